@@ -1,0 +1,84 @@
+#include "base/base64.h"
+
+#include <array>
+
+namespace kalidora {
+
+namespace {
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<std::int8_t, 256> makeTable() {
+    std::array<std::int8_t, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    return t;
+}
+constexpr auto kTable = makeTable();
+} // namespace
+
+std::string base64Encode(const std::uint8_t* data, std::size_t size) {
+    std::string out;
+    out.resize((size + 2) / 3 * 4);
+    std::size_t o = 0, i = 0;
+    for (; i + 2 < size; i += 3) {
+        const std::uint32_t v = (std::uint32_t(data[i]) << 16) | (std::uint32_t(data[i + 1]) << 8) | data[i + 2];
+        out[o++] = kAlphabet[(v >> 18) & 63];
+        out[o++] = kAlphabet[(v >> 12) & 63];
+        out[o++] = kAlphabet[(v >> 6) & 63];
+        out[o++] = kAlphabet[v & 63];
+    }
+    if (i < size) {
+        std::uint32_t v = std::uint32_t(data[i]) << 16;
+        if (i + 1 < size) v |= std::uint32_t(data[i + 1]) << 8;
+        out[o++] = kAlphabet[(v >> 18) & 63];
+        out[o++] = kAlphabet[(v >> 12) & 63];
+        out[o++] = i + 1 < size ? kAlphabet[(v >> 6) & 63] : '=';
+        out[o++] = '=';
+    }
+    return out;
+}
+
+std::size_t base64DecodedSize(std::string_view text) {
+    if (text.size() % 4 != 0) return 0;
+    std::size_t n = text.size() / 4 * 3;
+    if (!text.empty() && text.back() == '=') --n;
+    if (text.size() > 1 && text[text.size() - 2] == '=') --n;
+    return n;
+}
+
+std::optional<std::string> base64Decode(std::string_view text, std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (text.size() % 4 != 0) return fail("longitud no válida");
+    std::string out;
+    out.resize(base64DecodedSize(text));
+    std::size_t o = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; i += 4) {
+        const bool last = i + 4 == n;
+        int v[4];
+        int pads = 0;
+        for (int k = 0; k < 4; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if (c == '=' && last && k >= 2) {
+                v[k] = 0;
+                ++pads;
+                continue;
+            }
+            if (pads > 0) return fail("relleno no válido en la posición " + std::to_string(i + static_cast<std::size_t>(k)));
+            v[k] = kTable[c];
+            if (v[k] < 0) return fail("carácter no válido en la posición " + std::to_string(i + static_cast<std::size_t>(k)));
+        }
+        const std::uint32_t w = (std::uint32_t(v[0]) << 18) | (std::uint32_t(v[1]) << 12) | (std::uint32_t(v[2]) << 6) | std::uint32_t(v[3]);
+        if (pads == 2 && (w & 0xFFFF) != 0) return fail("bits sobrantes distintos de cero");
+        if (pads == 1 && (w & 0xFF) != 0) return fail("bits sobrantes distintos de cero");
+        out[o++] = static_cast<char>((w >> 16) & 0xFF);
+        if (pads < 2) out[o++] = static_cast<char>((w >> 8) & 0xFF);
+        if (pads < 1) out[o++] = static_cast<char>(w & 0xFF);
+    }
+    return out;
+}
+
+} // namespace kalidora
