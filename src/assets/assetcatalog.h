@@ -1,0 +1,102 @@
+#pragma once
+// The one catalogue of placeable images: the three built-in packs, a user's folder and images
+// referred to by opened maps. Each entry is prepared once (decoded, limited to 2048 px, keyed,
+// trimmed, thumbnailed) on a thread pool; the catalogue itself is used from one thread.
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/mapdocument.h"
+
+namespace kalidora {
+
+struct ScanHit; // host/storagecommands.h
+
+struct AssetMeta {
+    std::optional<std::array<double, 2>> anchor;
+    std::optional<double> scale;
+    std::optional<bool> keyWhite;
+    std::optional<std::string> name;            // disk images: from the side file
+    std::optional<std::vector<std::string>> tags; // disk images: from the side file
+};
+
+struct AssetEntry {
+    std::string key;
+    std::string name;
+    AssetRef ref;
+    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail ("data:image/png;base64,...")
+    std::vector<std::string> tags;
+    AssetMeta meta;
+    std::string source; // "topdown", "studio", "pack" or "user"
+    std::string url;    // built-in entries: the resource path of the pack file
+};
+
+struct PreparedImage {
+    QImage image; // trimmed, premultiplied ARGB
+    int w = 0;
+    int h = 0;
+    QByteArray thumb; // PNG, at most 160 px on the longer side
+};
+using PreparedImagePtr = std::shared_ptr<const PreparedImage>;
+
+struct LoadProgress {
+    int done = 0;
+    int total = 0;
+};
+
+class AssetCatalog : public QObject {
+    Q_OBJECT
+public:
+    explicit AssetCatalog(QObject* parent = nullptr);
+    ~AssetCatalog() override;
+
+    // The process-wide catalogue.
+    static AssetCatalog& instance();
+
+    const std::vector<AssetEntry>& list() const;
+    const AssetEntry* get(const std::string& key) const;
+    PreparedImagePtr loaded(const std::string& key) const;
+    const AssetEntry* findByFile(const std::string& fileName) const;
+
+    // Reads the three manifests and prepares every entry with `workers` threads (default
+    // min(6, entries)); progress is reported on the calling thread. Blocks while pumping events
+    // only when `wait` is true; otherwise the future finishes when all are prepared.
+    QFuture<void> loadDemo(std::function<void(int done, int total)> progress = {}, int workers = 0);
+    LoadProgress progress() const;
+
+    QFuture<PreparedImagePtr> ensure(const std::string& key);
+
+    std::vector<AssetEntry> addScanned(const std::vector<ScanHit>& hits, const std::string& defaultTag);
+    const AssetEntry* registerProjectRef(const AssetRef& ref, const std::string& name);
+
+signals:
+    // An entry finished preparing (its thumbnail and image are now available).
+    void entryPrepared(const QString& key);
+    void progressChanged(int done, int total);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Display name from a file name without extension: "roca_grande" -> "Roca Grande".
+std::string displayNameFromFile(const std::string& stem);
+
+// Places a built-in pack image as an object; false when the entry is missing or not prepared yet.
+bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
+                     bool mirrored = false, AssetCatalog* catalog = nullptr);
+bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
+                    bool mirrored = false, double rotation = 0, AssetCatalog* catalog = nullptr);
+
+// The sample map "Aldea de ejemplo" (needs the packs prepared).
+MapDocument sampleVillage(AssetCatalog* catalog = nullptr);
+
+} // namespace kalidora
