@@ -267,8 +267,40 @@ TEST(ParseMap, DamagedFilesFailWithTheDecodersMessage) {
     for (const auto& text : cases) expectRefused(text, "");
     try {
         parseMap(fileWith(Json::object(), "QUJD"));
+        ADD_FAILURE() << "accepted masks that are not zlib";
     } catch (const KalidoraError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("zlib: ", 0), 0u) << e.what();
+    }
+}
+
+// Files written by other tools may spread, reorder or repeat members; each form reads the same.
+TEST(ParseMap, ReadsTheSameWhateverTheLayout) {
+    const MapDocument d = everyRecordMap();
+    const std::string compact = serializeMap(d, "x");
+    const Json parsed = Json::parse(compact);
+    Json first = {{"masks", parsed["masks"]}};
+    first.update(parsed);
+    std::string repeated = compact;
+    repeated.insert(repeated.find(",\"doc\""), R"(,"masks":"QUJD")"); // the last one counts
+    const std::string forms[] = {
+        parsed.dump(2),
+        first.dump(),
+        repeated,
+        compact.substr(0, compact.size() - 1) + " \n}\n",
+    };
+    for (const auto& text : forms) EXPECT_EQ(parseMap(text).doc, d) << text.substr(0, 60);
+
+    // Text that only looks like the masks at the end.
+    const std::string head = R"({"app":"kalidora-maps","version":1,"doc":{"width":64,"height":64},)";
+    EXPECT_EQ(parseMap(head + R"("n":"x,\"masks\":\"QUJD"})").doc.masks[0], std::vector<std::uint8_t>(1024, 255));
+    expectRefused(head + "\"masks\":\"QU\x01JD\"}", "");            // control character: the reader's message
+    expectRefused(head + R"("masks":"QUJD\"})", "");                  // unterminated string
+    expectRefused(head + R"("masks":"QU\u0041JD"})", "");             // escapes are not base64
+    try {
+        parseMap(head + R"("masks":"QU JD"})");
+        ADD_FAILURE() << "accepted a space in the masks";
+    } catch (const KalidoraError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("base64: ", 0), 0u) << e.what();
     }
 }
 
