@@ -13,11 +13,13 @@ namespace {
 
 bool finite(double v) { return std::isfinite(v); }
 
-std::uint8_t toByte(double v) {
-    // NaN and out-of-range values land on the nearest end instead of wrapping.
-    if (!(v > 0)) return 0;
-    if (v >= 255) return 255;
-    return static_cast<std::uint8_t>(v);
+// roundHalfUp(v) limited to a byte. floor(v + 0.5) equals truncation once v + 0.5 >= 1, which keeps
+// the brush's inner loop free of libm calls; NaN and out-of-range values land on the nearest end.
+std::uint8_t roundToByte(double v) {
+    const double y = v + 0.5;
+    if (!(y >= 1)) return 0;
+    if (y >= 255) return 255;
+    return static_cast<std::uint8_t>(y);
 }
 
 // v / 255 for every byte, computed once; the same doubles the division gives.
@@ -205,10 +207,10 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
             const double f = std::min(1.0, strength * (linear ? t : std::pow(t, exponent)));
             const std::size_t idx = row + static_cast<std::size_t>(i);
             const double n = frac[target[idx]];
-            target[idx] = toByte(roundHalfUp(std::min(1.0, n + f * (1 - n)) * 255));
+            target[idx] = roundToByte(std::min(1.0, n + f * (1 - n)) * 255);
             const double keep = 1 - 0.92 * f;
-            otherA[idx] = toByte(roundHalfUp(otherA[idx] * keep));
-            otherB[idx] = toByte(roundHalfUp(otherB[idx] * keep));
+            otherA[idx] = roundToByte(otherA[idx] * keep);
+            otherB[idx] = roundToByte(otherB[idx] * keep);
             if (first < 0) first = i;
             last = i;
         }
