@@ -30,7 +30,8 @@ const MapDocument& paintedMap() {
         for (int n = 0; n < 150; ++n) {
             std::vector<Point> path{{pos(rng), pos(rng)}};
             for (int s = 0; s < 6; ++s)
-                path.push_back({path.back().x + (pos(rng) - 2048) / 8, path.back().y + (pos(rng) - 2048) / 8});
+                path.push_back(
+                    {path.back().x + (pos(rng) - 2048) / 8, path.back().y + (pos(rng) - 2048) / 8});
             paintStroke(d, 1 + n % 2, path, rad(rng) / 4, str(rng));
         }
         return d;
@@ -42,7 +43,8 @@ const std::string& joinedMasks() {
     static const std::string bytes = [] {
         const MapDocument& d = paintedMap();
         std::string b;
-        for (const auto& m : d.masks) b.append(m.begin(), m.end());
+        for (const auto& m : d.masks)
+            b.append(m.begin(), m.end());
         return b;
     }();
     return bytes;
@@ -54,14 +56,15 @@ const std::string& mapText() {
 }
 
 const std::string& packedMasks() {
-    static const std::string packed = zlibDeflate(reinterpret_cast<const std::uint8_t*>(joinedMasks().data()),
-                                                  joinedMasks().size(), 6);
+    static const std::string packed =
+        zlibDeflate(reinterpret_cast<const std::uint8_t*>(joinedMasks().data()), joinedMasks().size(), 6);
     return packed;
 }
 
 void BM_SerializeMap(benchmark::State& state) {
     const MapDocument& d = paintedMap();
-    for (auto _ : state) benchmark::DoNotOptimize(serializeMap(d, "Banco de pruebas"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(serializeMap(d, "Banco de pruebas"));
     state.SetBytesProcessed(state.iterations() * std::int64_t(joinedMasks().size()));
     state.counters["text_bytes"] = double(mapText().size());
 }
@@ -69,20 +72,23 @@ void BM_SerializeMap(benchmark::State& state) {
 void BM_ZlibDeflate(benchmark::State& state) {
     const std::string& bytes = joinedMasks();
     for (auto _ : state)
-        benchmark::DoNotOptimize(zlibDeflate(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 6));
+        benchmark::DoNotOptimize(
+            zlibDeflate(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 6));
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
     state.counters["zlib_bytes"] = double(packedMasks().size());
 }
 
 void BM_ParseMap(benchmark::State& state) {
     const std::string& text = mapText();
-    for (auto _ : state) benchmark::DoNotOptimize(parseMap(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseMap(text));
     state.SetBytesProcessed(state.iterations() * std::int64_t(joinedMasks().size()));
 }
 
 void BM_ZlibInflate(benchmark::State& state) {
     const std::string& packed = packedMasks();
-    for (auto _ : state) benchmark::DoNotOptimize(zlibInflate(packed, nullptr, SIZE_MAX, joinedMasks().size()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zlibInflate(packed, nullptr, SIZE_MAX, joinedMasks().size()));
     state.SetBytesProcessed(state.iterations() * std::int64_t(joinedMasks().size()));
 }
 

@@ -83,11 +83,14 @@ void appendExtra(Json& out, const Json& extra) {
         if (!out.contains(it.key())) out[it.key()] = it.value();
 }
 
-int clampedInt(double v, int lo, int hi) { return static_cast<int>(clampValue(v, lo, hi)); }
+int clampedInt(double v, int lo, int hi) {
+    return static_cast<int>(clampValue(v, lo, hi));
+}
 
 Json jsonArray(const auto& records) {
     Json a = Json::array();
-    for (const auto& r : records) a.push_back(toJson(r));
+    for (const auto& r : records)
+        a.push_back(toJson(r));
     return a;
 }
 
@@ -97,8 +100,8 @@ Json docToJson(const MapDocument& doc, const std::vector<MapObject>& objects) {
     d["height"] = doc.height;
     d["projection"] = doc.projection;
     d["grid"] = toJson(doc.grid);
-    d["materialScale"] = Json::array(
-        {jsonNumber(doc.materialScale[0]), jsonNumber(doc.materialScale[1]), jsonNumber(doc.materialScale[2])});
+    d["materialScale"] = Json::array({jsonNumber(doc.materialScale[0]), jsonNumber(doc.materialScale[1]),
+                                      jsonNumber(doc.materialScale[2])});
     d["maskW"] = doc.maskW;
     d["maskH"] = doc.maskH;
     d["objects"] = jsonArray(objects);
@@ -162,7 +165,8 @@ std::string deflateMasks(const MapDocument& doc) {
     return out;
 }
 
-std::string writeMapText(const MapDocument& doc, const std::vector<MapObject>& objects, const std::string& name) {
+std::string writeMapText(const MapDocument& doc, const std::vector<MapObject>& objects,
+                         const std::string& name) {
     Json top = Json::object();
     top["app"] = kMapAppId;
     top["version"] = kVersion;
@@ -262,7 +266,8 @@ std::string parserMessage(const std::exception& e) {
 Json parseJson(const std::string& text) {
     try {
         return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMapJsonDepthLimit) throw KalidoraError("El archivo tiene demasiados niveles anidados");
+            if (depth > kMapJsonDepthLimit)
+                throw KalidoraError("El archivo tiene demasiados niveles anidados");
             return true;
         });
     } catch (const Json::exception& e) {
@@ -278,7 +283,8 @@ std::optional<std::pair<std::size_t, std::size_t>> trailingMasks(std::string_vie
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     std::size_t e = t.size();
     auto skipSpace = [&] {
-        while (e > 0 && space(t[e - 1])) --e;
+        while (e > 0 && space(t[e - 1]))
+            --e;
     };
     auto take = [&](char c) {
         if (e == 0 || t[e - 1] != c) return false;
@@ -307,8 +313,8 @@ std::optional<std::pair<std::size_t, std::size_t>> trailingMasks(std::string_vie
 
 // Inflates straight into the three masks, stopping once they are full. False with `error` set for
 // a damaged stream, false with `error` empty when the stream holds fewer bytes than the masks.
-bool inflateIntoMasks(std::string_view stream, std::array<std::vector<std::uint8_t>, 3>& masks, std::size_t cells,
-                      std::string* error) {
+bool inflateIntoMasks(std::string_view stream, std::array<std::vector<std::uint8_t>, 3>& masks,
+                      std::size_t cells, std::string* error) {
     error->clear();
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
@@ -356,21 +362,37 @@ bool inflateIntoMasks(std::string_view stream, std::array<std::vector<std::uint8
 
 bool isJsSpace(char16_t c) {
     switch (c) {
-    case u' ': case u'\t': case u'\n': case 0x0B: case u'\f': case u'\r': case 0x00A0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case 0x0B:
+    case u'\f':
+    case u'\r':
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
         return true;
     default:
         return c >= 0x2000 && c <= 0x200A;
     }
 }
 
-std::string foldCase(const std::string& s) { return QString::fromStdString(s).toCaseFolded().toStdString(); }
+std::string foldCase(const std::string& s) {
+    return QString::fromStdString(s).toCaseFolded().toStdString();
+}
 
 } // namespace
 
 // ---- records -------------------------------------------------------------------------------------
 
-Json toJson(const AssetRef& ref) { return Json{{"kind", ref.kind}, {"path", ref.path}}; }
+Json toJson(const AssetRef& ref) {
+    return Json{{"kind", ref.kind}, {"path", ref.path}};
+}
 
 AssetRef assetRefFromJson(const Json& value) {
     return {textOr(value, "kind", ""), textOr(value, "path", "")};
@@ -609,9 +631,13 @@ std::optional<ArtImage> artFromJson(const Json& value) {
 
 // ---- documents and files ---------------------------------------------------------------------------
 
-Json mapDocToJson(const MapDocument& doc) { return docToJson(doc, doc.objects); }
+Json mapDocToJson(const MapDocument& doc) {
+    return docToJson(doc, doc.objects);
+}
 
-MapDocument mapDocFromJson(const Json& doc) { return readDoc(doc, true).doc; }
+MapDocument mapDocFromJson(const Json& doc) {
+    return readDoc(doc, true).doc;
+}
 
 std::string serializeMap(const MapDocument& doc, const std::string& name) {
     return writeMapText(doc, doc.objects, name);
@@ -654,7 +680,8 @@ ParsedMap parseMap(const std::string& text) {
     if (!fast) {
         if (const Json* masks = field(root, "masks"); masks && !masks->is_null()) {
             if (!masks->is_string()) fail("base64: se esperaba un texto");
-            if (!masks->get_ref<const std::string&>().empty()) masksView = masks->get_ref<const std::string&>();
+            if (!masks->get_ref<const std::string&>().empty())
+                masksView = masks->get_ref<const std::string&>();
         }
     }
     ReadDoc read = readDoc(*docJson, !masksView);
@@ -665,11 +692,13 @@ ParsedMap parseMap(const std::string& text) {
         const auto packed = base64Decode(*masksView, &error);
         if (!packed) fail("base64: " + error);
         const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
-        for (auto& mask : doc.masks) mask.assign(cells, 0);
+        for (auto& mask : doc.masks)
+            mask.assign(cells, 0);
         // Only the bytes the masks need are inflated: a small stream cannot balloon.
         if (read.masksUsable && !inflateIntoMasks(*packed, doc.masks, cells, &error)) {
             if (!error.empty()) fail(error);
-            for (auto& mask : doc.masks) std::fill(mask.begin(), mask.end(), 0);
+            for (auto& mask : doc.masks)
+                std::fill(mask.begin(), mask.end(), 0);
         }
     }
 
@@ -704,8 +733,10 @@ std::string cleanAssetFileName(const std::string& path) {
     }
     // Every run of white space is one plain space by now; only those are trimmed.
     qsizetype from = 0, to = out.size();
-    while (from < to && out[from] == u' ') ++from;
-    while (to > from && out[to - 1] == u' ') --to;
+    while (from < to && out[from] == u' ')
+        ++from;
+    while (to > from && out[to - 1] == u' ')
+        --to;
     return from == to ? std::string("asset") : out.mid(from, to - from).toStdString();
 }
 
@@ -713,7 +744,8 @@ PreparedMapSave prepareMapSave(const MapDocument& doc, const std::string& name) 
     PreparedMapSave prepared;
     std::vector<MapObject> objects = doc.objects;
     std::unordered_map<std::string, std::string> relBySource;
-    std::unordered_set<std::string> taken; // case-folded: Windows and macOS treat Tree.png and tree.png as one file
+    std::unordered_set<std::string>
+        taken; // case-folded: Windows and macOS treat Tree.png and tree.png as one file
     for (MapObject& o : objects) {
         if (o.ref.kind != "file") continue;
         auto found = relBySource.find(o.ref.path);
@@ -743,7 +775,8 @@ PreparedMapSave prepareMapSave(const MapDocument& doc, const std::string& name) 
 
 std::vector<AssetRef> resolveMapRefs(MapDocument& doc, const std::string& folder) {
     std::string base = folder;
-    while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+    while (!base.empty() && (base.back() == '/' || base.back() == '\\'))
+        base.pop_back();
     const char sep = folder.find('\\') != std::string::npos ? '\\' : '/';
     std::vector<AssetRef> files;
     for (MapObject& o : doc.objects) {
