@@ -7,6 +7,7 @@ import os
 import random
 import sys
 
+from manifest import write_manifest
 from svgkit import INK, Svg, blob, n, ring_points, scallop, shade, star
 
 LIGHT = -3 * math.pi / 4  # direction the light comes from (top left)
@@ -471,26 +472,44 @@ def books(s):
     s.end()
 
 
+# file, picture width and height, drawing, display name, default scale, search words
 ITEMS = [
-    ("roble.svg", 512, 512, oak), ("pino-topdown.svg", 448, 448, pine), ("arbusto.svg", 320, 320, bush),
-    ("roca-grande.svg", 256, 256, big_rock), ("roca-pequena.svg", 160, 160, small_rock),
-    ("tocon.svg", 192, 192, stump), ("barril.svg", 168, 168, barrel), ("cajon.svg", 184, 184, crate),
-    ("mesa.svg", 296, 208, table), ("silla.svg", 128, 128, chair), ("cama.svg", 176, 296, bed),
-    ("cofre.svg", 216, 160, chest), ("alfombra.svg", 448, 288, rug), ("antorcha.svg", 128, 128, torch),
-    ("hoguera.svg", 256, 256, campfire), ("pozo.svg", 256, 256, well), ("carreta.svg", 384, 240, cart),
-    ("valla.svg", 384, 72, fence), ("flores.svg", 192, 192, flowers), ("setas.svg", 160, 160, mushrooms),
-    ("estatua.svg", 256, 256, statue), ("estanteria.svg", 316, 108, shelf), ("saco.svg", 192, 192, sack),
-    ("libros.svg", 168, 168, books),
+    ("roble.svg", 512, 512, oak, "Roble", 0.55, ["árbol", "naturaleza", "bosque"]),
+    ("pino-topdown.svg", 448, 448, pine, "Pino", 0.55, ["árbol", "naturaleza", "bosque", "conífera"]),
+    ("arbusto.svg", 320, 320, bush, "Arbusto", 0.35, ["planta", "naturaleza", "matorral"]),
+    ("roca-grande.svg", 256, 256, big_rock, "Roca grande", 0.45, ["roca", "piedra", "naturaleza"]),
+    ("roca-pequena.svg", 160, 160, small_rock, "Roca pequeña", 0.35, ["roca", "piedra", "naturaleza"]),
+    ("tocon.svg", 192, 192, stump, "Tocón", 0.35, ["árbol", "madera", "naturaleza"]),
+    ("barril.svg", 168, 168, barrel, "Barril", 0.35, ["contenedor", "madera", "almacén"]),
+    ("cajon.svg", 184, 184, crate, "Cajón", 0.35, ["contenedor", "madera", "almacén"]),
+    ("mesa.svg", 296, 208, table, "Mesa", 0.45, ["mueble", "madera", "interior"]),
+    ("silla.svg", 128, 128, chair, "Silla", 0.3, ["mueble", "madera", "interior"]),
+    ("cama.svg", 176, 296, bed, "Cama", 0.5, ["mueble", "dormitorio", "interior"]),
+    ("cofre.svg", 216, 160, chest, "Cofre", 0.35, ["contenedor", "tesoro", "interior"]),
+    ("alfombra.svg", 448, 288, rug, "Alfombra", 0.8, ["decoración", "tela", "interior"]),
+    ("antorcha.svg", 128, 128, torch, "Antorcha", 0.28, ["luz", "fuego", "iluminación"]),
+    ("hoguera.svg", 256, 256, campfire, "Hoguera", 0.45, ["luz", "fuego", "campamento"]),
+    ("pozo.svg", 256, 256, well, "Pozo", 0.5, ["agua", "piedra", "aldea"]),
+    ("carreta.svg", 384, 240, cart, "Carreta", 0.55, ["vehículo", "madera", "aldea"]),
+    ("valla.svg", 384, 72, fence, "Valla", 0.5, ["madera", "límite", "aldea"]),
+    ("flores.svg", 192, 192, flowers, "Flores", 0.3, ["planta", "naturaleza", "jardín"]),
+    ("setas.svg", 160, 160, mushrooms, "Setas", 0.3, ["planta", "naturaleza", "bosque"]),
+    ("estatua.svg", 256, 256, statue, "Estatua", 0.45, ["piedra", "decoración", "plaza"]),
+    ("estanteria.svg", 316, 108, shelf, "Estantería", 0.45, ["mueble", "libros", "interior"]),
+    ("saco.svg", 192, 192, sack, "Saco", 0.3, ["contenedor", "tela", "almacén"]),
+    ("libros.svg", 168, 168, books, "Libros", 0.3, ["libros", "interior", "biblioteca"]),
 ]
 
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
-    for name, w, h, draw in ITEMS:
+    for file, w, h, draw, *_ in ITEMS:
         s = Svg(w, h)
         draw(s)
-        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+        with open(os.path.join(folder, file), "w", encoding="utf-8") as f:
             f.write(s.text())
+    write_manifest(os.path.join(folder, "manifest.json"), "Cenital", [0.5, 0.5],
+                   [(file, label, scale, tags) for file, _, _, _, label, scale, tags in ITEMS])
 
 
 if __name__ == "__main__":
