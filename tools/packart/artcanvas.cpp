@@ -54,7 +54,9 @@ Gradient gradientOf(const Paint& p) {
 }
 } // namespace
 
-ArtCanvas::ArtCanvas(int width, int height) : surface_(width, height) {
+ArtCanvas::ArtCanvas(int width, int height, int margin)
+    : surface_(width + 2 * margin, height + 2 * margin), width_(width), height_(height), margin_(margin) {
+    surface_.translate(margin, margin);
     surface_.setLineJoin("round");
     surface_.setLineCap("round");
 }
@@ -79,12 +81,46 @@ void ArtCanvas::ellipse(double cx, double cy, double rx, double ry, double rotat
     surface_.closePath();
 }
 
+namespace {
+struct Bounds {
+    int left, top, right, bottom; // inclusive; left > right when empty
+};
+
+Bounds drawnBounds(const ImageData& px) {
+    Bounds b{px.width, px.height, -1, -1};
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            if (px.pixel(x, y)[3] > 0) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+} // namespace
+
 QByteArray ArtCanvas::png() const {
+    const ImageData all = surface_.getImageData(0, 0, surface_.width(), surface_.height());
+    const Bounds b = drawnBounds(all);
+    if (b.right < b.left) return {};
+    const int frame = 2;
+    const int centre = margin_ + width_ / 2;
+    const int half = std::max(centre - b.left, b.right + 1 - centre) + frame;
+    const int left = centre - half, top = b.top - frame, w = 2 * half, h = b.bottom - b.top + 1 + 2 * frame;
+    Surface cut(w, h);
+    cut.putImageData(surface_.getImageData(left, top, w, h), 0, 0);
     PngOptions options;
     options.level = 9;
     options.threads = 1;
     options.keepAlpha = true;
-    return surface_.toPng(options);
+    return cut.toPng(options);
+}
+
+bool ArtCanvas::overflows() const {
+    const ImageData all = surface_.getImageData(0, 0, surface_.width(), surface_.height());
+    const Bounds b = drawnBounds(all);
+    const int m = 4;
+    return b.right >= b.left && (b.left < m || b.top < m || b.right >= surface_.width() - m ||
+                                 b.bottom >= surface_.height() - m);
 }
 
 } // namespace kalidora::packart

@@ -38,13 +38,16 @@ struct Paint {
                         std::vector<std::pair<double, Colour>> stops);
 };
 
-// A drawing surface with round joins and caps, and paints given as colours or gradients.
+// A drawing surface with round joins and caps, and paints given as colours or gradients. Drawings
+// use a picture of width × height; a margin round it catches whatever reaches past its edges, and
+// the finished picture is cut to what was drawn, kept centred on the picture's middle so that the
+// bottom centre still marks where the piece stands.
 class ArtCanvas {
 public:
-    ArtCanvas(int width, int height);
+    ArtCanvas(int width, int height, int margin = 48);
 
-    int width() const { return surface_.width(); }
-    int height() const { return surface_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     void save() { surface_.save(); }
     void restore() { surface_.restore(); }
@@ -77,11 +80,15 @@ public:
     void stroke() { surface_.stroke(); }
     void clip() { surface_.clip(); }
 
-    // The finished picture as PNG: strongest compression on one thread, so the bytes repeat.
+    // The finished picture as PNG, cut to the drawing plus a clear 2-pixel frame; strongest
+    // compression on one thread, so the bytes repeat. Empty when nothing was drawn.
     QByteArray png() const;
+    // True when the drawing reached into the outer margin (it would be cut there).
+    bool overflows() const;
 
 private:
     Surface surface_;
+    int width_, height_, margin_;
 };
 
 } // namespace kalidora::packart

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         ArtCanvas canvas(m.width, m.height);
         SeededRandom rng(hashSeedText(m.file));
         m.draw(canvas, rng);
+        if (canvas.overflows()) std::fprintf(stderr, "aviso: %s se sale del margen\n", m.file.c_str());
         const QByteArray bytes = canvas.png();
         const std::string png(bytes.constData(), std::size_t(bytes.size()));
         total += png.size();
