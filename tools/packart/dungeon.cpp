@@ -536,7 +536,7 @@ void stalagmite(ArtCanvas& c, SeededRandom& rng, int count) {
     for (int i = 0; i < count; ++i) {
         const double t = count == 1 ? 0.5 : double(i) / (count - 1);
         const double x = W * (0.3 + 0.4 * t) + (count == 1 ? 0 : rnd(rng, -4, 4));
-        const double h = (count == 1 ? H * 0.84 : H * rnd(rng, 0.42, 0.8)) * (i == 1 ? 1.1 : 1);
+        const double h = count == 1 ? H * 0.84 : H * rnd(rng, 0.42, 0.8) * (i == 1 ? 1.1 : 1);
         const double rx = count == 1 ? W * 0.26 : W * 0.13;
         const double y = baseY - (i == 1 ? 6 : 0);
         c.beginPath();
@@ -546,6 +546,11 @@ void stalagmite(ArtCanvas& c, SeededRandom& rng, int count) {
         c.bezierTo(x - rx * 0.8, y - h * 0.3, x - rx * 0.25, y - h * 0.6, x, y - h);
         c.closePath();
         fillOutlined(c, sideways(x - rx, x + rx, rockC.shade(rnd(rng, -0.08, 0.05))), 2);
+        // drips and knobs down its side
+        for (int k = 0; k < 3; ++k) {
+            const double t = 0.3 + 0.22 * k, hw = rx * (1 - t) * 0.9;
+            ball(c, x - hw * 0.6, y - h * t + 8, std::max(2.0, rx * 0.09), rockC.shade(0.25), 0);
+        }
         for (int k = 1; k < 5; ++k) {
             const double yy = y - h * k / 5.5, hw = rx * (1 - k / 5.5) * 0.9;
             c.beginPath();
@@ -843,12 +848,22 @@ void addDungeon(std::vector<Miniature>& out) {
             isoBox(c, iso, -36, -36, 0, 36, 36, 62, kWood.shade(0.1));
             for (int f = 0; f < 2; ++f) {
                 const Poly face = f == 0 ? isoLeft(iso, -36, 36, 36, 0, 62) : isoRight(iso, 36, -36, 36, 0, 62);
-                const Colour frame = kWood.shade(f == 0 ? -0.25 : -0.5);
+                const Colour frame = kWood.shade(f == 0 ? -0.05 : -0.35);
+                for (int k = 1; k < 4; ++k) {
+                    const double z = 62.0 * k / 4;
+                    const Pt a = f == 0 ? iso.p(-36, 36, z) : iso.p(36, -36, z);
+                    const Pt b = f == 0 ? iso.p(36, 36, z) : iso.p(36, 36, z);
+                    line(c, a.x, a.y, b.x, b.y, kWood.shade(-0.6).withAlpha(0.5), 1.3);
+                }
                 for (int e = 0; e < 4; ++e) {
                     const Pt a = face[e], b = face[(e + 1) % 4];
                     line(c, a.x, a.y, b.x, b.y, frame, 7);
                 }
                 line(c, face[0].x, face[0].y, face[2].x, face[2].y, frame, 7);
+                for (int e = 0; e < 4; ++e) {
+                    const Pt a = face[e], b = face[(e + 1) % 4];
+                    line(c, a.x, a.y, b.x, b.y, kWood.shade(-0.55).withAlpha(0.45), 1.2);
+                }
                 polyPath(c, face);
                 outline(c);
             }
@@ -873,7 +888,10 @@ void addDungeon(std::vector<Miniature>& out) {
     add("cave_entrance.png", "Entrada de cueva", 0.8, {"cueva", "roca", "entrada"}, 288, 224,
         [](ArtCanvas& c, SeededRandom& r) { caveEntrance(c, r); });
     add("cave_stalagmite_1.png", "Estalagmita", 0.45, {"cueva", "roca"}, 112, 192,
-        [](ArtCanvas& c, SeededRandom& r) { stalagmite(c, r, 1); });
+        [](ArtCanvas& c, SeededRandom& r) {
+            stalagmite(c, r, 1);
+            rock(c, c.width() * 0.76, c.height() - 12, 14, 16, hex("#8c8272"), r, 7, 1.6);
+        });
     add("cave_stalagmite_2.png", "Estalagmitas", 0.5, {"cueva", "roca"}, 176, 192,
         [](ArtCanvas& c, SeededRandom& r) { stalagmite(c, r, 3); });
     add("cave_rock.png", "Roca de cueva", 0.45, {"cueva", "roca"}, 192, 144,
