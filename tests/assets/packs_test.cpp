@@ -92,8 +92,8 @@ TEST(Packs, EveryListedPictureDecodesWithATransparentBackground) {
         const Json manifest = readManifest(pack.folder);
         ASSERT_TRUE(manifest.is_object()) << pack.folder;
         for (const Json& item : manifest["items"]) {
-            const QString path =
-                QStringLiteral(":/demo-assets/%1/%2").arg(pack.folder, QString::fromStdString(item.value("file", "")));
+            const QString path = QStringLiteral(":/demo-assets/%1/%2")
+                                     .arg(pack.folder, QString::fromStdString(item.value("file", "")));
             SCOPED_TRACE(path.toStdString());
             const QByteArray bytes = readResource(path);
             ASSERT_FALSE(bytes.isEmpty()) << "not embedded";
@@ -106,13 +106,15 @@ TEST(Packs, EveryListedPictureDecodesWithATransparentBackground) {
                 EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
             // something is drawn: the middle row is not empty
             bool drawn = false;
-            for (int x = 0; x < image.width() && !drawn; ++x) drawn = qAlpha(image.pixel(x, image.height() / 2)) > 0;
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, image.height() / 2)) > 0;
             EXPECT_TRUE(drawn);
         }
     }
 }
 
-std::vector<std::pair<std::string, std::string>> namesAndScales(const char* folder, std::vector<double>* scales) {
+std::vector<std::pair<std::string, std::string>> namesAndScales(const char* folder,
+                                                                std::vector<double>* scales) {
     std::vector<std::pair<std::string, std::string>> out;
     const Json manifest = readManifest(folder);
     for (const Json& item : manifest["items"]) {
@@ -129,25 +131,42 @@ TEST(Packs, TopDownAndStudioPiecesCarryTheirNamesAndScales) {
         double scale;
     };
     const Piece topdown[] = {
-        {"roble.svg", "Roble", 0.55},           {"pino-topdown.svg", "Pino", 0.55},
-        {"arbusto.svg", "Arbusto", 0.35},       {"roca-grande.svg", "Roca grande", 0.45},
-        {"roca-pequena.svg", "Roca pequeña", 0.35}, {"tocon.svg", "Tocón", 0.35},
-        {"barril.svg", "Barril", 0.35},         {"cajon.svg", "Cajón", 0.35},
-        {"mesa.svg", "Mesa", 0.45},             {"silla.svg", "Silla", 0.3},
-        {"cama.svg", "Cama", 0.5},              {"cofre.svg", "Cofre", 0.35},
-        {"alfombra.svg", "Alfombra", 0.8},      {"antorcha.svg", "Antorcha", 0.28},
-        {"hoguera.svg", "Hoguera", 0.45},       {"pozo.svg", "Pozo", 0.5},
-        {"carreta.svg", "Carreta", 0.55},       {"valla.svg", "Valla", 0.5},
-        {"flores.svg", "Flores", 0.3},          {"setas.svg", "Setas", 0.3},
-        {"estatua.svg", "Estatua", 0.45},       {"estanteria.svg", "Estantería", 0.45},
-        {"saco.svg", "Saco", 0.3},              {"libros.svg", "Libros", 0.3},
+        {"roble.svg", "Roble", 0.55},
+        {"pino-topdown.svg", "Pino", 0.55},
+        {"arbusto.svg", "Arbusto", 0.35},
+        {"roca-grande.svg", "Roca grande", 0.45},
+        {"roca-pequena.svg", "Roca pequeña", 0.35},
+        {"tocon.svg", "Tocón", 0.35},
+        {"barril.svg", "Barril", 0.35},
+        {"cajon.svg", "Cajón", 0.35},
+        {"mesa.svg", "Mesa", 0.45},
+        {"silla.svg", "Silla", 0.3},
+        {"cama.svg", "Cama", 0.5},
+        {"cofre.svg", "Cofre", 0.35},
+        {"alfombra.svg", "Alfombra", 0.8},
+        {"antorcha.svg", "Antorcha", 0.28},
+        {"hoguera.svg", "Hoguera", 0.45},
+        {"pozo.svg", "Pozo", 0.5},
+        {"carreta.svg", "Carreta", 0.55},
+        {"valla.svg", "Valla", 0.5},
+        {"flores.svg", "Flores", 0.3},
+        {"setas.svg", "Setas", 0.3},
+        {"estatua.svg", "Estatua", 0.45},
+        {"estanteria.svg", "Estantería", 0.45},
+        {"saco.svg", "Saco", 0.3},
+        {"libros.svg", "Libros", 0.3},
     };
     const Piece studio[] = {
-        {"tienda-de-campana.svg", "Tienda de campaña", 0.55}, {"hoguera.svg", "Hoguera", 0.4},
-        {"cartel-madera.svg", "Cartel de madera", 0.45},      {"barril.svg", "Barril", 0.4},
-        {"caja-madera.svg", "Caja de madera", 0.4},           {"pozo.svg", "Pozo", 0.6},
-        {"molino-viento.svg", "Molino de viento", 0.6},       {"seta-gigante.svg", "Seta gigante", 0.5},
-        {"barca-madera.svg", "Barca de madera", 0.5},         {"maceta-flores.svg", "Maceta con flores", 0.35},
+        {"tienda-de-campana.svg", "Tienda de campaña", 0.55},
+        {"hoguera.svg", "Hoguera", 0.4},
+        {"cartel-madera.svg", "Cartel de madera", 0.45},
+        {"barril.svg", "Barril", 0.4},
+        {"caja-madera.svg", "Caja de madera", 0.4},
+        {"pozo.svg", "Pozo", 0.6},
+        {"molino-viento.svg", "Molino de viento", 0.6},
+        {"seta-gigante.svg", "Seta gigante", 0.5},
+        {"barca-madera.svg", "Barca de madera", 0.5},
+        {"maceta-flores.svg", "Maceta con flores", 0.35},
     };
     auto check = [](const char* folder, const Piece* pieces, std::size_t count) {
         SCOPED_TRACE(folder);
@@ -183,7 +202,8 @@ TEST(Packs, IsometricPackIsTaggedCreditedAndGroupedByPrefix) {
         const std::string file = item.value("file", "");
         SCOPED_TRACE(file);
         std::set<std::string> tags;
-        for (const Json& t : item["tags"]) tags.insert(t.get<std::string>());
+        for (const Json& t : item["tags"])
+            tags.insert(t.get<std::string>());
         EXPECT_TRUE(tags.count("pack") && tags.count("cc0"));
         EXPECT_TRUE(file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0);
         int group = -1;
@@ -193,7 +213,8 @@ TEST(Packs, IsometricPackIsTaggedCreditedAndGroupedByPrefix) {
         ASSERT_GE(group, 0) << "no palette group";
         ++perGroup[group];
     }
-    for (int n : perGroup) EXPECT_GT(n, 0);
+    for (int n : perGroup)
+        EXPECT_GT(n, 0);
 }
 
 TEST(Packs, FilesThatGeneratorsAndBuildingsPlaceArePresent) {
@@ -203,7 +224,8 @@ TEST(Packs, FilesThatGeneratorsAndBuildingsPlaceArePresent) {
                            "p_palm_tree_1.png", "p_palm_tree_2.png", "p_palm_tree_3.png"};
     std::set<std::string> files;
     const Json manifest = readManifest("pack");
-    for (const Json& item : manifest["items"]) files.insert(item.value("file", ""));
+    for (const Json& item : manifest["items"])
+        files.insert(item.value("file", ""));
     for (const char* file : named) {
         EXPECT_TRUE(files.count(file)) << file;
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/demo-assets/pack/%1").arg(file))) << file;

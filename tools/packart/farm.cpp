@@ -56,8 +56,8 @@ void hayBale(ArtCanvas& c, SeededRandom& rng) {
             line(c, a.x, a.y, b.x, b.y, kHay.shade(f == 1 ? -0.45 : -0.3).withAlpha(0.7), 1.2);
         }
     for (double x : {-18.0, 18.0}) {
-        const Poly band{iso.p(x - 2, 26.6, 0), iso.p(x + 2, 26.6, 0), iso.p(x + 2, 26.6, 40.6), iso.p(x + 2, -26, 40.6),
-                        iso.p(x - 2, -26, 40.6), iso.p(x - 2, 26.6, 40.6)};
+        const Poly band{iso.p(x - 2, 26.6, 0),   iso.p(x + 2, 26.6, 0),   iso.p(x + 2, 26.6, 40.6),
+                        iso.p(x + 2, -26, 40.6), iso.p(x - 2, -26, 40.6), iso.p(x - 2, 26.6, 40.6)};
         polyPath(c, band);
         c.setFill(hex("#7a4a22"));
         c.fill();
@@ -83,7 +83,8 @@ void haystack(ArtCanvas& c, SeededRandom& rng) {
     line(c, cx + W * 0.3, baseY + 4, cx + W * 0.08, baseY - H * 0.66, kInk.withAlpha(0.6), 5.5);
     line(c, cx + W * 0.3, baseY + 4, cx + W * 0.08, baseY - H * 0.66, kWood.shade(0.2), 3.2);
     for (int k = -1; k <= 1; ++k)
-        line(c, cx + W * 0.08 + k * 4, baseY - H * 0.66, cx + W * 0.05 + k * 5, baseY - H * 0.8, hex("#8a9098"), 2);
+        line(c, cx + W * 0.08 + k * 4, baseY - H * 0.66, cx + W * 0.05 + k * 5, baseY - H * 0.8,
+             hex("#8a9098"), 2);
 }
 
 void wheat(ArtCanvas& c, SeededRandom& rng) {
@@ -112,8 +113,8 @@ void cabbages(ArtCanvas& c, SeededRandom& rng) {
             const Pt p = iso.p(-28 + col * 28, -14 + row * 28, 0);
             for (int k = 0; k < 5; ++k) {
                 const double a = 2 * M_PI * k / 5 + rnd(rng, -0.3, 0.3);
-                leaf(c, p.x, p.y - 8, p.x + std::cos(a) * 10, p.y - 10 + std::sin(a) * 5, p.x + std::cos(a) * 17,
-                     p.y - 6 + std::sin(a) * 8, 6, hex("#5aa848"), 1.2);
+                leaf(c, p.x, p.y - 8, p.x + std::cos(a) * 10, p.y - 10 + std::sin(a) * 5,
+                     p.x + std::cos(a) * 17, p.y - 6 + std::sin(a) * 8, 6, hex("#5aa848"), 1.2);
             }
             ball(c, p.x, p.y - 12, 10, hex("#9ad06a"), 1.6);
             c.beginPath();
@@ -131,7 +132,9 @@ void pumpkin(ArtCanvas& c, double cx, double baseY, double r, SeededRandom& rng)
         const double x = cx + k * r * 0.34;
         c.beginPath();
         c.ellipse(x, baseY - r * 0.62, r * (0.52 - std::abs(k) * 0.06), r * 0.62);
-        fillOutlined(c, lit(x, baseY - r * 0.62, r * 0.6, orange.shade(-0.06 * std::abs(k) - (k > 0 ? 0.1 : 0)), 0.3, -0.35),
+        fillOutlined(c,
+                     lit(x, baseY - r * 0.62, r * 0.6, orange.shade(-0.06 * std::abs(k) - (k > 0 ? 0.1 : 0)),
+                         0.3, -0.35),
                      1.6);
     }
     c.beginPath();
@@ -140,7 +143,8 @@ void pumpkin(ArtCanvas& c, double cx, double baseY, double r, SeededRandom& rng)
     c.lineTo(cx + 5, baseY - r * 1.15);
     c.closePath();
     fillOutlined(c, hex("#5a7a2a"), 1.4);
-    leaf(c, cx + 4, baseY - r * 1.2, cx + r * 0.5, baseY - r * 1.5, cx + r * 0.8, baseY - r * 1.2, 6, hex("#4f8d38"), 1.2);
+    leaf(c, cx + 4, baseY - r * 1.2, cx + r * 0.5, baseY - r * 1.5, cx + r * 0.8, baseY - r * 1.2, 6,
+         hex("#4f8d38"), 1.2);
     (void)rng;
 }
 
@@ -155,11 +159,13 @@ void pumpkins(ArtCanvas& c, SeededRandom& rng) {
 void trough(ArtCanvas& c, SeededRandom& rng) {
     const Iso iso = viewFor(c, 48);
     shadowUnder(c, iso, 48);
-    for (double x : {-40.0, 40.0}) isoBox(c, iso, x - 5, -22, 0, x + 5, 22, 12, kWood.shade(-0.2), 1.6);
+    for (double x : {-40.0, 40.0})
+        isoBox(c, iso, x - 5, -22, 0, x + 5, 22, 12, kWood.shade(-0.2), 1.6);
     isoBox(c, iso, -50, -18, 12, 50, 18, 38, kWood);
     polyPath(c, isoTop(iso, -45, -13, 45, 13, 38.5));
-    fillOutlined(c, Paint::linear(iso.p(-45, -13, 38).x, iso.p(-45, -13, 38).y, iso.p(45, 13, 38).x, iso.p(45, 13, 38).y,
-                                  {{0, hex("#6ab8d8")}, {1, hex("#2a6a9a")}}),
+    fillOutlined(c,
+                 Paint::linear(iso.p(-45, -13, 38).x, iso.p(-45, -13, 38).y, iso.p(45, 13, 38).x,
+                               iso.p(45, 13, 38).y, {{0, hex("#6ab8d8")}, {1, hex("#2a6a9a")}}),
                  1.6);
     for (double z : {22.0, 30.0}) {
         const Pt a = iso.p(-50, 18, z), b = iso.p(50, 18, z);
@@ -218,12 +224,14 @@ void chicken(ArtCanvas& c, SeededRandom& rng) {
 void sheep(ArtCanvas& c, SeededRandom& rng) {
     const double W = c.width(), H = c.height(), cx = W / 2, baseY = H - 16;
     groundShadow(c, cx + 6, baseY, 52, 16, 0.4);
-    for (double x : {-24.0, -10.0, 14.0, 26.0}) line(c, cx + x, baseY - 24, cx + x, baseY, hex("#2a2420"), 5);
+    for (double x : {-24.0, -10.0, 14.0, 26.0})
+        line(c, cx + x, baseY - 24, cx + x, baseY, hex("#2a2420"), 5);
     for (int i = 0; i < 9; ++i) {
         const double a = M_PI + M_PI * i / 8;
         puff(c, cx - 4 + std::cos(a) * 30, baseY - 38 + std::sin(a) * 16, 15, hex("#f0ece2"), rng, 1.6);
     }
-    for (int i = 0; i < 5; ++i) puff(c, cx - 28 + i * 12, baseY - 30, 15, hex("#e6e0d2"), rng, 1.6);
+    for (int i = 0; i < 5; ++i)
+        puff(c, cx - 28 + i * 12, baseY - 30, 15, hex("#e6e0d2"), rng, 1.6);
     puff(c, cx - 10, baseY - 44, 14, hex("#fbf8f0"), rng, 1.4);
     c.beginPath();
     c.ellipse(cx + 34, baseY - 44, 11, 14, -0.3);
@@ -288,10 +296,13 @@ void scarecrow(ArtCanvas& c, SeededRandom& rng) {
     c.lineTo(cx - 44, baseY - 108);
     c.closePath();
     fillOutlined(c, vertical(baseY - 126, baseY - 66, hex("#4a78b0"), hex("#2a4a7a")));
-    for (int k = 0; k < 3; ++k) line(c, cx - 20 + k * 20, baseY - 124, cx - 20 + k * 20, baseY - 68, hex("#c83a2e").withAlpha(0.6), 2.4);
+    for (int k = 0; k < 3; ++k)
+        line(c, cx - 20 + k * 20, baseY - 124, cx - 20 + k * 20, baseY - 68, hex("#c83a2e").withAlpha(0.6),
+             2.4);
     for (int side = -1; side <= 1; side += 2)
         for (int k = 0; k < 4; ++k)
-            line(c, cx + side * 44, baseY - 116 + k * 3, cx + side * (52 + k * 2), baseY - 110 + k * 4, kHay, 1.8);
+            line(c, cx + side * 44, baseY - 116 + k * 3, cx + side * (52 + k * 2), baseY - 110 + k * 4, kHay,
+                 1.8);
     ball(c, cx, baseY - 140, 16, hex("#e8d4a0"), 1.8);
     ball(c, cx - 6, baseY - 142, 2, hex("#2a1c14"), 0);
     ball(c, cx + 6, baseY - 142, 2, hex("#2a1c14"), 0);
@@ -314,8 +325,8 @@ void scarecrow(ArtCanvas& c, SeededRandom& rng) {
 }
 
 // ---- library
-const Colour kBookColours[] = {hex("#8e2f36"), hex("#2f5f8e"), hex("#3f7a3a"), hex("#c99a3c"), hex("#6a3f8a"),
-                              hex("#a8743e"), hex("#2f6f6a")};
+const Colour kBookColours[] = {hex("#8e2f36"), hex("#2f5f8e"), hex("#3f7a3a"), hex("#c99a3c"),
+                               hex("#6a3f8a"), hex("#a8743e"), hex("#2f6f6a")};
 
 void bookshelf(ArtCanvas& c, SeededRandom& rng, double height, int shelves) {
     const Iso iso = viewFor(c, 44, 16);
@@ -334,14 +345,17 @@ void bookshelf(ArtCanvas& c, SeededRandom& rng, double height, int shelves) {
             const double w = rnd(rng, 4.5, 8), h = step * rnd(rng, 0.62, 0.86);
             if (x + w > x1 - inset) break;
             const Colour col = kBookColours[int(rnd(rng, 0, 6.99))];
-            const Poly spine = onLeft(iso, y1 + 0.6, {{x, zb + 3}, {x + w, zb + 3}, {x + w, zb + 3 + h}, {x, zb + 3 + h}});
+            const Poly spine =
+                onLeft(iso, y1 + 0.6, {{x, zb + 3}, {x + w, zb + 3}, {x + w, zb + 3 + h}, {x, zb + 3 + h}});
             polyPath(c, spine);
             fillOutlined(c, vertical(spine[3].y, spine[0].y, col.shade(0.15), col.shade(-0.25)), 0.8, 0.5);
-            const Pt band0 = iso.p(x, y1 + 0.7, zb + 3 + h * 0.75), band1 = iso.p(x + w, y1 + 0.7, zb + 3 + h * 0.75);
+            const Pt band0 = iso.p(x, y1 + 0.7, zb + 3 + h * 0.75),
+                     band1 = iso.p(x + w, y1 + 0.7, zb + 3 + h * 0.75);
             line(c, band0.x, band0.y, band1.x, band1.y, kGold.withAlpha(0.8), 1);
             x += w + (rnd(rng, 0, 1) < 0.15 ? 4 : 0.4);
         }
-        const Poly board = onLeft(iso, y1 + 0.8, {{x0 + inset, zb}, {x1 - inset, zb}, {x1 - inset, zb + 3}, {x0 + inset, zb + 3}});
+        const Poly board = onLeft(
+            iso, y1 + 0.8, {{x0 + inset, zb}, {x1 - inset, zb}, {x1 - inset, zb + 3}, {x0 + inset, zb + 3}});
         polyPath(c, board);
         fillOutlined(c, kWood.shade(0.1), 0.8, 0.5);
     }
@@ -360,7 +374,8 @@ void desk(ArtCanvas& c, SeededRandom& rng) {
         const Pt k = iso.p(-34, 26.8, z + 1);
         ball(c, k.x, k.y, 1.8, kGold, 0);
     }
-    for (const Pt& leg : std::vector<Pt>{{44, -22}, {44, 22}}) isoBox(c, iso, leg.x - 4, leg.y - 4, 0, leg.x + 4, leg.y + 4, 46, kWood.shade(-0.15), 1.6);
+    for (const Pt& leg : std::vector<Pt>{{44, -22}, {44, 22}})
+        isoBox(c, iso, leg.x - 4, leg.y - 4, 0, leg.x + 4, leg.y + 4, 46, kWood.shade(-0.15), 1.6);
     isoBox(c, iso, -54, -30, 46, 54, 30, 52, kWood.shade(0.05));
     // papers, an open book, ink and quill
     const Poly paper = isoTop(iso, -6, -18, 22, 4, 52.5);
@@ -411,7 +426,8 @@ void globe(ArtCanvas& c, SeededRandom& rng) {
     const double W = c.width(), H = c.height(), cx = W / 2, baseY = H - 18;
     groundShadow(c, cx + 6, baseY, 40, 14, 0.4);
     // tripod stand
-    for (int k = -1; k <= 1; ++k) line(c, cx, baseY - 50, cx + k * 30, baseY + (k == 0 ? 6 : 0), kWood.shade(-0.1), 5);
+    for (int k = -1; k <= 1; ++k)
+        line(c, cx, baseY - 50, cx + k * 30, baseY + (k == 0 ? 6 : 0), kWood.shade(-0.1), 5);
     cylinder(c, cx, baseY - 46, 6, 16, kWood, kWood.shade(0.2), 1.4);
     const double gy = baseY - 104, r = 40;
     ball(c, cx, gy, r, hex("#3a78c0"), 2.2);
@@ -427,7 +443,10 @@ void globe(ArtCanvas& c, SeededRandom& rng) {
     c.restore();
     c.beginPath();
     c.arc(cx, gy, r, 0, 2 * M_PI);
-    c.setFill(Paint::radial(cx - 14, gy - 16, 2, cx, gy, r, {{0, hex("#ffffff").withAlpha(0.45)}, {0.5, hex("#ffffff").withAlpha(0)}, {1, hex("#000000").withAlpha(0.3)}}));
+    c.setFill(Paint::radial(cx - 14, gy - 16, 2, cx, gy, r,
+                            {{0, hex("#ffffff").withAlpha(0.45)},
+                             {0.5, hex("#ffffff").withAlpha(0)},
+                             {1, hex("#000000").withAlpha(0.3)}}));
     c.fill();
     // the meridian ring
     c.beginPath();
@@ -451,8 +470,9 @@ void bookPile(ArtCanvas& c, SeededRandom& rng) {
         // pages on the open sides, cover on top and spine on the left
         isoBox(c, iso, ox - w, oy - d, z, ox + w, oy + d, z + h, hex("#efe4c8"), 1.4);
         polyPath(c, isoTop(iso, ox - w - 1, oy - d - 1, ox + w + 1, oy + d + 1, z + h));
-        fillOutlined(c, Paint::linear(iso.p(ox - w, oy - d, z + h).x, 0, iso.p(ox + w, oy + d, z + h).x, 0,
-                                      {{0, col.shade(0.2)}, {1, col.shade(-0.15)}}),
+        fillOutlined(c,
+                     Paint::linear(iso.p(ox - w, oy - d, z + h).x, 0, iso.p(ox + w, oy + d, z + h).x, 0,
+                                   {{0, col.shade(0.2)}, {1, col.shade(-0.15)}}),
                      1.4);
         polyPath(c, isoLeft(iso, ox - w - 1, ox + w + 1, oy + d + 1, z, z + h));
         fillOutlined(c, col.shade(-0.2), 1.4);
@@ -478,7 +498,9 @@ void lectern(ArtCanvas& c, SeededRandom& rng) {
     // an open book on it
     for (int side2 = -1; side2 <= 1; side2 += 2) {
         const double u0 = side2 < 0 ? -28 : 1, u1 = side2 < 0 ? -1 : 28;
-        auto at = [&](double u, double t) { return iso.p(u, 22 - 40 * t, 89 + 25 * t + (1 - std::abs((u0 + u1) / 2 - u) / 14) * 2); };
+        auto at = [&](double u, double t) {
+            return iso.p(u, 22 - 40 * t, 89 + 25 * t + (1 - std::abs((u0 + u1) / 2 - u) / 14) * 2);
+        };
         const Poly page{at(u0, 0.05), at(u1, 0.05), at(u1, 0.95), at(u0, 0.95)};
         polyPath(c, page);
         fillOutlined(c, hex("#f6eed8"), 1.4);
@@ -495,15 +517,16 @@ void lectern(ArtCanvas& c, SeededRandom& rng) {
 } // namespace
 
 void addFarm(std::vector<Miniature>& out) {
-    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w, int h,
-                   std::function<void(ArtCanvas&, SeededRandom&)> draw) {
+    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w,
+                   int h, std::function<void(ArtCanvas&, SeededRandom&)> draw) {
         out.push_back({std::move(file), std::move(name), scale, std::move(tags), w, h, std::move(draw)});
     };
-    add("p2_farm_fence.png", "Valla de granja", 0.5, {"granja", "valla", "madera"}, 224, 160, [](ArtCanvas& c, SeededRandom&) {
-        const Iso iso = viewFor(c, 44, 16);
-        shadowUnder(c, iso, 44, 0.28);
-        fenceRun(c, iso, -60, 0, 60, 0, 4);
-    });
+    add("p2_farm_fence.png", "Valla de granja", 0.5, {"granja", "valla", "madera"}, 224, 160,
+        [](ArtCanvas& c, SeededRandom&) {
+            const Iso iso = viewFor(c, 44, 16);
+            shadowUnder(c, iso, 44, 0.28);
+            fenceRun(c, iso, -60, 0, 60, 0, 4);
+        });
     add("p2_farm_fence_corner.png", "Esquina de valla", 0.5, {"granja", "valla", "madera"}, 192, 160,
         [](ArtCanvas& c, SeededRandom&) {
             const Iso iso = viewFor(c, 44, 16);
@@ -534,8 +557,8 @@ void addFarm(std::vector<Miniature>& out) {
 }
 
 void addLibrary(std::vector<Miniature>& out) {
-    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w, int h,
-                   std::function<void(ArtCanvas&, SeededRandom&)> draw) {
+    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w,
+                   int h, std::function<void(ArtCanvas&, SeededRandom&)> draw) {
         out.push_back({std::move(file), std::move(name), scale, std::move(tags), w, h, std::move(draw)});
     };
     add("p2_library_bookshelf.png", "Librería", 0.6, {"biblioteca", "libros", "mueble"}, 160, 256,
