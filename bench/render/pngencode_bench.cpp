@@ -31,24 +31,28 @@ QImage mapPicture(int side) {
     const int scales[3] = {300, 270, 330};
     QImage tiles[3];
     for (int m = 0; m < 3; ++m)
-        tiles[m] = textures[m].image.scaled(scales[m], scales[m], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tiles[m] =
+            textures[m].image.scaled(scales[m], scales[m], Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ImageData ground = Surface::createImageData(side, side);
     const double k = 6.0 / 1024;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             double w[3], sum = 0;
             for (int m = 0; m < 3; ++m) {
-                const double n = valueNoise(x * k, y * k, 1 << 20, 11 + m) * 0.7 + valueNoise(x * k * 3, y * k * 3, 1 << 20, 21 + m) * 0.3;
+                const double n = valueNoise(x * k, y * k, 1 << 20, 11 + m) * 0.7 +
+                                 valueNoise(x * k * 3, y * k * 3, 1 << 20, 21 + m) * 0.3;
                 w[m] = std::pow(n, 6);
                 sum += w[m];
             }
             double rgb[3] = {0, 0, 0};
             for (int m = 0; m < 3; ++m) {
                 const QRgb c = tiles[m].pixel(x % scales[m], y % scales[m]);
-                rgb[0] += qRed(c) * w[m] / sum, rgb[1] += qGreen(c) * w[m] / sum, rgb[2] += qBlue(c) * w[m] / sum;
+                rgb[0] += qRed(c) * w[m] / sum, rgb[1] += qGreen(c) * w[m] / sum,
+                    rgb[2] += qBlue(c) * w[m] / sum;
             }
             std::uint8_t* p = ground.pixel(x, y);
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::clamp(rgb[c] + 0.5, 0.0, 255.0));
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(std::clamp(rgb[c] + 0.5, 0.0, 255.0));
             p[3] = 255;
         }
     s.putImageData(ground, 0, 0);
@@ -63,7 +67,8 @@ QImage mapPicture(int side) {
         s.strokeRect(x, y, w, h);
     }
     for (int i = 0; i < 400; ++i) {
-        const double x = textureHash(i, 5, 3) * side, y = textureHash(i, 6, 3) * side, r = (0.4 + textureHash(i, 7, 3)) * u;
+        const double x = textureHash(i, 5, 3) * side, y = textureHash(i, 6, 3) * side,
+                     r = (0.4 + textureHash(i, 7, 3)) * u;
         s.setFillStyle(i % 2 ? "rgba(40,90,40,0.85)" : "rgba(90,90,96,0.9)");
         s.beginPath();
         s.arc(x, y, r, 0, 2 * std::numbers::pi);
@@ -71,7 +76,8 @@ QImage mapPicture(int side) {
     }
     s.setFont("bold " + std::to_string(static_cast<int>(u)) + "px sans-serif");
     s.setFillStyle("#fff");
-    for (int i = 0; i < 30; ++i) s.fillText("Sala " + std::to_string(i), textureHash(i, 8, 3) * side, textureHash(i, 9, 3) * side);
+    for (int i = 0; i < 30; ++i)
+        s.fillText("Sala " + std::to_string(i), textureHash(i, 8, 3) * side, textureHash(i, 9, 3) * side);
     return s.image();
 }
 
@@ -90,14 +96,14 @@ struct Result {
 };
 std::map<std::string, Result> results;
 
-template <typename Encode>
-void measure(benchmark::State& state, const std::string& name, Encode encode) {
+template <typename Encode> void measure(benchmark::State& state, const std::string& name, Encode encode) {
     const QImage& image = picture();
     Result& r = results[name];
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const QByteArray png = encode(image);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(png.data());
         r.bestSeconds = std::min(r.bestSeconds, seconds);
         r.bytes = png.size();
@@ -147,10 +153,11 @@ int main(int argc, char** argv) {
     std::printf("picture %dx%d\n", picture().width(), picture().height());
     for (const auto& [name, r] : results) {
         if (name == "qt") continue;
-        std::printf("%-14s time ratio (Qt / ours) %.2fx   size ratio (ours / Qt) %.3f   (%lld vs %lld bytes)\n",
-                    name.c_str(), qt->second.bestSeconds / r.bestSeconds,
-                    static_cast<double>(r.bytes) / qt->second.bytes, static_cast<long long>(r.bytes),
-                    static_cast<long long>(qt->second.bytes));
+        std::printf(
+            "%-14s time ratio (Qt / ours) %.2fx   size ratio (ours / Qt) %.3f   (%lld vs %lld bytes)\n",
+            name.c_str(), qt->second.bestSeconds / r.bestSeconds,
+            static_cast<double>(r.bytes) / qt->second.bytes, static_cast<long long>(r.bytes),
+            static_cast<long long>(qt->second.bytes));
     }
     return 0;
 }
