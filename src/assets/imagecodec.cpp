@@ -31,7 +31,11 @@ QSize fittedSize(QSizeF natural, int maxSide) {
     return {std::max(1, int(roundHalfUp(natural.width() * f))), std::max(1, int(roundHalfUp(natural.height() * f)))};
 }
 
-QImage decodeSvg(const QByteArray& bytes, int maxSide, std::string* error) {
+bool withinLimits(std::int64_t w, std::int64_t h, std::int64_t sideLimit) {
+    return decodeSizeAllowed(w, h) && w <= sideLimit && h <= sideLimit;
+}
+
+QImage decodeSvg(const QByteArray& bytes, int maxSide, std::string* error, std::int64_t sideLimit) {
     QSvgRenderer renderer(bytes);
     if (!renderer.isValid()) {
         setError(error, "el SVG no es válido");
@@ -46,7 +50,7 @@ QImage decodeSvg(const QByteArray& bytes, int maxSide, std::string* error) {
     // Vector art is drawn straight at the size we keep, so its declared size costs nothing; without
     // a limit it still must not ask for more than we agree to decode.
     QSize target = fittedSize(natural, maxSide);
-    if (!decodeSizeAllowed(target.width(), target.height())) {
+    if (!withinLimits(target.width(), target.height(), sideLimit)) {
         setError(error, "la imagen es demasiado grande");
         return {};
     }
@@ -87,7 +91,8 @@ std::string imageTypeForFile(const std::string& fileName) {
     return {};
 }
 
-QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error) {
+QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error,
+                   std::int64_t sideLimit) {
     if (bytes.isEmpty()) {
         setError(error, "la imagen está vacía");
         return {};
@@ -97,10 +102,16 @@ QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSi
     if (fmt.empty()) {
         if (auto sniffed = sniffImageType(view)) fmt = imageFormatForType(*sniffed);
     }
-    if (fmt == "svg") return decodeSvg(bytes, maxSide, error);
+    if (fmt == "svg") return decodeSvg(bytes, maxSide, error, sideLimit);
 
     // Refuse oversized pictures from what their header declares, before decoding anything.
-    std::optional<PixelSize> declared = (fmt == "png" || fmt == "jpeg" || fmt.empty()) ? imageSize(view) : std::nullopt;
+    std::int64_t declaredW = 0, declaredH = 0;
+    if (fmt == "png" || fmt == "jpeg" || fmt.empty()) {
+        if (const auto s = imageSize(view)) {
+            declaredW = s->w;
+            declaredH = s->h;
+        }
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -108,11 +119,14 @@ QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSi
     reader.setAutoTransform(false);
     // Our own limit is the real bound: 2^28 pixels of four bytes.
     reader.setAllocationLimit(1100);
-    if (!declared) {
+    if (declaredW == 0) {
         const QSize s = reader.size();
-        if (s.isValid()) declared = PixelSize{s.width(), s.height()};
+        if (s.isValid()) {
+            declaredW = s.width();
+            declaredH = s.height();
+        }
     }
-    if (declared && !decodeSizeAllowed(declared->w, declared->h)) {
+    if (declaredW != 0 && !withinLimits(declaredW, declaredH, sideLimit)) {
         setError(error, "la imagen es demasiado grande");
         return {};
     }
@@ -121,7 +135,7 @@ QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSi
         setError(error, "no se pudo decodificar la imagen");
         return {};
     }
-    if (!decodeSizeAllowed(image.width(), image.height())) {
+    if (!withinLimits(image.width(), image.height(), sideLimit)) {
         setError(error, "la imagen es demasiado grande");
         return {};
     }

@@ -19,9 +19,10 @@ std::string imageTypeForFile(const std::string& fileName);
 
 // Decodes image bytes of the given format ("" = detect from the bytes). With maxSide > 0 the
 // longer side is brought down to it with high-quality smoothing (SVG is rendered at that size).
-// A null image means failure; `error` then holds the Spanish reason.
+// A null image means failure; `error` then holds the Spanish reason. Pictures declaring a side
+// above `sideLimit` (or beyond the decode limits) are refused before decoding.
 QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide = 0,
-                   std::string* error = nullptr);
+                   std::string* error = nullptr, std::int64_t sideLimit = kMaxDecodeSide);
 
 // High-quality scaling to exactly w x h.
 QImage scaleSmooth(const QImage& image, int w, int h);
