@@ -30,9 +30,7 @@ constexpr DemoPack kDemoPacks[] = {{"topdown", "topdown"}, {"studio", "studio"},
 constexpr int kPackWorkers = 6;
 constexpr int kFolderWorkers = 4;
 
-QString resourcePath(const std::string& demoPath) {
-    return QStringLiteral(":/demo-assets/") + QString::fromStdString(demoPath);
-}
+constexpr const char* kEmbeddedDemoRoot = ":/demo-assets/";
 
 std::string stemOf(const std::string& fileName) {
     std::string base = fileName.substr(fileName.find_last_of("/\\") == std::string::npos
@@ -55,13 +53,14 @@ std::string thumbAddress(const QByteArray& png) {
 // What a worker needs to fetch and prepare one entry, copied off the entry.
 struct PreparationJob {
     AssetRef ref;
+    std::string url; // built-in entries: where the pack file is read from
     bool keyWhite = false;
 };
 
 PreparationOutcome runPreparation(const PreparationJob& job) {
     try {
         if (job.ref.kind == "demo") {
-            QFile file(resourcePath(job.ref.path));
+            QFile file(QString::fromStdString(job.url));
             if (!file.open(QIODevice::ReadOnly)) return {nullptr, "no se pudo cargar " + job.ref.path};
             const QByteArray bytes = file.readAll();
             if (bytes.isEmpty()) return {nullptr, "no se pudo cargar " + job.ref.path};
@@ -128,6 +127,7 @@ struct AssetCatalog::Impl {
     std::unordered_map<std::string, InFlight> inFlight;
     std::unordered_map<std::string, std::string> errors;
     std::unordered_set<std::string> heldBack;
+    std::string demoRoot = kEmbeddedDemoRoot;
     LoadProgress progress;
     std::uint64_t nextToken = 1;
     QThreadPool pool;
@@ -165,7 +165,7 @@ struct AssetCatalog::Impl {
         flight.promise = std::make_shared<QPromise<PreparedImagePtr>>();
         flight.promise->start();
         flight.future = flight.promise->future();
-        const PreparationJob job{entry->ref, entry->meta.keyWhite.value_or(false)};
+        const PreparationJob job{entry->ref, entry->url, entry->meta.keyWhite.value_or(false)};
         const std::uint64_t token = flight.token;
         // The result is handed to the catalogue's thread, always queued; the catalogue waits for
         // its workers before it goes away, and pending hand-overs die with it.
@@ -255,6 +255,9 @@ AssetCatalog& AssetCatalog::instance() {
 
 const std::vector<AssetEntry>& AssetCatalog::list() const { return d->entries; }
 
+void AssetCatalog::setDemoRoot(const std::string& root) { d->demoRoot = root; }
+const std::string& AssetCatalog::demoRoot() const { return d->demoRoot; }
+
 const AssetEntry* AssetCatalog::get(const std::string& key) const { return d->find(key); }
 
 PreparedImagePtr AssetCatalog::loaded(const std::string& key) const {
@@ -278,7 +281,7 @@ LoadProgress AssetCatalog::progress() const { return d->progress; }
 QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> progress, int workers) {
     for (const auto& pack : kDemoPacks) {
         const std::string folder = pack.folder;
-        QFile file(resourcePath(folder + "/manifest.json"));
+        QFile file(QString::fromStdString(d->demoRoot + folder + "/manifest.json"));
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray text = file.readAll();
         const Json manifest = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
@@ -298,7 +301,7 @@ QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> pr
             entry.name = nameIt != item.end() && nameIt->is_string() && !nameIt->get<std::string>().empty()
                              ? nameIt->get<std::string>()
                              : displayNameFromFile(stemOf(fileName));
-            entry.url = resourcePath(entry.ref.path).toStdString();
+            entry.url = d->demoRoot + entry.ref.path;
             entry.thumb = entry.url;
             if (auto tags = item.find("tags"); tags != item.end() && tags->is_array())
                 for (const auto& t : *tags)
@@ -357,7 +360,7 @@ QImage AssetCatalog::thumbnail(const std::string& key) const {
     if (!entry || entry->url.empty()) return {};
     QFile file(QString::fromStdString(entry->url));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return decodeImage(file.readAll(), imageFormatForType(imageTypeForFile(entry->url)), kThumbMaxSide);
+    return decodePicture(file.readAll(), imageFormatForType(imageTypeForFile(entry->url)), kThumbMaxSide);
 }
 
 std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hits, const std::string& defaultTag) {

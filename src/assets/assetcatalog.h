@@ -65,6 +65,11 @@ public:
     // Entries live in one list; a pointer from get() or findByFile() stays valid until the next
     // entry is added.
     const std::vector<AssetEntry>& list() const;
+
+    // Where loadDemo finds the pack folders: the embedded ":/demo-assets/" unless a test or a
+    // tool points it at a folder on disk (ending in "/"). Set before loadDemo.
+    void setDemoRoot(const std::string& root);
+    const std::string& demoRoot() const;
     const AssetEntry* get(const std::string& key) const;
     PreparedImagePtr loaded(const std::string& key) const;
     const AssetEntry* findByFile(const std::string& fileName) const;

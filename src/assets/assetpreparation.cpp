@@ -116,7 +116,7 @@ QRect contentRect(const QImage& argb) {
 
 PreparationOutcome prepareImageBytes(const QByteArray& bytes, const std::string& format, bool keyWhite) {
     std::string error;
-    QImage image = decodeImage(bytes, format, kPreparedMaxSide, &error);
+    QImage image = decodePicture(bytes, format, kPreparedMaxSide, &error);
     if (image.isNull()) return {nullptr, error.empty() ? "no se pudo decodificar la imagen" : error};
 
     // The tests read straight (non-premultiplied) colours, as a pixel read-back gives them.
@@ -139,7 +139,7 @@ PreparationOutcome prepareImageBytes(const QByteArray& bytes, const std::string&
     const double t = std::min(1.0, double(kThumbMaxSide) / std::max(prepared->w, prepared->h));
     const int tw = std::max(1, int(roundHalfUp(prepared->w * t)));
     const int th = std::max(1, int(roundHalfUp(prepared->h * t)));
-    prepared->thumb = encodePng(scaleSmooth(image, tw, th));
+    prepared->thumb = pngBytes(scaleSmooth(image, tw, th));
     if (prepared->thumb.isEmpty()) return {nullptr, "no se pudo codificar la miniatura"};
     prepared->image = std::move(image);
     return {std::move(prepared), {}};

@@ -91,7 +91,7 @@ std::string imageTypeForFile(const std::string& fileName) {
     return {};
 }
 
-QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error,
+QImage decodePicture(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error,
                    std::int64_t sideLimit) {
     if (bytes.isEmpty()) {
         setError(error, "la imagen está vacía");
@@ -151,7 +151,7 @@ QImage scaleSmooth(const QImage& image, int w, int h) {
     return image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QByteArray encodePng(const QImage& image) {
+QByteArray pngBytes(const QImage& image) {
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);

@@ -21,12 +21,12 @@ std::string imageTypeForFile(const std::string& fileName);
 // longer side is brought down to it with high-quality smoothing (SVG is rendered at that size).
 // A null image means failure; `error` then holds the Spanish reason. Pictures declaring a side
 // above `sideLimit` (or beyond the decode limits) are refused before decoding.
-QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide = 0,
+QImage decodePicture(const QByteArray& bytes, const std::string& format, int maxSide = 0,
                    std::string* error = nullptr, std::int64_t sideLimit = kMaxDecodeSide);
 
 // High-quality scaling to exactly w x h.
 QImage scaleSmooth(const QImage& image, int w, int h);
 
-QByteArray encodePng(const QImage& image);
+QByteArray pngBytes(const QImage& image);
 
 } // namespace kalidora

@@ -108,7 +108,7 @@ std::string coverCrop(std::string_view bytes, double width, double height, const
     const auto type = sniffImageType(bytes);
     const std::string format = type ? imageFormatForType(*type) : "png";
     const QImage image =
-        decodeImage(QByteArray(bytes.data(), qsizetype(bytes.size())), format, 0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        decodePicture(QByteArray(bytes.data(), qsizetype(bytes.size())), format, 0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return input;
     const double k = std::max(double(w) / image.width(), double(h) / image.height());
     const double dw = std::max<double>(w, roundHalfUp(image.width() * k));
@@ -125,7 +125,7 @@ std::string coverCrop(std::string_view bytes, double width, double height, const
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QPoint(x, y), scaleSmooth(image, int(dw), int(dh)));
     }
-    const QByteArray png = encodePng(out);
+    const QByteArray png = pngBytes(out);
     if (png.isEmpty()) return input;
     return std::string(png.constData(), std::size_t(png.size()));
 }

@@ -24,7 +24,7 @@ QImage decodeArtImage(const ArtImage& art, std::string* error) {
     const auto bytes = fromBase64(art.b64);
     if (!bytes) return fail("la imagen del arte no es base64 válido");
     const std::string type = art.mime && art.mime->rfind("image/", 0) == 0 ? *art.mime : "image/png";
-    QImage image = decodeImage(QByteArray(bytes->data(), qsizetype(bytes->size())), imageFormatForType(type), 0,
+    QImage image = decodePicture(QByteArray(bytes->data(), qsizetype(bytes->size())), imageFormatForType(type), 0,
                                error, kArtMaxSide);
     if (image.isNull()) return image;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
