@@ -17,7 +17,7 @@ inline constexpr int kPreparedMaxSide = 2048;
 inline constexpr int kThumbMaxSide = 160;
 inline constexpr int kTrimMargin = 6;
 
-// The steps, over non-premultiplied ARGB32 pixels.
+// The steps, over premultiplied or straight ARGB32 pixels; colours are judged straight.
 bool sampledTransparent(const QImage& argb);     // any of every 13th pixel below alpha 250
 bool hasWhiteBackground(const QImage& argb);     // border samples brighter than 0.93 on average
 void keyOutWhite(QImage& argb);                  // alpha from the distance to white
