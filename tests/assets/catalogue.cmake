@@ -4,4 +4,5 @@ kalidora_add_test(catalogue QT
     ${CMAKE_CURRENT_LIST_DIR}/assetpreparation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/assetcatalog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sceneartstore_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/assetscommand_test.cpp
   DEPENDS kalidora_assets)
