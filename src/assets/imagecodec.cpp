@@ -8,7 +8,6 @@
 
 #include "base/numeric.h"
 #include "render/surface/imagecodecs.h"
-#include "render/surface/surface.h"
 
 namespace kalidora {
 
@@ -129,10 +128,9 @@ QImage decodePicture(const QByteArray& bytes, const std::string& format, int max
 
 QImage scaleSmooth(const QImage& image, int w, int h) {
     if (image.width() == w && image.height() == h) return image;
-    Surface surface(w, h);
-    surface.setImageSmoothingQuality("high");
-    surface.drawImage(image, 0, 0, w, h);
-    return surface.image();
+    // The area filter the surface uses for "high" smoothing, without drawing through a surface:
+    // that would copy a 2048 px picture twice more for each thumbnail.
+    return image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace kalidora
