@@ -47,62 +47,100 @@ void putChunk(std::string& out, const char type[4], const std::string& data) {
     putChunk(out, type, data.data(), data.size(), chunkCrc(type, data.data(), data.size()));
 }
 
-inline int absResidue(std::uint8_t v) { return v < 128 ? v : 256 - v; }
+// The Paeth predictor without branches, so the row loops vectorise; ties go to a, then b.
+inline int paeth(int a, int b, int c) {
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    const int ab = pa <= pb ? a : b;
+    const int pab = pa <= pb ? pa : pb;
+    return pab <= pc ? ab : c;
+}
 
-inline std::uint8_t paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
-    return static_cast<std::uint8_t>(pb <= pc ? b : c);
+// The row loops run in blocks of a fixed length over unaliased pointers so that compilers
+// vectorise them even at moderate optimisation levels; the residue sums use 32-bit lanes.
+constexpr std::size_t kBlock = 32;
+
+template <typename Op>
+inline void forBytes(std::size_t from, std::size_t n, Op op) {
+    std::size_t i = from;
+    for (; i + kBlock <= n; i += kBlock)
+        for (std::size_t j = 0; j < kBlock; ++j) op(i + j);
+    for (; i < n; ++i) op(i);
 }
 
 // Filters one row into out (n bytes, without the type byte). prev is null on the first row.
 template <int Bpp>
-void applyFilter(int type, const std::uint8_t* row, const std::uint8_t* prev, std::uint8_t* out, std::size_t n) {
+void applyFilter(int type, const std::uint8_t* __restrict row, const std::uint8_t* __restrict prev,
+                 std::uint8_t* __restrict out, std::size_t n) {
+    const std::size_t head = std::min<std::size_t>(Bpp, n);
     switch (type) {
     case 0:
         std::memcpy(out, row, n);
         break;
     case 1:
-        for (std::size_t i = 0; i < Bpp && i < n; ++i) out[i] = row[i];
-        for (std::size_t i = Bpp; i < n; ++i) out[i] = static_cast<std::uint8_t>(row[i] - row[i - Bpp]);
+        for (std::size_t i = 0; i < head; ++i) out[i] = row[i];
+        forBytes(Bpp, n, [&](std::size_t i) { out[i] = static_cast<std::uint8_t>(row[i] - row[i - Bpp]); });
         break;
     case 2:
-        for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prev[i]);
+        forBytes(0, n, [&](std::size_t i) { out[i] = static_cast<std::uint8_t>(row[i] - prev[i]); });
         break;
     case 3:
-        for (std::size_t i = 0; i < Bpp && i < n; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (prev[i] >> 1));
-        for (std::size_t i = Bpp; i < n; ++i)
+        for (std::size_t i = 0; i < head; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (prev[i] >> 1));
+        forBytes(Bpp, n, [&](std::size_t i) {
             out[i] = static_cast<std::uint8_t>(row[i] - ((row[i - Bpp] + prev[i]) >> 1));
+        });
         break;
     case 4:
-        for (std::size_t i = 0; i < Bpp && i < n; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prev[i]);
-        for (std::size_t i = Bpp; i < n; ++i)
+        for (std::size_t i = 0; i < head; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prev[i]);
+        forBytes(Bpp, n, [&](std::size_t i) {
             out[i] = static_cast<std::uint8_t>(row[i] - paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
+        });
         break;
     }
 }
 
+inline std::uint32_t absResidue(int v) {
+    const int b = v & 0xFF;
+    return static_cast<std::uint32_t>(b < 128 ? b : 256 - b);
+}
+
 template <int Bpp>
-std::uint64_t residue(int type, const std::uint8_t* row, const std::uint8_t* prev, std::size_t n) {
-    std::uint64_t sum = 0;
+std::uint64_t residue(int type, const std::uint8_t* __restrict row, const std::uint8_t* __restrict prev,
+                      std::size_t n) {
+    std::uint64_t total = 0;
+    std::uint32_t sum = 0;
+    const std::size_t head = std::min<std::size_t>(Bpp, n);
+    // Flushed per block so the 32-bit sum cannot overflow on long rows.
+    const auto run = [&](auto op) {
+        std::size_t i = Bpp;
+        for (; i + kBlock <= n; i += kBlock) {
+            std::uint32_t block = 0;
+            for (std::size_t j = 0; j < kBlock; ++j) block += op(i + j);
+            sum += block;
+            if (sum > (1u << 30)) total += sum, sum = 0;
+        }
+        for (; i < n; ++i) sum += op(i);
+    };
     switch (type) {
     case 1:
-        for (std::size_t i = 0; i < Bpp && i < n; ++i) sum += absResidue(row[i]);
-        for (std::size_t i = Bpp; i < n; ++i) sum += absResidue(static_cast<std::uint8_t>(row[i] - row[i - Bpp]));
+        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i]);
+        run([&](std::size_t i) { return absResidue(row[i] - row[i - Bpp]); });
         break;
     case 2:
-        for (std::size_t i = 0; i < n; ++i) sum += absResidue(static_cast<std::uint8_t>(row[i] - prev[i]));
+        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - prev[i]);
+        run([&](std::size_t i) { return absResidue(row[i] - prev[i]); });
+        break;
+    case 3:
+        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - (prev[i] >> 1));
+        run([&](std::size_t i) { return absResidue(row[i] - ((row[i - Bpp] + prev[i]) >> 1)); });
         break;
     case 4:
-        for (std::size_t i = 0; i < Bpp && i < n; ++i) sum += absResidue(static_cast<std::uint8_t>(row[i] - prev[i]));
-        for (std::size_t i = Bpp; i < n; ++i)
-            sum += absResidue(static_cast<std::uint8_t>(row[i] - paeth(row[i - Bpp], prev[i], prev[i - Bpp])));
+        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - prev[i]);
+        run([&](std::size_t i) { return absResidue(row[i] - paeth(row[i - Bpp], prev[i], prev[i - Bpp])); });
         break;
     default:
         for (std::size_t i = 0; i < n; ++i) sum += absResidue(row[i]);
     }
-    return sum;
+    return total + sum;
 }
 
 // Writes the type byte and the filtered row.
@@ -122,7 +160,7 @@ void filterRow(PngOptions::Filter choice, const std::uint8_t* row, const std::ui
         type = 1;
         if (prev) {
             std::uint64_t best = residue<Bpp>(1, row, prev, n);
-            for (int t : {2, 4}) {
+            for (int t : {2, 3, 4}) {
                 const std::uint64_t s = residue<Bpp>(t, row, prev, n);
                 if (s < best) best = s, type = t;
             }

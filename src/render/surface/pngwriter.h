@@ -12,7 +12,7 @@ namespace kalidora {
 
 struct PngOptions {
     enum class Filter { Adaptive, None, Sub, Up, Average, Paeth };
-    int level = 2;                        // zlib level 0..9
+    int level = 3;                        // zlib level 0..9
     Filter filter = Filter::Adaptive;     // Adaptive: per row, the filter with the smallest residue
     int threads = 0;                      // 0: one per core (at most 8); 1: the calling thread only
     bool keepAlpha = false;               // write RGBA even when every pixel is opaque
