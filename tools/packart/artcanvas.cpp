@@ -4,11 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
 namespace kalidora::packart {
 
 Colour Colour::hex(const char* text) {
@@ -51,162 +46,81 @@ Paint Paint::radial(double x0, double y0, double r0, double x1, double y1, doubl
 }
 
 namespace {
-QColor qcolour(const Colour& c) {
-    auto ch = [](double v) { return std::clamp(int(std::floor(v + 0.5)), 0, 255); };
-    return QColor(ch(c.r), ch(c.g), ch(c.b), ch(std::clamp(c.a, 0.0, 1.0) * 255));
-}
-
-QBrush brushOf(const Paint& p, const QTransform& t) {
-    QBrush brush;
-    if (p.kind == Paint::Kind::Solid) return QBrush(qcolour(p.colour));
-    QGradientStops stops;
-    for (const auto& [at, c] : p.stops) stops.append({at, qcolour(c)});
-    if (p.kind == Paint::Kind::Linear) {
-        QLinearGradient g(p.x0, p.y0, p.x1, p.y1);
-        g.setStops(stops);
-        brush = QBrush(g);
-    } else {
-        QRadialGradient g(QPointF(p.x1, p.y1), p.r1, QPointF(p.x0, p.y0), p.r0);
-        g.setStops(stops);
-        brush = QBrush(g);
-    }
-    brush.setTransform(t);
-    return brush;
+Gradient gradientOf(const Paint& p) {
+    Gradient g = p.kind == Paint::Kind::Linear ? Gradient::linear(p.x0, p.y0, p.x1, p.y1)
+                                               : Gradient::radial(p.x0, p.y0, p.r0, p.x1, p.y1, p.r1);
+    for (const auto& [at, colour] : p.stops) g.addColorStop(at, colour.css());
+    return g;
 }
 } // namespace
 
-struct ArtCanvas::Impl {
-    QImage image;
-    QPainter painter;
-    QPainterPath path;
-    QTransform transform;
-    std::vector<QTransform> stack;
-    Paint fill, stroke;
-    double lineWidth = 1;
-    std::vector<std::tuple<Paint, Paint, double>> paintStack;
+ArtCanvas::ArtCanvas(int width, int height, int margin)
+    : surface_(width + 2 * margin, height + 2 * margin), width_(width), height_(height), margin_(margin) {
+    surface_.translate(margin, margin);
+    surface_.setLineJoin("round");
+    surface_.setLineCap("round");
+}
+
+void ArtCanvas::setFill(const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid)
+        surface_.setFillStyle(paint.colour.css());
+    else
+        surface_.setFillStyle(gradientOf(paint));
+}
+
+void ArtCanvas::setStroke(const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid)
+        surface_.setStrokeStyle(paint.colour.css());
+    else
+        surface_.setStrokeStyle(gradientOf(paint));
+}
+
+void ArtCanvas::ellipse(double cx, double cy, double rx, double ry, double rotation) {
+    surface_.moveTo(cx + std::cos(rotation) * rx, cy + std::sin(rotation) * rx);
+    surface_.ellipse(cx, cy, rx, ry, rotation, 0, 2 * M_PI);
+    surface_.closePath();
+}
+
+namespace {
+struct Bounds {
+    int left, top, right, bottom; // inclusive; left > right when empty
 };
 
-ArtCanvas::ArtCanvas(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
-    impl_->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    impl_->image.fill(Qt::transparent);
-    impl_->painter.begin(&impl_->image);
-    impl_->painter.setRenderHint(QPainter::Antialiasing);
-    impl_->painter.setRenderHint(QPainter::SmoothPixmapTransform);
+Bounds drawnBounds(const ImageData& px) {
+    Bounds b{px.width, px.height, -1, -1};
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            if (px.pixel(x, y)[3] > 0) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+} // namespace
+
+QByteArray ArtCanvas::png() const {
+    const ImageData all = surface_.getImageData(0, 0, surface_.width(), surface_.height());
+    const Bounds b = drawnBounds(all);
+    if (b.right < b.left) return {};
+    const int frame = 2;
+    const int centre = margin_ + width_ / 2;
+    const int half = std::max(centre - b.left, b.right + 1 - centre) + frame;
+    const int left = centre - half, top = b.top - frame, w = 2 * half, h = b.bottom - b.top + 1 + 2 * frame;
+    Surface cut(w, h);
+    cut.putImageData(surface_.getImageData(left, top, w, h), 0, 0);
+    PngOptions options;
+    options.level = 9;
+    options.threads = 1;
+    options.keepAlpha = true;
+    return cut.toPng(options);
 }
 
-ArtCanvas::~ArtCanvas() = default;
-
-void ArtCanvas::save() {
-    impl_->stack.push_back(impl_->transform);
-    impl_->paintStack.emplace_back(impl_->fill, impl_->stroke, impl_->lineWidth);
-    impl_->painter.save();
+bool ArtCanvas::overflows() const {
+    const ImageData all = surface_.getImageData(0, 0, surface_.width(), surface_.height());
+    const Bounds b = drawnBounds(all);
+    const int m = 4;
+    return b.right >= b.left && (b.left < m || b.top < m || b.right >= surface_.width() - m ||
+                                 b.bottom >= surface_.height() - m);
 }
-void ArtCanvas::restore() {
-    if (impl_->stack.empty()) return;
-    impl_->transform = impl_->stack.back();
-    impl_->stack.pop_back();
-    std::tie(impl_->fill, impl_->stroke, impl_->lineWidth) = impl_->paintStack.back();
-    impl_->paintStack.pop_back();
-    impl_->painter.restore();
-}
-void ArtCanvas::translate(double x, double y) { impl_->transform = QTransform::fromTranslate(x, y) * impl_->transform; }
-void ArtCanvas::rotate(double a) {
-    QTransform r;
-    r.rotateRadians(a);
-    impl_->transform = r * impl_->transform;
-}
-void ArtCanvas::scale(double sx, double sy) { impl_->transform = QTransform::fromScale(sx, sy) * impl_->transform; }
-void ArtCanvas::setGlobalAlpha(double alpha) { impl_->painter.setOpacity(std::clamp(alpha, 0.0, 1.0)); }
-void ArtCanvas::setLighter(bool on) {
-    impl_->painter.setCompositionMode(on ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver);
-}
-void ArtCanvas::setFill(const Paint& p) { impl_->fill = p; }
-void ArtCanvas::setStroke(const Paint& p) { impl_->stroke = p; }
-void ArtCanvas::setLineWidth(double w) { impl_->lineWidth = w; }
-
-void ArtCanvas::beginPath() { impl_->path = QPainterPath(); }
-void ArtCanvas::moveTo(double x, double y) { impl_->path.moveTo(impl_->transform.map(QPointF(x, y))); }
-void ArtCanvas::lineTo(double x, double y) {
-    if (impl_->path.elementCount() == 0) return moveTo(x, y);
-    impl_->path.lineTo(impl_->transform.map(QPointF(x, y)));
-}
-void ArtCanvas::quadTo(double cx, double cy, double x, double y) {
-    impl_->path.quadTo(impl_->transform.map(QPointF(cx, cy)), impl_->transform.map(QPointF(x, y)));
-}
-void ArtCanvas::bezierTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-    const auto& t = impl_->transform;
-    impl_->path.cubicTo(t.map(QPointF(c1x, c1y)), t.map(QPointF(c2x, c2y)), t.map(QPointF(x, y)));
-}
-void ArtCanvas::arc(double cx, double cy, double r, double a0, double a1, bool anticlockwise) {
-    // Through line segments so the transform applies exactly as to every other point.
-    double sweep = a1 - a0;
-    if (!anticlockwise && sweep < 0) sweep = std::fmod(sweep, 2 * M_PI) + 2 * M_PI;
-    if (anticlockwise && sweep > 0) sweep = std::fmod(sweep, 2 * M_PI) - 2 * M_PI;
-    const int steps = std::max(8, int(std::ceil(std::abs(sweep) * std::max(1.0, r) / 3)));
-    for (int i = 0; i <= steps; ++i) {
-        const double a = a0 + sweep * i / steps;
-        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
-        if (i == 0 && impl_->path.elementCount() == 0)
-            moveTo(x, y);
-        else
-            lineTo(x, y);
-    }
-}
-void ArtCanvas::ellipse(double cx, double cy, double rx, double ry, double rotation) {
-    const int steps = std::max(24, int(std::ceil(2 * M_PI * std::max(rx, ry) / 3)));
-    for (int i = 0; i <= steps; ++i) {
-        const double a = 2 * M_PI * i / steps;
-        const double ex = std::cos(a) * rx, ey = std::sin(a) * ry;
-        const double x = cx + ex * std::cos(rotation) - ey * std::sin(rotation);
-        const double y = cy + ex * std::sin(rotation) + ey * std::cos(rotation);
-        if (i == 0)
-            moveTo(x, y);
-        else
-            lineTo(x, y);
-    }
-    closePath();
-}
-void ArtCanvas::rect(double x, double y, double w, double h) {
-    moveTo(x, y);
-    lineTo(x + w, y);
-    lineTo(x + w, y + h);
-    lineTo(x, y + h);
-    closePath();
-}
-void ArtCanvas::roundRect(double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    moveTo(x + r, y);
-    lineTo(x + w - r, y);
-    quadTo(x + w, y, x + w, y + r);
-    lineTo(x + w, y + h - r);
-    quadTo(x + w, y + h, x + w - r, y + h);
-    lineTo(x + r, y + h);
-    quadTo(x, y + h, x, y + h - r);
-    lineTo(x, y + r);
-    quadTo(x, y, x + r, y);
-    closePath();
-}
-void ArtCanvas::closePath() { impl_->path.closeSubpath(); }
-
-void ArtCanvas::fill() {
-    auto& p = impl_->painter;
-    p.setTransform(QTransform());
-    impl_->path.setFillRule(Qt::WindingFill);
-    p.fillPath(impl_->path, brushOf(impl_->fill, impl_->transform));
-}
-void ArtCanvas::stroke() {
-    auto& p = impl_->painter;
-    p.setTransform(QTransform());
-    const double k = std::sqrt(std::abs(impl_->transform.determinant()));
-    QPen pen(brushOf(impl_->stroke, impl_->transform), impl_->lineWidth * k, Qt::SolidLine, Qt::RoundCap,
-             Qt::RoundJoin);
-    p.strokePath(impl_->path, pen);
-}
-void ArtCanvas::clip() {
-    impl_->painter.setTransform(QTransform());
-    impl_->painter.setClipPath(impl_->path, Qt::IntersectClip);
-}
-
-QImage ArtCanvas::pixels() const { return impl_->image.convertToFormat(QImage::Format_RGBA8888); }
 
 } // namespace kalidora::packart

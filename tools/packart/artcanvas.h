@@ -8,7 +8,8 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QImage>
+
+#include "render/surface/surface.h"
 
 namespace kalidora::packart {
 
@@ -37,49 +38,57 @@ struct Paint {
                         std::vector<std::pair<double, Colour>> stops);
 };
 
+// A drawing surface with round joins and caps, and paints given as colours or gradients. Drawings
+// use a picture of width × height; a margin round it catches whatever reaches past its edges, and
+// the finished picture is cut to what was drawn, kept centred on the picture's middle so that the
+// bottom centre still marks where the piece stands.
 class ArtCanvas {
 public:
-    ArtCanvas(int width, int height);
-    ~ArtCanvas();
-    ArtCanvas(const ArtCanvas&) = delete;
-    ArtCanvas& operator=(const ArtCanvas&) = delete;
+    ArtCanvas(int width, int height, int margin = 48);
 
     int width() const { return width_; }
     int height() const { return height_; }
 
-    void save();
-    void restore();
-    void translate(double x, double y);
-    void rotate(double radians);
-    void scale(double sx, double sy);
-    void setGlobalAlpha(double alpha);
-    void setLighter(bool on); // additive blending for glows
+    void save() { surface_.save(); }
+    void restore() { surface_.restore(); }
+    void translate(double x, double y) { surface_.translate(x, y); }
+    void rotate(double radians) { surface_.rotate(radians); }
+    void scale(double sx, double sy) { surface_.scale(sx, sy); }
+    void setGlobalAlpha(double alpha) { surface_.setGlobalAlpha(alpha); }
+    void setLighter(bool on) { surface_.setGlobalCompositeOperation(on ? "lighter" : "source-over"); }
 
     void setFill(const Paint& paint);
     void setStroke(const Paint& paint);
-    void setLineWidth(double width);
+    void setLineWidth(double width) { surface_.setLineWidth(width); }
 
-    void beginPath();
-    void moveTo(double x, double y);
-    void lineTo(double x, double y);
-    void quadTo(double cx, double cy, double x, double y);
-    void bezierTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
-    void arc(double cx, double cy, double r, double a0, double a1, bool anticlockwise = false);
+    void beginPath() { surface_.beginPath(); }
+    void moveTo(double x, double y) { surface_.moveTo(x, y); }
+    void lineTo(double x, double y) { surface_.lineTo(x, y); }
+    void quadTo(double cx, double cy, double x, double y) { surface_.quadraticCurveTo(cx, cy, x, y); }
+    void bezierTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+        surface_.bezierCurveTo(c1x, c1y, c2x, c2y, x, y);
+    }
+    void arc(double cx, double cy, double r, double a0, double a1, bool anticlockwise = false) {
+        surface_.arc(cx, cy, r, a0, a1, anticlockwise);
+    }
+    // A whole ellipse as its own closed figure.
     void ellipse(double cx, double cy, double rx, double ry, double rotation = 0);
-    void rect(double x, double y, double w, double h);
-    void roundRect(double x, double y, double w, double h, double r);
-    void closePath();
-    void fill();
-    void stroke();
-    void clip();
+    void rect(double x, double y, double w, double h) { surface_.rect(x, y, w, h); }
+    void roundRect(double x, double y, double w, double h, double r) { surface_.roundRect(x, y, w, h, r); }
+    void closePath() { surface_.closePath(); }
+    void fill() { surface_.fill(); }
+    void stroke() { surface_.stroke(); }
+    void clip() { surface_.clip(); }
 
-    // Straight RGBA, rows from the top.
-    QImage pixels() const;
+    // The finished picture as PNG, cut to the drawing plus a clear 2-pixel frame; strongest
+    // compression on one thread, so the bytes repeat. Empty when nothing was drawn.
+    QByteArray png() const;
+    // True when the drawing reached into the outer margin (it would be cut there).
+    bool overflows() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-    int width_, height_;
+    Surface surface_;
+    int width_, height_, margin_;
 };
 
 } // namespace kalidora::packart

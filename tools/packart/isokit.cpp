@@ -317,3 +317,111 @@ void line(ArtCanvas& c, double x0, double y0, double x1, double y1, const Colour
 }
 
 } // namespace kalidora::packart
+
+namespace kalidora::packart {
+
+void bricksLeft(ArtCanvas& c, const Iso& iso, double x0, double x1, double y, double z0, double z1, int rows,
+                double brick, const Colour& mortar) {
+    const double step = (z1 - z0) / rows;
+    for (int r = 1; r < rows; ++r) {
+        const Pt a = iso.p(x0, y, z0 + r * step), b = iso.p(x1, y, z0 + r * step);
+        line(c, a.x, a.y, b.x, b.y, mortar, 1.3);
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (double x = x0 + (r % 2 ? brick / 2 : brick); x < x1 - 0.1; x += brick) {
+            const Pt a = iso.p(x, y, z0 + r * step), b = iso.p(x, y, z0 + (r + 1) * step);
+            line(c, a.x, a.y, b.x, b.y, mortar, 1.2);
+        }
+    }
+}
+
+void bricksRight(ArtCanvas& c, const Iso& iso, double x, double y0, double y1, double z0, double z1, int rows,
+                 double brick, const Colour& mortar) {
+    const double step = (z1 - z0) / rows;
+    for (int r = 1; r < rows; ++r) {
+        const Pt a = iso.p(x, y0, z0 + r * step), b = iso.p(x, y1, z0 + r * step);
+        line(c, a.x, a.y, b.x, b.y, mortar, 1.3);
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (double y = y0 + (r % 2 ? brick / 2 : brick); y < y1 - 0.1; y += brick) {
+            const Pt a = iso.p(x, y, z0 + r * step), b = iso.p(x, y, z0 + (r + 1) * step);
+            line(c, a.x, a.y, b.x, b.y, mortar, 1.2);
+        }
+    }
+}
+
+void barrel(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& wood) {
+    const double ry = rx * 0.5, topY = baseY - h, bulge = rx * 0.14;
+    c.beginPath();
+    c.moveTo(cx - rx, topY);
+    c.quadTo(cx - rx - bulge * 2, baseY - h / 2, cx - rx, baseY);
+    for (int i = 0; i <= 24; ++i) {
+        const double a = M_PI - M_PI * i / 24;
+        c.lineTo(cx + std::cos(a) * rx, baseY + std::sin(a) * ry);
+    }
+    c.quadTo(cx + rx + bulge * 2, baseY - h / 2, cx + rx, topY);
+    c.closePath();
+    fillOutlined(c, sideways(cx - rx - bulge, cx + rx + bulge, wood));
+    // staves
+    for (double u : {-0.6, -0.2, 0.2, 0.6}) {
+        c.beginPath();
+        c.moveTo(cx + u * rx, topY + ry * std::sqrt(1 - u * u));
+        c.quadTo(cx + u * (rx + bulge * 2), baseY - h / 2, cx + u * rx, baseY + ry * std::sqrt(1 - u * u));
+        c.setStroke(wood.shade(-0.5).withAlpha(0.45));
+        c.setLineWidth(1.3);
+        c.stroke();
+    }
+    // hoops
+    for (double t : {0.16, 0.84}) {
+        const double y = topY + h * t, w = rx + bulge * (1 - std::pow(2 * t - 1, 2)) * 1.6;
+        c.beginPath();
+        for (int i = 0; i <= 24; ++i) {
+            const double a = M_PI - M_PI * i / 24;
+            const double px = cx + std::cos(a) * w, py = y + std::sin(a) * ry;
+            if (i == 0)
+                c.moveTo(px, py);
+            else
+                c.lineTo(px, py);
+        }
+        c.setStroke(kInk.withAlpha(0.7));
+        c.setLineWidth(rx * 0.16 + 2);
+        c.stroke();
+        c.setStroke(Paint::linear(cx - w, 0, cx + w, 0, {{0, hex("#5a616a")}, {0.3, hex("#aab2bb")}, {1, hex("#3b4047")}}));
+        c.setLineWidth(rx * 0.16);
+        c.stroke();
+    }
+    c.beginPath();
+    c.ellipse(cx, topY, rx, ry);
+    fillOutlined(c, Paint::linear(cx - rx, topY - ry, cx + rx, topY + ry, {{0, wood.shade(0.35)}, {1, wood.shade(-0.1)}}));
+    c.beginPath();
+    c.ellipse(cx, topY, rx * 0.82, ry * 0.82);
+    c.setStroke(wood.shade(-0.45).withAlpha(0.6));
+    c.setLineWidth(1.3);
+    c.stroke();
+}
+
+Poly onLeft(const Iso& iso, double y, const std::vector<Pt>& uz) {
+    Poly out;
+    for (const Pt& p : uz) out.push_back(iso.p(p.x, y, p.y));
+    return out;
+}
+
+Poly onRight(const Iso& iso, double x, const std::vector<Pt>& uz) {
+    Poly out;
+    for (const Pt& p : uz) out.push_back(iso.p(x, p.x, p.y));
+    return out;
+}
+
+std::vector<Pt> archShape(double u0, double u1, double z0, double zSpring) {
+    std::vector<Pt> out{{u0, z0}, {u0, zSpring}};
+    const double r = (u1 - u0) / 2, cu = (u0 + u1) / 2;
+    for (int i = 1; i < 16; ++i) {
+        const double a = M_PI - M_PI * i / 16;
+        out.push_back({cu + std::cos(a) * r, zSpring + std::sin(a) * r});
+    }
+    out.push_back({u1, zSpring});
+    out.push_back({u1, z0});
+    return out;
+}
+
+} // namespace kalidora::packart

@@ -91,3 +91,20 @@ Poly isoRight(const Iso& iso, double x, double y0, double y1, double z0, double 
 void line(ArtCanvas& c, double x0, double y0, double x1, double y1, const Colour& colour, double width);
 
 } // namespace kalidora::packart
+
+namespace kalidora::packart {
+
+// Mortar lines of a brick wall on a left face (plane y) or a right face (plane x), rows courses high.
+void bricksLeft(ArtCanvas& c, const Iso& iso, double x0, double x1, double y, double z0, double z1, int rows,
+                double brick, const Colour& mortar);
+void bricksRight(ArtCanvas& c, const Iso& iso, double x, double y0, double y1, double z0, double z1, int rows,
+                 double brick, const Colour& mortar);
+// An upright barrel, bulging in the middle, with iron hoops.
+void barrel(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& wood);
+// A polygon given in a face's own coordinates (u along the face, z up), mapped onto it.
+Poly onLeft(const Iso& iso, double y, const std::vector<Pt>& uz);   // u is world x
+Poly onRight(const Iso& iso, double x, const std::vector<Pt>& uz);  // u is world y
+// An arch outline in face coordinates: a rectangle from u0 to u1, up to z1, with a round top.
+std::vector<Pt> archShape(double u0, double u1, double z0, double zSpring);
+
+} // namespace kalidora::packart

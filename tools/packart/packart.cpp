@@ -13,7 +13,6 @@
 
 #include "base/jsonvalue.h"
 #include "isokit.h"
-#include "pngwriter.h"
 
 using namespace kalidora;
 using namespace kalidora::packart;
@@ -88,7 +87,9 @@ int main(int argc, char** argv) {
         ArtCanvas canvas(m.width, m.height);
         SeededRandom rng(hashSeedText(m.file));
         m.draw(canvas, rng);
-        const std::string png = encodeRgbaPng(canvas.pixels());
+        if (canvas.overflows()) std::fprintf(stderr, "aviso: %s se sale del margen\n", m.file.c_str());
+        const QByteArray bytes = canvas.png();
+        const std::string png(bytes.constData(), std::size_t(bytes.size()));
         total += png.size();
         if (!writeFile(folder.filePath(QString::fromStdString(m.file)), png)) {
             std::fprintf(stderr, "no se pudo escribir %s\n", m.file.c_str());
