@@ -48,7 +48,9 @@ std::vector<Group> groupsOf(const AssetCatalog& catalog) {
     return groups;
 }
 
-int rowsOf(const Group& g) { return int((g.entries.size() + kColumns - 1) / kColumns); }
+int rowsOf(const Group& g) {
+    return int((g.entries.size() + kColumns - 1) / kColumns);
+}
 
 void drawMissing(Surface& s, double x, double y) {
     s.setStrokeStyle("#b8322a");
@@ -89,7 +91,8 @@ int usage(const std::string& message, const char* line) {
 QImage contactSheet(const AssetCatalog& catalog) {
     const std::vector<Group> groups = groupsOf(catalog);
     int height = kMargin;
-    for (const Group& g : groups) height += kHeaderH + rowsOf(g) * kCellH + kMargin;
+    for (const Group& g : groups)
+        height += kHeaderH + rowsOf(g) * kCellH + kMargin;
     const int width = 2 * kMargin + kColumns * kCellW;
     Surface s(width, std::max(height, 2 * kMargin));
     s.setFillStyle("#efebe2");
@@ -151,7 +154,8 @@ int runAssetsCommand(const std::vector<std::string>& args) {
             return 1;
         }
         const auto added = catalog.addScanned(host::scanHitsFromJson(scan.value), "Mi carpeta");
-        for (const AssetEntry& e : added) catalog.prepareNow(e.key);
+        for (const AssetEntry& e : added)
+            catalog.prepareNow(e.key);
         summary["added"] = added.size();
         if (added.empty()) summary["message"] = "No hay objetos nuevos en esa carpeta";
     }
