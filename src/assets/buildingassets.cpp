@@ -8,8 +8,8 @@ BuildingAssets buildingAssetsOf(const AssetCatalog* catalog) {
             [c](const std::string& key) { return c->loaded(key); }};
 }
 
-StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y, int steps,
-                                     const AssetCatalog* catalog) {
+StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y,
+                                     int steps, const AssetCatalog* catalog) {
     return stampBuildingRotated(doc, building, x, y, steps, buildingAssetsOf(catalog));
 }
 

@@ -43,7 +43,9 @@ struct Building {
     bool withRoof = true;  // false: no roof and thin perimeter walls
     bool roofOnly = false; // only the roof and the lines
 
-    const std::string& lineMaterial(const BuildingLine& line) const { return line.material ? *line.material : wall; }
+    const std::string& lineMaterial(const BuildingLine& line) const {
+        return line.material ? *line.material : wall;
+    }
 };
 
 // The catalogue, in palette order within each group.
@@ -86,20 +88,21 @@ struct BuildingAssets {
 BuildingAssets buildingAssetsOf(const AssetCatalog* catalog = nullptr);
 
 struct StampedBuilding {
-    Floor floor; // also for a roof-only building, which does not add it to the document
+    Floor floor;             // also for a roof-only building, which does not add it to the document
     std::vector<Wall> walls; // the perimeter (none for roof-only), then the lines
     std::optional<Roof> roof;
     std::vector<MapObject> objects; // in the order appended (by y)
 };
 
 // Appends the building's records, centred on (x, y) and turned by steps × 45° (any integer; taken mod 8).
-StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y, int steps,
-                                     const BuildingAssets& assets);
-StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y, int steps,
-                                     const AssetCatalog* catalog = nullptr);
+StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y,
+                                     int steps, const BuildingAssets& assets);
+StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y,
+                                     int steps, const AssetCatalog* catalog = nullptr);
 
 // The object a piece becomes at a map position, with the given rotation.
-MapObject objectFromPiece(const BuildingPiece& piece, double x, double y, double rot, const BuildingAssets& assets);
+MapObject objectFromPiece(const BuildingPiece& piece, double x, double y, double rot,
+                          const BuildingAssets& assets);
 
 // Display name of a file without a catalogue entry: "roca-pequena.svg" -> "Roca pequena".
 std::string pieceNameFromFile(const std::string& file);

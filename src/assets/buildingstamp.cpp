@@ -21,11 +21,21 @@ Turn turnFor(int steps) {
     Turn t;
     t.angle = k * std::numbers::pi / 4;
     switch (k) {
-    case 0: t.c = 1, t.s = 0; break;
-    case 2: t.c = 0, t.s = 1; break;
-    case 4: t.c = -1, t.s = 0; break;
-    case 6: t.c = 0, t.s = -1; break;
-    default: t.c = std::cos(t.angle), t.s = std::sin(t.angle); break;
+    case 0:
+        t.c = 1, t.s = 0;
+        break;
+    case 2:
+        t.c = 0, t.s = 1;
+        break;
+    case 4:
+        t.c = -1, t.s = 0;
+        break;
+    case 6:
+        t.c = 0, t.s = -1;
+        break;
+    default:
+        t.c = std::cos(t.angle), t.s = std::sin(t.angle);
+        break;
     }
     return t;
 }
@@ -34,8 +44,8 @@ struct Placement {
     double x, y;
     Turn turn;
     Point at(double u, double v) const { return {x + u * turn.c - v * turn.s, y + u * turn.s + v * turn.c}; }
-    Wall wall(double u1, double v1, double u2, double v2, const std::string& kind, const std::string& material,
-              double thickness) const {
+    Wall wall(double u1, double v1, double u2, double v2, const std::string& kind,
+              const std::string& material, double thickness) const {
         const Point a = at(u1, v1);
         const Point b = at(u2, v2);
         return makeWall(a.x, a.y, b.x, b.y, kind, material, thickness);
@@ -59,7 +69,8 @@ AssetRef pieceRefFromFile(const std::string& file) {
     return {"demo", (isoPack ? "pack/" : "topdown/") + file};
 }
 
-MapObject objectFromPiece(const BuildingPiece& piece, double x, double y, double rot, const BuildingAssets& assets) {
+MapObject objectFromPiece(const BuildingPiece& piece, double x, double y, double rot,
+                          const BuildingAssets& assets) {
     const AssetEntry* entry = assets.find ? assets.find(piece.file) : nullptr;
     const PreparedImagePtr image = entry && assets.loaded ? assets.loaded(entry->key) : nullptr;
 
