@@ -70,3 +70,17 @@ TEST(BuildingAssets, ThumbnailsAreMadeOnceWithTheirImages) {
     ASSERT_TRUE(waitFor(again));
     EXPECT_EQ(again.result(), picture);
 }
+
+TEST(BuildingAssets, ThumbnailWaitsForImagesStillBeingPrepared) {
+    AssetCatalog fresh;
+    QFuture<void> loading = fresh.loadDemo();
+    BuildingThumbnails thumbs(&fresh);
+    QFuture<std::string> picture = thumbs.request(*findBuilding("casa-pequena"));
+    ASSERT_TRUE(waitFor(picture));
+    ASSERT_TRUE(waitFor(loading));
+    // Drawn only once every piece was ready: the same picture as from a prepared catalogue.
+    BuildingThumbnails ready(&preparedCatalogue());
+    QFuture<std::string> expected = ready.request(*findBuilding("casa-pequena"));
+    ASSERT_TRUE(waitFor(expected));
+    EXPECT_EQ(picture.result(), expected.result());
+}
