@@ -1,0 +1,85 @@
+#pragma once
+// What the frame's controls do. The ribbon, status bar, shortcuts and panels call these
+// operations; the editor and the world store answer them. A control appears only when its
+// feature is available, so the frame grows with the editor without dead buttons.
+
+#include <QString>
+
+namespace kalidora {
+
+enum class FrameFeature {
+    OpenFile,       // open a map or world
+    SaveMap,        // save / save as of the map
+    SaveWorld,      // save / save as of the world project
+    History,        // undo and redo
+    TerrainBrush,   // terrain tool and materials
+    Paths,          // road and river paths
+    Structures,     // room, wall and door tools, roofs
+    LightTool,      // placing lights
+    Lighting,       // lighting layer, darkness, shadows
+    Rotate,         // turning the selection
+    Depth25,        // the map's 2.5D depth
+    Scatter,        // scatter tool
+    View,           // zoom and fit
+    GridCell,       // changing the grid cell
+    Selection,      // deleting and clearing the selection
+    Placement,      // arming catalogue entries and ending placement
+    Buildings,      // arming buildings
+    LoadFolder,     // loading a folder of images into the palette
+    ExportMap,      // PNG and PNG with layers
+    ExportVtt,      // Universal VTT
+};
+
+class FrameActions {
+public:
+    virtual ~FrameActions() = default;
+
+    virtual bool supports(FrameFeature feature) const = 0;
+    // Whether the dialog named by a `modal` value exists.
+    virtual bool hasDialog(const QString& modal) const = 0;
+    // A world project is open (saving goes to the world file).
+    virtual bool hasWorldProject() const { return false; }
+
+    virtual void openFile() {}
+    virtual void saveMap(bool /*saveAs*/) {}
+    virtual void saveWorld(bool /*saveAs*/) {}
+    virtual void undo() {}
+    virtual void redo() {}
+
+    // "select", "terrain", "wall", "room", "door", "light".
+    virtual void setTool(const QString& /*tool*/) {}
+    // Chooses a terrain material and the terrain tool.
+    virtual void chooseMaterial(int /*material*/) {}
+    virtual void startPath(int /*material*/) {}
+    virtual void finishPath() {}
+    virtual void cancelPath() {}
+
+    virtual void toggleRoofs() {}
+    virtual void toggleLighting() {}
+    virtual void setAmbient(double /*darkness*/) {}
+    virtual void toggleShadows() {}
+    virtual void toggleDepth25() {}
+    virtual void rotateSelection(double /*degrees*/) {}
+    virtual void setSelectionAngle(double /*degrees*/) {}
+    virtual void startScatter() {}
+
+    virtual void zoomBy(double /*factor*/) {}
+    virtual void setZoom(double /*zoom*/) {}
+    virtual void fitView() {}
+    virtual void setGridCell(int /*w*/, int /*h*/) {}
+
+    virtual void deleteSelection() {}
+    virtual void clearSelection() {}
+    virtual void cancelArmedBuilding() {}
+    virtual void turnArmedBuilding(int /*steps*/) {}
+    virtual void endPlacement() {}
+    virtual void armAsset(const QString& /*key*/) {}
+    virtual void armBuilding(const QString& /*id*/) {}
+    virtual void loadFolder() {}
+
+    virtual void exportPng(int /*scale*/) {}
+    virtual void exportLayers(int /*scale*/) {}
+    virtual void exportVtt() {}
+};
+
+} // namespace kalidora
