@@ -59,6 +59,8 @@ public:
     virtual void setAmbient(double /*darkness*/) {}
     virtual void toggleShadows() {}
     virtual void toggleDepth25() {}
+    virtual void toggleLightShadows(const QString& /*lightId*/) {}
+    virtual void deleteLight(const QString& /*lightId*/) {}
     virtual void rotateSelection(double /*degrees*/) {}
     virtual void setSelectionAngle(double /*degrees*/) {}
     virtual void startScatter() {}

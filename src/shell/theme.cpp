@@ -241,8 +241,8 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 #StageOverlay QLabel { color: @text; }
 #Badge { background: @panel; border: 1px solid @line; border-radius: 8px; }
 #DirtyDot { background: @amber; border-radius: 4px; }
-#RailChip { background: @panel2; color: @muted; border: 1px solid @line; border-radius: 6px; padding: 4px 6px; }
-#RailChip:hover { color: @text; border-color: @teal; }
+QToolButton[rail="true"] { background: @panel2; color: @muted; border: 1px solid @line; border-radius: 6px; padding: 4px 6px; }
+QToolButton[rail="true"]:hover { color: @text; border-color: @teal; }
 #HelpKey { background: @chrome2; color: @tealHover; border: 1px solid @line; border-radius: 4px; padding: 1px 5px;
   font-family: monospace; }
 )");
