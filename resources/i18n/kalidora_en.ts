@@ -1087,5 +1087,629 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
+    <message>
+        <source> + clic seleccionas varios objetos; «Organizar» alinea, distribuye, crea formaciones y dispersa copias para llenar una zona.</source>
+        <translation> + click selects several objects; “Arrange” aligns, distributes, builds formations and scatters copies to fill an area.</translation>
+    </message>
+    <message>
+        <source> al arrastrar el mando encaja a 15°.</source>
+        <translation> while dragging the dial snaps to 15°.</translation>
+    </message>
+    <message>
+        <source> al mover.</source>
+        <translation> while moving.</translation>
+    </message>
+    <message>
+        <source> arrastra un rectángulo: salen suelo, muros, puerta y tejado. Añade </source>
+        <translation> drag a rectangle: floor, walls, door and roof appear. Add </translation>
+    </message>
+    <message>
+        <source> con muros, puertas y luces, más el PNG sin luz horneada.</source>
+        <translation> with walls, doors and lights, plus the PNG without baked lighting.</translation>
+    </message>
+    <message>
+        <source> giran 45° por pulsación; </source>
+        <translation> turn 45° per press; </translation>
+    </message>
+    <message>
+        <source> las enciende y </source>
+        <translation> toggles them and </translation>
+    </message>
+    <message>
+        <source> para Foundry y Roll20.</source>
+        <translation> for Foundry and Roll20.</translation>
+    </message>
+    <message>
+        <source> suelta la rejilla para colocarte libre sin perderlas.</source>
+        <translation> frees you from the grid without losing them.</translation>
+    </message>
+    <message>
+        <source> sueltos cuando quieras.</source>
+        <translation> on their own whenever you like.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> y exporta PNG, PNG por capas o </source>
+        <translation> and export PNG, layered PNG or </translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>2.5D</source>
+        <translation>2.5D</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>: la oscuridad de la escena se recorta con sombras reales proyectadas por los muros.</source>
+        <translation>: the scene’s darkness is cut by real shadows cast by the walls.</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>ARTE</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir mapa o mundo (Ctrl+O)</source>
+        <translation>Open map or world (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Amatista real</source>
+        <translation>Royal amethyst</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Arte con IA</source>
+        <translation>AI art</translation>
+    </message>
+    <message>
+        <source>Atajos</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Auto-orientar</source>
+        <translation>Auto-orient</translation>
+    </message>
+    <message>
+        <source>Auto-orientar: al colocar una pieza cerca de un muro, gira sola hacia él</source>
+        <translation>Auto-orient: a piece placed near a wall turns towards it</translation>
+    </message>
+    <message>
+        <source>Ayuda y atajos (?)</source>
+        <translation>Help and shortcuts (?)</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Biblioteca de partes ARMADAS (pisos, estructuras, habitaciones, segmentos) listas para combinar por sus bocas</source>
+        <translation>Library of ASSEMBLED parts (floors, structures, rooms, segments) ready to join by their mouths</translation>
+    </message>
+    <message>
+        <source>CONSTRUIR</source>
+        <translation>BUILD</translation>
+    </message>
+    <message>
+        <source>Cambia el tamaño de celda y el imán; los objetos no se mueven.</source>
+        <translation>Changes the cell size and the snapping; objects do not move.</translation>
+    </message>
+    <message>
+        <source>Cambios sin guardar</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Celda {w}×{h}</source>
+        <translation>Cell {w}×{h}</translation>
+    </message>
+    <message>
+        <source>Coloca </source>
+        <translation>Place </translation>
+    </message>
+    <message>
+        <source>Colocar luz (L)</source>
+        <translation>Place light (L)</translation>
+    </message>
+    <message>
+        <source>Con </source>
+        <translation>With </translation>
+    </message>
+    <message>
+        <source>Con una pieza seleccionada, la perilla ajusta el ángulo y </source>
+        <translation>With a piece selected, the dial sets the angle and </translation>
+    </message>
+    <message>
+        <source>Contraer la cinta</source>
+        <translation>Collapse the ribbon</translation>
+    </message>
+    <message>
+        <source>Crear mundo</source>
+        <translation>Create world</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Cuadrada</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>DISPERSAR</source>
+        <translation>SCATTER</translation>
+    </message>
+    <message>
+        <source>Detalles útiles</source>
+        <translation>Useful details</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Dispersa el objeto seleccionado arrastrando por el lienzo</source>
+        <translation>Scatter the selected object by dragging over the canvas</translation>
+    </message>
+    <message>
+        <source>Dispersar</source>
+        <translation>Scatter</translation>
+    </message>
+    <message>
+        <source>Dureza</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>Edificio</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Edificio: arrastra para crear sala (E)</source>
+        <translation>Building: drag to create a room (E)</translation>
+    </message>
+    <message>
+        <source>El botón «64×64» junto al imán cambia el tamaño de celda de la rejilla al instante.</source>
+        <translation>The “64×64” button next to the magnet changes the grid cell size at once.</translation>
+    </message>
+    <message>
+        <source>Elige objetos del pack cenital o carga tu carpeta. Escala con los tiradores y gira con el mando superior.</source>
+        <translation>Pick objects from the top-down pack or load your folder. Scale with the handles and turn with the top dial.</translation>
+    </message>
+    <message>
+        <source>Empezar un proyecto nuevo con una escena en blanco</source>
+        <translation>Start a new project with a blank scene</translation>
+    </message>
+    <message>
+        <source>Esmeralda latón</source>
+        <translation>Brass emerald</translation>
+    </message>
+    <message>
+        <source>Expandir la cinta</source>
+        <translation>Expand the ribbon</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exportar todas las escenas del proyecto como mundo (Studio o carpeta neutra)</source>
+        <translation>Export every scene of the project as a world (Studio or neutral folder)</translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation>Workflow</translation>
+    </message>
+    <message>
+        <source>GIRAR</source>
+        <translation>ROTATE</translation>
+    </message>
+    <message>
+        <source>Genera las escenas del mundo en el proyecto; se exportan desde Exportar</source>
+        <translation>Generates the world’s scenes in the project; export them from Export</translation>
+    </message>
+    <message>
+        <source>Genera prompts de arte para IAs externas y puebla escenas desde el PNG devuelto</source>
+        <translation>Generates art prompts for outside AIs and fills scenes from the returned PNG</translation>
+    </message>
+    <message>
+        <source>Generar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Generar un mapa completo a partir de una semilla</source>
+        <translation>Generate a complete map from a seed</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la derecha (R)</source>
+        <translation>Rotate 15° right (R)</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la izquierda (L)</source>
+        <translation>Rotate 15° left (L)</translation>
+    </message>
+    <message>
+        <source>Girar 45° a la derecha</source>
+        <translation>Rotate 45° right</translation>
+    </message>
+    <message>
+        <source>Girar 45° a la izquierda</source>
+        <translation>Rotate 45° left</translation>
+    </message>
+    <message>
+        <source>Grafito cromado</source>
+        <translation>Chrome graphite</translation>
+    </message>
+    <message>
+        <source>Guarda el </source>
+        <translation>Save the </translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar (Ctrl+S)</source>
+        <translation>Save (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Guardar el mundo en un archivo .kmundo</source>
+        <translation>Save the world to a .kmundo file</translation>
+    </message>
+    <message>
+        <source>Guardar el mundo en un archivo .kmundo (Ctrl+S)</source>
+        <translation>Save the world to a .kmundo file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Guías</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Guías de alineación (U)</source>
+        <translation>Alignment guides (U)</translation>
+    </message>
+    <message>
+        <source>HISTORIAL</source>
+        <translation>HISTORY</translation>
+    </message>
+    <message>
+        <source>Imán</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <source>Imán a la rejilla</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>LUCES</source>
+        <translation>LIGHTS</translation>
+    </message>
+    <message>
+        <source>LUZ</source>
+        <translation>LIGHT</translation>
+    </message>
+    <message>
+        <source>Las guías alinean la pieza con bordes y centros de otros objetos o del mapa; </source>
+        <translation>Guides align the piece with the edges and centres of other objects or of the map; </translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Los edificios se imantan a la rejilla; el imán de objetos se desactiva con </source>
+        <translation>Buildings snap to the grid; object snapping is turned off with </translation>
+    </message>
+    <message>
+        <source>Luces</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Luz</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar paneles</source>
+        <translation>Show or hide panels</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar tejados</source>
+        <translation>Show or hide roofs</translation>
+    </message>
+    <message>
+        <source>Mostrar {name}</source>
+        <translation>Show {name}</translation>
+    </message>
+    <message>
+        <source>Muro</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Muro entre esquinas (M)</source>
+        <translation>Wall between corners (M)</translation>
+    </message>
+    <message>
+        <source>Muros y puertas</source>
+        <translation>Walls and doors</translation>
+    </message>
+    <message>
+        <source>Neón caramelo</source>
+        <translation>Candy neon</translation>
+    </message>
+    <message>
+        <source>Nueva escena</source>
+        <translation>New scene</translation>
+    </message>
+    <message>
+        <source>Nueva escena en el proyecto (Ctrl+N)</source>
+        <translation>New scene in the project (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Objetos</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Obsidiana</source>
+        <translation>Obsidian</translation>
+    </message>
+    <message>
+        <source>Oficina</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Opacidad</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Oscuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>PROFUNDIDAD</source>
+        <translation>DEPTH</translation>
+    </message>
+    <message>
+        <source>Paneles</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Paneles acoplables</source>
+        <translation>Dockable panels</translation>
+    </message>
+    <message>
+        <source>Paneles cerrados</source>
+        <translation>Closed panels</translation>
+    </message>
+    <message>
+        <source>Pincel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pincel de terreno (B)</source>
+        <translation>Terrain brush (B)</translation>
+    </message>
+    <message>
+        <source>Pinta el terreno y traza caminos o ríos con puntos y curvas.</source>
+        <translation>Paint the ground and trace roads or rivers with points and curves.</translation>
+    </message>
+    <message>
+        <source>Pintar {name} ({n})</source>
+        <translation>Paint {name} ({n})</translation>
+    </message>
+    <message>
+        <source>Poner el ángulo en 0°</source>
+        <translation>Set the angle to 0°</translation>
+    </message>
+    <message>
+        <source>Profundidad 2.5D: al colocar o mover, lo que está más arriba en el lienzo queda detrás</source>
+        <translation>2.5D depth: when placing or moving, what is higher on the canvas stays behind</translation>
+    </message>
+    <message>
+        <source>Puerta sobre un muro (P)</source>
+        <translation>Door on a wall (P)</translation>
+    </message>
+    <message>
+        <source>REJILLA</source>
+        <translation>GRID</translation>
+    </message>
+    <message>
+        <source>Rejilla</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Rejilla (G)</source>
+        <translation>Grid (G)</translation>
+    </message>
+    <message>
+        <source>Restablecer distribución</source>
+        <translation>Reset layout</translation>
+    </message>
+    <message>
+        <source>SECCIONES</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>Secciones</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Sombras: contorno del terreno y caída suave de muros y tejados</source>
+        <translation>Shadows: terrain outline and soft fall-off of walls and roofs</translation>
+    </message>
+    <message>
+        <source>Suelos</source>
+        <translation>Floors</translation>
+    </message>
+    <message>
+        <source>TERRENO</source>
+        <translation>TERRAIN</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Tema de la interfaz</source>
+        <translation>Interface theme</translation>
+    </message>
+    <message>
+        <source>Temas de Kalidora</source>
+        <translation>Kalidora themes</translation>
+    </message>
+    <message>
+        <source>Terreno</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Trazar camino de tierra (C)</source>
+        <translation>Trace a dirt road (C)</translation>
+    </message>
+    <message>
+        <source>Trazar río (R)</source>
+        <translation>Trace a river (R)</translation>
+    </message>
+    <message>
+        <source>VTT</source>
+        <translation>VTT</translation>
+    </message>
+    <message>
+        <source>VTT (UVTT)</source>
+        <translation>VTT (UVTT)</translation>
+    </message>
+    <message>
+        <source>VTT guarda un </source>
+        <translation>VTT saves a </translation>
+    </message>
+    <message>
+        <source>Ver luces y sombras</source>
+        <translation>Show lights and shadows</translation>
+    </message>
+    <message>
+        <source>camino</source>
+        <translation>road</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>cerrar trazo</source>
+        <translation>close the path</translation>
+    </message>
+    <message>
+        <source>deshacer</source>
+        <translation>undo</translation>
+    </message>
+    <message>
+        <source>edificio</source>
+        <translation>building</translation>
+    </message>
+    <message>
+        <source>girar 45°</source>
+        <translation>rotate 45°</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>guías</source>
+        <translation>guides</translation>
+    </message>
+    <message>
+        <source>luz (sin selección)</source>
+        <translation>light (no selection)</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>pincel</source>
+        <translation>brush</translation>
+    </message>
+    <message>
+        <source>puerta</source>
+        <translation>door</translation>
+    </message>
+    <message>
+        <source>rejilla</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>río (sin selección)</source>
+        <translation>river (no selection)</translation>
+    </message>
+    <message>
+        <source>seleccionar</source>
+        <translation>select</translation>
+    </message>
+    <message>
+        <source>x {x} · y {y} · celda {u}, {v}</source>
+        <translation>x {x} · y {y} · cell {u}, {v}</translation>
+    </message>
+    <message>
+        <source>{n} px</source>
+        <translation>{n} px</translation>
+    </message>
+    <message>
+        <source>«+ Capas» separa terreno, construcción, objetos, rejilla y luces con fondo transparente.</source>
+        <translation>“+ Layers” separates terrain, construction, objects, grid and lights on a transparent background.</translation>
+    </message>
+    <message>
+        <source>«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.</source>
+        <translation>“Roofs” hides the roofs so you can furnish interiors; “Night” controls the darkness.</translation>
+    </message>
 </context>
 </TS>

@@ -1087,5 +1087,629 @@
         <source>Français</source>
         <translation>Français</translation>
     </message>
+    <message>
+        <source> + clic seleccionas varios objetos; «Organizar» alinea, distribuye, crea formaciones y dispersa copias para llenar una zona.</source>
+        <translation> + clic sélectionne plusieurs objets ; « Organiser » aligne, répartit, crée des formations et disperse des copies pour remplir une zone.</translation>
+    </message>
+    <message>
+        <source> al arrastrar el mando encaja a 15°.</source>
+        <translation> en faisant glisser la molette, l’angle s’aligne sur 15°.</translation>
+    </message>
+    <message>
+        <source> al mover.</source>
+        <translation> en déplaçant.</translation>
+    </message>
+    <message>
+        <source> arrastra un rectángulo: salen suelo, muros, puerta y tejado. Añade </source>
+        <translation> faites glisser un rectangle : sol, murs, porte et toit apparaissent. Ajoutez </translation>
+    </message>
+    <message>
+        <source> con muros, puertas y luces, más el PNG sin luz horneada.</source>
+        <translation> avec murs, portes et lumières, plus le PNG sans éclairage intégré.</translation>
+    </message>
+    <message>
+        <source> giran 45° por pulsación; </source>
+        <translation> tournent de 45° par pression ; </translation>
+    </message>
+    <message>
+        <source> las enciende y </source>
+        <translation> les active et </translation>
+    </message>
+    <message>
+        <source> para Foundry y Roll20.</source>
+        <translation> pour Foundry et Roll20.</translation>
+    </message>
+    <message>
+        <source> suelta la rejilla para colocarte libre sin perderlas.</source>
+        <translation> libère de la grille sans les perdre.</translation>
+    </message>
+    <message>
+        <source> sueltos cuando quieras.</source>
+        <translation> isolés quand vous voulez.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> y exporta PNG, PNG por capas o </source>
+        <translation> et exportez en PNG, PNG par calques ou </translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>2.5D</source>
+        <translation>2.5D</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>: la oscuridad de la escena se recorta con sombras reales proyectadas por los muros.</source>
+        <translation> : l’obscurité de la scène est découpée par de vraies ombres projetées par les murs.</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>ARTE</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Abrir mapa o mundo (Ctrl+O)</source>
+        <translation>Ouvrir une carte ou un monde (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Amatista real</source>
+        <translation>Améthyste royale</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Arte con IA</source>
+        <translation>Art par IA</translation>
+    </message>
+    <message>
+        <source>Atajos</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Auto-orientar</source>
+        <translation>Orientation auto</translation>
+    </message>
+    <message>
+        <source>Auto-orientar: al colocar una pieza cerca de un muro, gira sola hacia él</source>
+        <translation>Orientation auto : une pièce posée près d’un mur se tourne vers lui</translation>
+    </message>
+    <message>
+        <source>Ayuda y atajos (?)</source>
+        <translation>Aide et raccourcis (?)</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Biblioteca de partes ARMADAS (pisos, estructuras, habitaciones, segmentos) listas para combinar por sus bocas</source>
+        <translation>Bibliothèque de parties ASSEMBLÉES (sols, structures, pièces, segments) prêtes à s’assembler par leurs bouches</translation>
+    </message>
+    <message>
+        <source>CONSTRUIR</source>
+        <translation>CONSTRUIRE</translation>
+    </message>
+    <message>
+        <source>Cambia el tamaño de celda y el imán; los objetos no se mueven.</source>
+        <translation>Change la taille de cellule et le magnétisme ; les objets ne bougent pas.</translation>
+    </message>
+    <message>
+        <source>Cambios sin guardar</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Celda {w}×{h}</source>
+        <translation>Cellule {w}×{h}</translation>
+    </message>
+    <message>
+        <source>Coloca </source>
+        <translation>Placez des </translation>
+    </message>
+    <message>
+        <source>Colocar luz (L)</source>
+        <translation>Placer une lumière (L)</translation>
+    </message>
+    <message>
+        <source>Con </source>
+        <translation>Avec </translation>
+    </message>
+    <message>
+        <source>Con una pieza seleccionada, la perilla ajusta el ángulo y </source>
+        <translation>Avec une pièce sélectionnée, la molette règle l’angle et </translation>
+    </message>
+    <message>
+        <source>Contraer la cinta</source>
+        <translation>Replier le ruban</translation>
+    </message>
+    <message>
+        <source>Crear mundo</source>
+        <translation>Créer un monde</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Verre</translation>
+    </message>
+    <message>
+        <source>Cuadrada</source>
+        <translation>Carrée</translation>
+    </message>
+    <message>
+        <source>DISPERSAR</source>
+        <translation>DISPERSER</translation>
+    </message>
+    <message>
+        <source>Detalles útiles</source>
+        <translation>Détails utiles</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Conception</translation>
+    </message>
+    <message>
+        <source>Dispersa el objeto seleccionado arrastrando por el lienzo</source>
+        <translation>Disperse l’objet sélectionné en glissant sur le canevas</translation>
+    </message>
+    <message>
+        <source>Dispersar</source>
+        <translation>Disperser</translation>
+    </message>
+    <message>
+        <source>Dureza</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Edificio</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Edificio: arrastra para crear sala (E)</source>
+        <translation>Bâtiment : faites glisser pour créer une salle (E)</translation>
+    </message>
+    <message>
+        <source>El botón «64×64» junto al imán cambia el tamaño de celda de la rejilla al instante.</source>
+        <translation>Le bouton « 64×64 » à côté de l’aimant change aussitôt la taille de cellule de la grille.</translation>
+    </message>
+    <message>
+        <source>Elige objetos del pack cenital o carga tu carpeta. Escala con los tiradores y gira con el mando superior.</source>
+        <translation>Choisissez des objets du pack vue de dessus ou chargez votre dossier. Redimensionnez avec les poignées et tournez avec la molette.</translation>
+    </message>
+    <message>
+        <source>Empezar un proyecto nuevo con una escena en blanco</source>
+        <translation>Commencer un nouveau projet avec une scène vide</translation>
+    </message>
+    <message>
+        <source>Esmeralda latón</source>
+        <translation>Émeraude laiton</translation>
+    </message>
+    <message>
+        <source>Expandir la cinta</source>
+        <translation>Déplier le ruban</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Exportar todas las escenas del proyecto como mundo (Studio o carpeta neutra)</source>
+        <translation>Exporter toutes les scènes du projet comme monde (Studio ou dossier neutre)</translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation>Déroulement</translation>
+    </message>
+    <message>
+        <source>GIRAR</source>
+        <translation>PIVOTER</translation>
+    </message>
+    <message>
+        <source>Genera las escenas del mundo en el proyecto; se exportan desde Exportar</source>
+        <translation>Génère les scènes du monde dans le projet ; exportez-les depuis Exporter</translation>
+    </message>
+    <message>
+        <source>Genera prompts de arte para IAs externas y puebla escenas desde el PNG devuelto</source>
+        <translation>Génère des prompts d’art pour des IA externes et peuple les scènes depuis le PNG renvoyé</translation>
+    </message>
+    <message>
+        <source>Generar</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Generar un mapa completo a partir de una semilla</source>
+        <translation>Générer une carte complète à partir d’une graine</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la derecha (R)</source>
+        <translation>Pivoter de 15° à droite (R)</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la izquierda (L)</source>
+        <translation>Pivoter de 15° à gauche (L)</translation>
+    </message>
+    <message>
+        <source>Girar 45° a la derecha</source>
+        <translation>Pivoter de 45° à droite</translation>
+    </message>
+    <message>
+        <source>Girar 45° a la izquierda</source>
+        <translation>Pivoter de 45° à gauche</translation>
+    </message>
+    <message>
+        <source>Grafito cromado</source>
+        <translation>Graphite chromé</translation>
+    </message>
+    <message>
+        <source>Guarda el </source>
+        <translation>Enregistrez le </translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Guardar (Ctrl+S)</source>
+        <translation>Enregistrer (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Guardar el mundo en un archivo .kmundo</source>
+        <translation>Enregistrer le monde dans un fichier .kmundo</translation>
+    </message>
+    <message>
+        <source>Guardar el mundo en un archivo .kmundo (Ctrl+S)</source>
+        <translation>Enregistrer le monde dans un fichier .kmundo (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Guías</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Guías de alineación (U)</source>
+        <translation>Guides d’alignement (U)</translation>
+    </message>
+    <message>
+        <source>HISTORIAL</source>
+        <translation>HISTORIQUE</translation>
+    </message>
+    <message>
+        <source>Imán</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>Imán a la rejilla</source>
+        <translation>Aimanter à la grille</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriel</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>LUCES</source>
+        <translation>LUMIÈRES</translation>
+    </message>
+    <message>
+        <source>LUZ</source>
+        <translation>LUMIÈRE</translation>
+    </message>
+    <message>
+        <source>Las guías alinean la pieza con bordes y centros de otros objetos o del mapa; </source>
+        <translation>Les guides alignent la pièce sur les bords et centres des autres objets ou de la carte ; </translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Los edificios se imantan a la rejilla; el imán de objetos se desactiva con </source>
+        <translation>Les bâtiments s’aimantent à la grille ; l’aimant des objets se désactive avec </translation>
+    </message>
+    <message>
+        <source>Luces</source>
+        <translation>Lumières</translation>
+    </message>
+    <message>
+        <source>Luz</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar paneles</source>
+        <translation>Afficher ou masquer les panneaux</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar tejados</source>
+        <translation>Afficher ou masquer les toits</translation>
+    </message>
+    <message>
+        <source>Mostrar {name}</source>
+        <translation>Afficher {name}</translation>
+    </message>
+    <message>
+        <source>Muro</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Muro entre esquinas (M)</source>
+        <translation>Mur entre coins (M)</translation>
+    </message>
+    <message>
+        <source>Muros y puertas</source>
+        <translation>Murs et portes</translation>
+    </message>
+    <message>
+        <source>Neón caramelo</source>
+        <translation>Néon bonbon</translation>
+    </message>
+    <message>
+        <source>Nueva escena</source>
+        <translation>Nouvelle scène</translation>
+    </message>
+    <message>
+        <source>Nueva escena en el proyecto (Ctrl+N)</source>
+        <translation>Nouvelle scène dans le projet (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Objetos</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Obsidiana</source>
+        <translation>Obsidienne</translation>
+    </message>
+    <message>
+        <source>Oficina</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Opacidad</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Oscuro</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>PROFUNDIDAD</source>
+        <translation>PROFONDEUR</translation>
+    </message>
+    <message>
+        <source>Paneles</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Paneles acoplables</source>
+        <translation>Panneaux ancrables</translation>
+    </message>
+    <message>
+        <source>Paneles cerrados</source>
+        <translation>Panneaux fermés</translation>
+    </message>
+    <message>
+        <source>Pincel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pincel de terreno (B)</source>
+        <translation>Pinceau de terrain (B)</translation>
+    </message>
+    <message>
+        <source>Pinta el terreno y traza caminos o ríos con puntos y curvas.</source>
+        <translation>Peignez le terrain et tracez des chemins ou des rivières avec des points et des courbes.</translation>
+    </message>
+    <message>
+        <source>Pintar {name} ({n})</source>
+        <translation>Peindre {name} ({n})</translation>
+    </message>
+    <message>
+        <source>Poner el ángulo en 0°</source>
+        <translation>Remettre l’angle à 0°</translation>
+    </message>
+    <message>
+        <source>Profundidad 2.5D: al colocar o mover, lo que está más arriba en el lienzo queda detrás</source>
+        <translation>Profondeur 2.5D : en plaçant ou déplaçant, ce qui est plus haut sur le canevas passe derrière</translation>
+    </message>
+    <message>
+        <source>Puerta sobre un muro (P)</source>
+        <translation>Porte sur un mur (P)</translation>
+    </message>
+    <message>
+        <source>REJILLA</source>
+        <translation>GRILLE</translation>
+    </message>
+    <message>
+        <source>Rejilla</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Rejilla (G)</source>
+        <translation>Grille (G)</translation>
+    </message>
+    <message>
+        <source>Restablecer distribución</source>
+        <translation>Réinitialiser la disposition</translation>
+    </message>
+    <message>
+        <source>SECCIONES</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>Secciones</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Sombras: contorno del terreno y caída suave de muros y tejados</source>
+        <translation>Ombres : contour du terrain et dégradé doux des murs et des toits</translation>
+    </message>
+    <message>
+        <source>Suelos</source>
+        <translation>Sols</translation>
+    </message>
+    <message>
+        <source>TERRENO</source>
+        <translation>TERRAIN</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Tema de la interfaz</source>
+        <translation>Thème de l’interface</translation>
+    </message>
+    <message>
+        <source>Temas de Kalidora</source>
+        <translation>Thèmes de Kalidora</translation>
+    </message>
+    <message>
+        <source>Terreno</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Trazar camino de tierra (C)</source>
+        <translation>Tracer un chemin de terre (C)</translation>
+    </message>
+    <message>
+        <source>Trazar río (R)</source>
+        <translation>Tracer une rivière (R)</translation>
+    </message>
+    <message>
+        <source>VTT</source>
+        <translation>VTT</translation>
+    </message>
+    <message>
+        <source>VTT (UVTT)</source>
+        <translation>VTT (UVTT)</translation>
+    </message>
+    <message>
+        <source>VTT guarda un </source>
+        <translation>VTT enregistre un </translation>
+    </message>
+    <message>
+        <source>Ver luces y sombras</source>
+        <translation>Voir lumières et ombres</translation>
+    </message>
+    <message>
+        <source>camino</source>
+        <translation>chemin</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>cerrar trazo</source>
+        <translation>fermer le tracé</translation>
+    </message>
+    <message>
+        <source>deshacer</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>edificio</source>
+        <translation>bâtiment</translation>
+    </message>
+    <message>
+        <source>girar 45°</source>
+        <translation>pivoter de 45°</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>enregistrer</translation>
+    </message>
+    <message>
+        <source>guías</source>
+        <translation>guides</translation>
+    </message>
+    <message>
+        <source>luz (sin selección)</source>
+        <translation>lumière (sans sélection)</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>matériau</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>pincel</source>
+        <translation>pinceau</translation>
+    </message>
+    <message>
+        <source>puerta</source>
+        <translation>porte</translation>
+    </message>
+    <message>
+        <source>rejilla</source>
+        <translation>grille</translation>
+    </message>
+    <message>
+        <source>río (sin selección)</source>
+        <translation>rivière (sans sélection)</translation>
+    </message>
+    <message>
+        <source>seleccionar</source>
+        <translation>sélectionner</translation>
+    </message>
+    <message>
+        <source>x {x} · y {y} · celda {u}, {v}</source>
+        <translation>x {x} · y {y} · cellule {u}, {v}</translation>
+    </message>
+    <message>
+        <source>{n} px</source>
+        <translation>{n} px</translation>
+    </message>
+    <message>
+        <source>«+ Capas» separa terreno, construcción, objetos, rejilla y luces con fondo transparente.</source>
+        <translation>« + Calques » sépare terrain, construction, objets, grille et lumières sur fond transparent.</translation>
+    </message>
+    <message>
+        <source>«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.</source>
+        <translation>« Toits » masque les toitures pour meubler les intérieurs ; « Nuit » règle l’obscurité.</translation>
+    </message>
 </context>
 </TS>

@@ -42,7 +42,7 @@ const char* const kTabLabels[] = {ktr("Inicio"), ktr("Insertar"), ktr("Diseño")
 class BrandMark : public QWidget {
 public:
     explicit BrandMark(QWidget* parent) : QWidget(parent) {
-        setObjectName(QString::fromUtf8(ktr("BrandMark")));
+        setObjectName(QStringLiteral("BrandMark"));
         setFixedSize(26, 26);
     }
 
@@ -84,7 +84,7 @@ QPixmap swatchPixmap(const QColor& color, int size = 14) {
 
 Ribbon::Ribbon(AppStore& store, FrameActions& actions, DockWorkspace& workspace, QWidget* parent)
     : QFrame(parent), store_(store), actions_(actions), workspace_(workspace), tab_(readRibbonTab()) {
-    setObjectName(QString::fromUtf8(ktr("Ribbon")));
+    setObjectName(QStringLiteral("Ribbon"));
     setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +109,7 @@ QString Ribbon::t(const char* key) const { return store_.text(QString::fromUtf8(
 
 void Ribbon::buildTop() {
     top_ = new QWidget(this);
-    top_->setObjectName(QString::fromUtf8(ktr("RibbonTop")));
+    top_->setObjectName(QStringLiteral("RibbonTop"));
     top_->setAttribute(Qt::WA_StyledBackground);
     auto* row = new QHBoxLayout(top_);
     row->setContentsMargins(12, 4, 8, 0);
@@ -117,15 +117,15 @@ void Ribbon::buildTop() {
 
     row->addWidget(new BrandMark(top_));
     auto* word = new QLabel(QStringLiteral("KALIDORA"), top_);
-    word->setObjectName(QString::fromUtf8(ktr("BrandWord")));
+    word->setObjectName(QStringLiteral("BrandWord"));
     auto* word2 = new QLabel(QStringLiteral("MAPS"), top_);
-    word2->setObjectName(QString::fromUtf8(ktr("BrandWord2")));
+    word2->setObjectName(QStringLiteral("BrandWord2"));
     row->addWidget(word);
     row->addWidget(word2);
     row->addSpacing(18);
 
     tabStrip_ = new QWidget(top_);
-    tabStrip_->setObjectName(QString::fromUtf8(ktr("RibbonTabs")));
+    tabStrip_->setObjectName(QStringLiteral("RibbonTabs"));
     tabStrip_->installEventFilter(this);
     auto* tabs = new QHBoxLayout(tabStrip_);
     tabs->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +149,7 @@ void Ribbon::buildTop() {
 
     auto topButton = [this](const QString& name, const QString& icon) {
         auto* b = new QToolButton(top_);
-        b->setObjectName(QString::fromUtf8(ktr("TopButton")));
+        b->setObjectName(QStringLiteral("TopButton"));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
         b->setIconSize(QSize(16, 16));
@@ -176,7 +176,7 @@ void Ribbon::buildTop() {
     row->addWidget(theme);
 
     auto* lang = new QWidget(top_);
-    lang->setObjectName(QString::fromUtf8(ktr("LangSwitch")));
+    lang->setObjectName(QStringLiteral("LangSwitch"));
     lang->setAccessibleName(QStringLiteral("Idioma / Language / Langue"));
     lang->setToolTip(QStringLiteral("Idioma / Language / Langue"));
     auto* langRow = new QHBoxLayout(lang);
@@ -220,7 +220,7 @@ void Ribbon::buildTop() {
 
 QWidget* Ribbon::buildGroup(QWidget* page, const QString& label, const std::function<void(QWidget*)>& fill) {
     auto* group = new QWidget(page);
-    group->setObjectName(QString::fromUtf8(ktr("RibbonGroup")));
+    group->setObjectName(QStringLiteral("RibbonGroup"));
     group->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 6, 8, 4);
@@ -236,7 +236,7 @@ QWidget* Ribbon::buildGroup(QWidget* page, const QString& label, const std::func
     }
     column->addWidget(controls, 1);
     auto* caption = new QLabel(group);
-    caption->setObjectName(QString::fromUtf8(ktr("RibbonGroupLabel")));
+    caption->setObjectName(QStringLiteral("RibbonGroupLabel"));
     caption->setAlignment(Qt::AlignCenter);
     labels_.push_back({caption, label});
     column->addWidget(caption);
@@ -313,7 +313,7 @@ void Ribbon::addMaterialSwatches(QWidget* group) {
 
 void Ribbon::buildTabs() {
     body_ = new QStackedWidget(this);
-    body_->setObjectName(QString::fromUtf8(ktr("RibbonBody")));
+    body_->setObjectName(QStringLiteral("RibbonBody"));
     body_->setAttribute(Qt::WA_StyledBackground);
     body_->setFixedHeight(84);
     auto page = [this] {

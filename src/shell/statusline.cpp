@@ -70,16 +70,16 @@ GridCell gridCellFromFields(const QString& width, const QString& height, bool sq
 
 GridCellPopup::GridCellPopup(AppStore& store, FrameActions& actions, QWidget* parent)
     : QFrame(parent, Qt::Popup), store_(store), actions_(actions) {
-    setObjectName(QString::fromUtf8(ktr("StageOverlay")));
+    setObjectName(QStringLiteral("StageOverlay"));
     setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
     auto* head = new QHBoxLayout;
     title_ = new QLabel(this);
-    title_->setObjectName(QString::fromUtf8(ktr("PanelHead")));
+    title_->setObjectName(QStringLiteral("PanelHead"));
     size_ = new QLabel(this);
-    size_->setObjectName(QString::fromUtf8(ktr("Muted")));
+    size_->setObjectName(QStringLiteral("Muted"));
     head->addWidget(title_);
     head->addStretch(1);
     head->addWidget(size_);
@@ -119,7 +119,7 @@ GridCellPopup::GridCellPopup(AppStore& store, FrameActions& actions, QWidget* pa
     auto* note = new QLabel(store_.text(QString::fromUtf8(ktr("Cambia el tamaño de celda y el imán; los objetos no se mueven."))),
                             this);
     note->setWordWrap(true);
-    note->setObjectName(QString::fromUtf8(ktr("Muted")));
+    note->setObjectName(QStringLiteral("Muted"));
     column->addWidget(note);
     auto* buttons = new QHBoxLayout;
     auto* done = new QToolButton(this);
@@ -167,14 +167,14 @@ void GridCellPopup::apply() {
 
 StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     : QFrame(parent), store_(store), actions_(actions) {
-    setObjectName(QString::fromUtf8(ktr("StatusBar")));
+    setObjectName(QStringLiteral("StatusBar"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(30);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 0, 8, 0);
     row->setSpacing(6);
     hint_ = new QLabel(this);
-    hint_->setObjectName(QString::fromUtf8(ktr("StatusHint")));
+    hint_->setObjectName(QStringLiteral("StatusHint"));
     hint_->setMinimumWidth(120);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(hint_, 1);
@@ -249,11 +249,11 @@ void StatusLine::refresh() {
         tr(ktr("Tamaño de celda de la rejilla")));
         set("zoom-out", QStringLiteral("−"), tr(ktr("Alejar")));
     set("zoom", QString::number(int(roundHalfUp(store_.zoom() * 100))) + QStringLiteral("%"), tr(ktr("Zoom 100%")));
-    set("zoom-in", QString::fromUtf8(ktr("+")), tr(ktr("Acercar")));
+    set("zoom-in", QStringLiteral("+"), tr(ktr("Acercar")));
     set("fit", tr(ktr("Ajustar (0)")), tr(ktr("Ajustar (0)")));
     size_->setText(QStringLiteral("%1 × %2").arg(store_.docW()).arg(store_.docH()));
     if (store_.dirty()) {
-        save_->setObjectName(QString::fromUtf8(ktr("StatusDirty")));
+        save_->setObjectName(QStringLiteral("StatusDirty"));
         save_->setText(tr(ktr("Cambios sin guardar")));
     } else {
         save_->setObjectName(QString());
