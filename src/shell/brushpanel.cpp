@@ -110,33 +110,34 @@ BrushPanel::BrushPanel(AppStore& store, FrameActions& actions, QWidget* parent)
     head->addWidget(activate_);
     column->addLayout(head);
 
-    const bool terrain = actions_.supports(FrameFeature::TerrainBrush);
-    if (terrain) {
-        auto* mats = new QHBoxLayout;
+    // The stroke preview takes the panel's width; the tip sits beside the material choice so the
+    // panel keeps to its default width of 268.
+    strokePreview_ = new QLabel(this);
+    strokePreview_->setFixedSize(216, 104);
+    column->addWidget(strokePreview_, 0, Qt::AlignHCenter);
+    auto* tipRow = new QHBoxLayout;
+    tipPreview_ = new QLabel(this);
+    tipPreview_->setFixedSize(96, 96);
+    tipRow->addWidget(tipPreview_);
+    auto* mats = new QVBoxLayout;
+    mats->setSpacing(2);
+    if (actions_.supports(FrameFeature::TerrainBrush)) {
         const auto textures = makeTerrainTextures();
         for (int m = 0; m < 3; ++m) {
             auto* b = new QToolButton(this);
             b->setCheckable(true);
-            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setIconSize(QSize(28, 28));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            b->setIconSize(QSize(22, 22));
             b->setIcon(QIcon(QPixmap::fromImage(textures[size_t(m)].swatch)));
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             connect(b, &QToolButton::clicked, this, [this, m] { actions_.chooseMaterial(m); });
             mats->addWidget(b);
             materials_.push_back(b);
         }
-        column->addLayout(mats);
     }
-
-    auto* previews = new QHBoxLayout;
-    strokePreview_ = new QLabel(this);
-    tipPreview_ = new QLabel(this);
-    strokePreview_->setFixedSize(216, 104);
-    tipPreview_->setFixedSize(96, 96);
-    previews->addWidget(strokePreview_);
-    previews->addWidget(tipPreview_, 0, Qt::AlignVCenter);
-    previews->addStretch(1);
-    column->addLayout(previews);
+    mats->addStretch(1);
+    tipRow->addLayout(mats, 1);
+    column->addLayout(tipRow);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "shell/state/appstore.h"
@@ -88,7 +89,14 @@ void DockWorkspace::setCanvas(QWidget* canvas) {
 void DockWorkspace::setPanelContent(const QString& id, QWidget* content) {
     if (QDockWidget* d = dock(id)) {
         delete d->widget();
-        d->setWidget(content);
+        // Panels scroll instead of forcing their height on the column they share.
+        auto* scroll = new QScrollArea(d);
+        scroll->setObjectName(QStringLiteral("PanelScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(content);
+        d->setWidget(scroll);
     }
 }
 
@@ -133,8 +141,8 @@ bool DockWorkspace::isActive(const QString& id) const {
 
 void DockWorkspace::clearAll() {
     for (auto& [id, d] : docks_) {
+        if (d->isFloating()) d->setFloating(false);
         removeDockWidget(d);
-        d->setFloating(false);
         d->hide();
         open_[id] = false;
     }
@@ -149,27 +157,24 @@ void DockWorkspace::placeLeft() {
             if (isOpen(id) && isActive(id)) front.push_back(dock(id));
     for (const QStringList& group : {kLeftTop, kLeftBottom})
         for (const QString& id : group) removeDockWidget(dock(id));
-    QDockWidget* above = nullptr;
+    // The first panel of each group goes in the column (top group above), then its mates join
+    // it as tabs.
+    std::vector<std::pair<QDockWidget*, std::vector<QDockWidget*>>> groups;
     for (const QStringList& group : {kLeftTop, kLeftBottom}) {
-        QDockWidget* first = nullptr;
-        for (const QString& id : group) {
-            if (!isOpen(id)) continue;
-            QDockWidget* d = dock(id);
-            if (!first) {
-                if (above)
-                    splitDockWidget(above, d, Qt::Vertical);
-                else
-                    addDockWidget(Qt::LeftDockWidgetArea, d);
-                first = d;
-            } else {
-                tabifyDockWidget(first, d);
-            }
+        std::vector<QDockWidget*> open;
+        for (const QString& id : group)
+            if (isOpen(id)) open.push_back(dock(id));
+        if (open.empty()) continue;
+        addDockWidget(Qt::LeftDockWidgetArea, open.front(), Qt::Vertical);
+        open.front()->show();
+        groups.push_back({open.front(), {open.begin() + 1, open.end()}});
+    }
+    for (auto& [first, mates] : groups) {
+        for (QDockWidget* d : mates) {
+            tabifyDockWidget(first, d);
             d->show();
         }
-        if (first) {
-            first->raise();
-            above = first;
-        }
+        first->raise();
     }
     for (QDockWidget* d : front) d->raise();
 }
@@ -204,17 +209,26 @@ void DockWorkspace::buildDefault() {
 }
 
 void DockWorkspace::applyWidths() {
+    // One panel per column: Qt resolves two sizes for the same column against each other.
     QList<QDockWidget*> docks;
     QList<int> widths;
-    for (const char* id : {"scenes", "layers", "assets", "props"}) {
-        const QString panel = QString::fromLatin1(id);
-        if (!isOpen(panel)) continue;
-        docks << dock(panel);
-        widths << (panel == QLatin1String("assets") || panel == QLatin1String("props") ? kRightWidth : kLeftWidth);
+    auto first = [this](const QStringList& ids) -> QDockWidget* {
+        for (const QString& id : ids)
+            if (isOpen(id) && !dock(id)->isFloating()) return dock(id);
+        return nullptr;
+    };
+    if (QDockWidget* left = first(kLeftTop + kLeftBottom)) {
+        docks << left;
+        widths << kLeftWidth;
+    }
+    if (QDockWidget* right = first(kRight)) {
+        docks << right;
+        widths << kRightWidth;
     }
     if (!docks.isEmpty()) resizeDocks(docks, widths, Qt::Horizontal);
-    if (isOpen(QStringLiteral("layers")) && (isOpen(QStringLiteral("scenes")) || isOpen(QStringLiteral("scene-objects"))))
-        resizeDocks({dock(QStringLiteral("layers"))}, {kLayersHeight}, Qt::Vertical);
+    QDockWidget* top = first(kLeftTop);
+    QDockWidget* bottom = first(kLeftBottom);
+    if (top && bottom) resizeDocks({bottom}, {kLayersHeight}, Qt::Vertical);
 }
 
 // Dock sizes only settle once the window has laid itself out, so the widths are set on the next

@@ -184,7 +184,7 @@ StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     auto button = [this, row](const QString& name, std::function<void()> action) {
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, std::move(action));
+        if (action) connect(b, &QToolButton::clicked, this, std::move(action));
         row->addWidget(b);
         buttons_.push_back({name, b});
         return b;
