@@ -1711,5 +1711,289 @@
         <source>«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.</source>
         <translation>“Roofs” hides the roofs so you can furnish interiors; “Night” controls the darkness.</translation>
     </message>
+    <message>
+        <source>Agua y caminos</source>
+        <translation>Water and paths</translation>
+    </message>
+    <message>
+        <source>Contenedores y props</source>
+        <translation>Containers and props</translation>
+    </message>
+    <message>
+        <source>Estructuras</source>
+        <translation>Structures</translation>
+    </message>
+    <message>
+        <source>Interior y mobiliario</source>
+        <translation>Interior and furniture</translation>
+    </message>
+    <message>
+        <source>Naturaleza</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Biblioteca</source>
+        <translation>Isometric pack · Library</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Dungeon</source>
+        <translation>Isometric pack · Dungeon</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Granja</source>
+        <translation>Isometric pack · Farm</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Naturaleza</source>
+        <translation>Isometric pack · Nature</translation>
+    </message>
+    <message>
+        <source>Sin resultados para «{q}».</source>
+        <translation>No results for “{q}”.</translation>
+    </message>
+    <message>
+        <source>{name} — clic para colocar</source>
+        <translation>{name} — click to place</translation>
+    </message>
+    <message>
+        <source>{name} — {w}×{h} px · sin tejado, clic para colocar</source>
+        <translation>{name} — {w}×{h} px · without roof, click to place</translation>
+    </message>
+    <message>
+        <source>Buscar casa, tienda, torre…</source>
+        <translation>Search house, shop, tower…</translation>
+    </message>
+    <message>
+        <source>Buscar árbol, roca, mesa, cama…</source>
+        <translation>Search tree, rock, table, bed…</translation>
+    </message>
+    <message>
+        <source>CC0 · dibujado por Kalidora Maps</source>
+        <translation>CC0 · drawn by Kalidora Maps</translation>
+    </message>
+    <message>
+        <source>Clic para colocar el objeto. Pack isométrico con licencia CC0, dibujado por Kalidora Maps.</source>
+        <translation>Click to place the object. Isometric pack under the CC0 licence, drawn by Kalidora Maps.</translation>
+    </message>
+    <message>
+        <source>Clic para colocar el edificio. R/L lo giran 45°, Esc cancela.</source>
+        <translation>Click to place the building. R/L turn it 45°, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>activar</source>
+        <translation>activate</translation>
+    </message>
+    <message>
+        <source>Tamaño en píxeles</source>
+        <translation>Size in pixels</translation>
+    </message>
+    <message>
+        <source>Dureza de la punta</source>
+        <translation>Tip hardness</translation>
+    </message>
+    <message>
+        <source>Opacidad del trazo</source>
+        <translation>Stroke opacity</translation>
+    </message>
+    <message>
+        <source>Arrastra sobre el mapa. [ y ] cambian el tamaño; pinta en los bordes para mezclar materiales.</source>
+        <translation>Drag over the map. [ and ] change the size; paint along the edges to blend materials.</translation>
+    </message>
+    <message>
+        <source>Capas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>arriba → abajo</source>
+        <translation>top → bottom</translation>
+    </message>
+    <message>
+        <source>fijo</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>Visibles</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>Ocultos</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Ocultar tejados para editar interiores</source>
+        <translation>Hide roofs to edit interiors</translation>
+    </message>
+    <message>
+        <source>Mostrar tejados</source>
+        <translation>Show roofs</translation>
+    </message>
+    <message>
+        <source>Tejados ocultos: ya puedes seleccionar muros, puertas y objetos del interior.</source>
+        <translation>Roofs hidden: you can now select walls, doors and objects inside.</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ver u ocultar la iluminación</source>
+        <translation>Show or hide the lighting</translation>
+    </message>
+    <message>
+        <source>Partes armadas listas para combinar</source>
+        <translation>Assembled parts ready to combine</translation>
+    </message>
+    <message>
+        <source>Busca una sección…</source>
+        <translation>Search a section…</translation>
+    </message>
+    <message>
+        <source>Las primeras secciones llegan en la próxima horneada</source>
+        <translation>The first sections arrive in the next batch</translation>
+    </message>
+    <message>
+        <source>Se combinan por sus BOCAS con encaje automático y conservan su lógica (trampas, premios y puertas) ya configurada.</source>
+        <translation>They join by their MOUTHS with automatic fitting and keep their logic (traps, rewards and doors) already set up.</translation>
+    </message>
+    <message>
+        <source>Mismo catálogo en Kalidora Studio: lo que colocas aquí viaja al paquete.</source>
+        <translation>Same catalogue in Kalidora Studio: what you place here travels in the package.</translation>
+    </message>
+    <message>
+        <source>Ocultar panel</source>
+        <translation>Hide panel</translation>
+    </message>
+    <message>
+        <source>Editor de mapas cenitales e isométricos para juegos y mesas de rol.</source>
+        <translation>Top-down and isometric map editor for games and tabletop play.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Entendido</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>tecla Espacio</source>
+        <translation>Space key</translation>
+    </message>
+    <message>
+        <source>arrastrar</source>
+        <translation>drag</translation>
+    </message>
+    <message>
+        <source>mover vista</source>
+        <translation>pan the view</translation>
+    </message>
+    <message>
+        <source>Colocando</source>
+        <translation>Placing</translation>
+    </message>
+    <message>
+        <source>clic para colocar</source>
+        <translation>click to place</translation>
+    </message>
+    <message>
+        <source>termina</source>
+        <translation>ends</translation>
+    </message>
+    <message>
+        <source>Trazando</source>
+        <translation>Tracing</translation>
+    </message>
+    <message>
+        <source>haz clic para empezar</source>
+        <translation>click to start</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>puntos</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>cierra</source>
+        <translation>closes</translation>
+    </message>
+    <message>
+        <source>cancela</source>
+        <translation>cancels</translation>
+    </message>
+    <message>
+        <source>Colocando {name} — clic en el mapa; Esc termina</source>
+        <translation>Placing {name} — click on the map; Esc ends</translation>
+    </message>
+    <message>
+        <source>Muro — arrastra entre dos esquinas de la rejilla</source>
+        <translation>Wall — drag between two grid corners</translation>
+    </message>
+    <message>
+        <source>Edificio — arrastra un rectángulo; crea suelo, muros, puerta y tejado</source>
+        <translation>Building — drag a rectangle; creates floor, walls, door and roof</translation>
+    </message>
+    <message>
+        <source>Puerta — haz clic sobre un muro</source>
+        <translation>Door — click on a wall</translation>
+    </message>
+    <message>
+        <source>Luz — haz clic para colocar una fuente de luz con sombras</source>
+        <translation>Light — click to place a light source with shadows</translation>
+    </message>
+    <message>
+        <source>Camino o río — clic para añadir puntos; Enter cierra</source>
+        <translation>Road or river — click to add points; Enter closes</translation>
+    </message>
+    <message>
+        <source>{name} — arrastra para mover; Supr lo elimina</source>
+        <translation>{name} — drag to move; Del removes it</translation>
+    </message>
+    <message>
+        <source>{name} — tiradores para escalar, perilla para girar; R/L giran 45°</source>
+        <translation>{name} — handles to scale, dial to rotate; R/L turn 45°</translation>
+    </message>
+    <message>
+        <source>Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno</source>
+        <translation>Pick an object or drag a frame to select several; build a room or paint terrain</translation>
+    </message>
+    <message>
+        <source>Tamaño de celda de la rejilla</source>
+        <translation>Grid cell size</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Acercar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>Zoom 100%</translation>
+    </message>
+    <message>
+        <source>Ajustar (0)</source>
+        <translation>Fit (0)</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
+        <source>En escena</source>
+        <translation>In scene</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
 </context>
 </TS>

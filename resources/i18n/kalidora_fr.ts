@@ -1711,5 +1711,289 @@
         <source>«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.</source>
         <translation>« Toits » masque les toitures pour meubler les intérieurs ; « Nuit » règle l’obscurité.</translation>
     </message>
+    <message>
+        <source>Agua y caminos</source>
+        <translation>Eau et chemins</translation>
+    </message>
+    <message>
+        <source>Contenedores y props</source>
+        <translation>Conteneurs et accessoires</translation>
+    </message>
+    <message>
+        <source>Estructuras</source>
+        <translation>Structures</translation>
+    </message>
+    <message>
+        <source>Interior y mobiliario</source>
+        <translation>Intérieur et mobilier</translation>
+    </message>
+    <message>
+        <source>Naturaleza</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Biblioteca</source>
+        <translation>Pack isométrique · Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Dungeon</source>
+        <translation>Pack isométrique · Donjon</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Granja</source>
+        <translation>Pack isométrique · Ferme</translation>
+    </message>
+    <message>
+        <source>Pack isométrico · Naturaleza</source>
+        <translation>Pack isométrique · Nature</translation>
+    </message>
+    <message>
+        <source>Sin resultados para «{q}».</source>
+        <translation>Aucun résultat pour « {q} ».</translation>
+    </message>
+    <message>
+        <source>{name} — clic para colocar</source>
+        <translation>{name} — clic pour placer</translation>
+    </message>
+    <message>
+        <source>{name} — {w}×{h} px · sin tejado, clic para colocar</source>
+        <translation>{name} — {w}×{h} px · sans toit, clic pour placer</translation>
+    </message>
+    <message>
+        <source>Buscar casa, tienda, torre…</source>
+        <translation>Chercher maison, boutique, tour…</translation>
+    </message>
+    <message>
+        <source>Buscar árbol, roca, mesa, cama…</source>
+        <translation>Chercher arbre, rocher, table, lit…</translation>
+    </message>
+    <message>
+        <source>CC0 · dibujado por Kalidora Maps</source>
+        <translation>CC0 · dessiné par Kalidora Maps</translation>
+    </message>
+    <message>
+        <source>Clic para colocar el objeto. Pack isométrico con licencia CC0, dibujado por Kalidora Maps.</source>
+        <translation>Cliquez pour placer l’objet. Pack isométrique sous licence CC0, dessiné par Kalidora Maps.</translation>
+    </message>
+    <message>
+        <source>Clic para colocar el edificio. R/L lo giran 45°, Esc cancela.</source>
+        <translation>Cliquez pour placer le bâtiment. R/L le tournent de 45°, Échap annule.</translation>
+    </message>
+    <message>
+        <source>activar</source>
+        <translation>activer</translation>
+    </message>
+    <message>
+        <source>Tamaño en píxeles</source>
+        <translation>Taille en pixels</translation>
+    </message>
+    <message>
+        <source>Dureza de la punta</source>
+        <translation>Dureté de la pointe</translation>
+    </message>
+    <message>
+        <source>Opacidad del trazo</source>
+        <translation>Opacité du trait</translation>
+    </message>
+    <message>
+        <source>Arrastra sobre el mapa. [ y ] cambian el tamaño; pinta en los bordes para mezclar materiales.</source>
+        <translation>Faites glisser sur la carte. [ et ] changent la taille ; peignez sur les bords pour mélanger les matériaux.</translation>
+    </message>
+    <message>
+        <source>Capas</source>
+        <translation>Calques</translation>
+    </message>
+    <message>
+        <source>arriba → abajo</source>
+        <translation>haut → bas</translation>
+    </message>
+    <message>
+        <source>fijo</source>
+        <translation>fixe</translation>
+    </message>
+    <message>
+        <source>Visibles</source>
+        <translation>Visibles</translation>
+    </message>
+    <message>
+        <source>Ocultos</source>
+        <translation>Masqués</translation>
+    </message>
+    <message>
+        <source>Ocultar tejados para editar interiores</source>
+        <translation>Masquer les toits pour éditer les intérieurs</translation>
+    </message>
+    <message>
+        <source>Mostrar tejados</source>
+        <translation>Afficher les toits</translation>
+    </message>
+    <message>
+        <source>Tejados ocultos: ya puedes seleccionar muros, puertas y objetos del interior.</source>
+        <translation>Toits masqués : vous pouvez sélectionner murs, portes et objets de l’intérieur.</translation>
+    </message>
+    <message>
+        <source>Activa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Éteinte</translation>
+    </message>
+    <message>
+        <source>Ver u ocultar la iluminación</source>
+        <translation>Afficher ou masquer l’éclairage</translation>
+    </message>
+    <message>
+        <source>Partes armadas listas para combinar</source>
+        <translation>Parties assemblées prêtes à combiner</translation>
+    </message>
+    <message>
+        <source>Busca una sección…</source>
+        <translation>Chercher une section…</translation>
+    </message>
+    <message>
+        <source>Las primeras secciones llegan en la próxima horneada</source>
+        <translation>Les premières sections arrivent dans la prochaine fournée</translation>
+    </message>
+    <message>
+        <source>Se combinan por sus BOCAS con encaje automático y conservan su lógica (trampas, premios y puertas) ya configurada.</source>
+        <translation>Elles s’assemblent par leurs BOUCHES avec emboîtement automatique et gardent leur logique (pièges, récompenses et portes) déjà réglée.</translation>
+    </message>
+    <message>
+        <source>Mismo catálogo en Kalidora Studio: lo que colocas aquí viaja al paquete.</source>
+        <translation>Même catalogue dans Kalidora Studio : ce que vous placez ici voyage dans le paquet.</translation>
+    </message>
+    <message>
+        <source>Ocultar panel</source>
+        <translation>Masquer le panneau</translation>
+    </message>
+    <message>
+        <source>Editor de mapas cenitales e isométricos para juegos y mesas de rol.</source>
+        <translation>Éditeur de cartes vue de dessus et isométriques pour jeux et jeux de rôle.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Entendido</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>tecla Espacio</source>
+        <translation>touche Espace</translation>
+    </message>
+    <message>
+        <source>arrastrar</source>
+        <translation>glisser</translation>
+    </message>
+    <message>
+        <source>mover vista</source>
+        <translation>déplacer la vue</translation>
+    </message>
+    <message>
+        <source>Colocando</source>
+        <translation>Placement de</translation>
+    </message>
+    <message>
+        <source>clic para colocar</source>
+        <translation>clic pour placer</translation>
+    </message>
+    <message>
+        <source>termina</source>
+        <translation>termine</translation>
+    </message>
+    <message>
+        <source>Trazando</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>haz clic para empezar</source>
+        <translation>cliquez pour commencer</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>puntos</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>cierra</source>
+        <translation>ferme</translation>
+    </message>
+    <message>
+        <source>cancela</source>
+        <translation>annule</translation>
+    </message>
+    <message>
+        <source>Colocando {name} — clic en el mapa; Esc termina</source>
+        <translation>Placement de {name} — clic sur la carte ; Échap termine</translation>
+    </message>
+    <message>
+        <source>Muro — arrastra entre dos esquinas de la rejilla</source>
+        <translation>Mur — glissez entre deux coins de la grille</translation>
+    </message>
+    <message>
+        <source>Edificio — arrastra un rectángulo; crea suelo, muros, puerta y tejado</source>
+        <translation>Bâtiment — glissez un rectangle ; crée sol, murs, porte et toit</translation>
+    </message>
+    <message>
+        <source>Puerta — haz clic sobre un muro</source>
+        <translation>Porte — cliquez sur un mur</translation>
+    </message>
+    <message>
+        <source>Luz — haz clic para colocar una fuente de luz con sombras</source>
+        <translation>Lumière — cliquez pour placer une source de lumière avec ombres</translation>
+    </message>
+    <message>
+        <source>Camino o río — clic para añadir puntos; Enter cierra</source>
+        <translation>Chemin ou rivière — clic pour ajouter des points ; Entrée ferme</translation>
+    </message>
+    <message>
+        <source>{name} — arrastra para mover; Supr lo elimina</source>
+        <translation>{name} — glissez pour déplacer ; Suppr le supprime</translation>
+    </message>
+    <message>
+        <source>{name} — tiradores para escalar, perilla para girar; R/L giran 45°</source>
+        <translation>{name} — poignées pour redimensionner, molette pour pivoter ; R/L tournent de 45°</translation>
+    </message>
+    <message>
+        <source>Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno</source>
+        <translation>Choisissez un objet ou tracez un cadre pour en sélectionner plusieurs ; construisez une salle ou peignez le terrain</translation>
+    </message>
+    <message>
+        <source>Tamaño de celda de la rejilla</source>
+        <translation>Taille de cellule de la grille</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Dézoomer</translation>
+    </message>
+    <message>
+        <source>Acercar</source>
+        <translation>Zoomer</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>Zoom 100 %</translation>
+    </message>
+    <message>
+        <source>Ajustar (0)</source>
+        <translation>Ajuster (0)</translation>
+    </message>
+    <message>
+        <source>Escenas</source>
+        <translation>Scènes</translation>
+    </message>
+    <message>
+        <source>En escena</source>
+        <translation>Dans la scène</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propriétés</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "shell/assetpalette.h"
 #include "shell/brushpanel.h"
 #include "shell/dockworkspace.h"
 #include "shell/frameactions.h"
@@ -31,6 +32,7 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
     ribbon_->onThemeChosen = [this](const QString& id) { chooseTheme(id); };
     stage_ = new StageArea(store_, actions_, *workspace_, workspace_);
     workspace_->setCanvas(stage_);
+    workspace_->setPanelContent(QStringLiteral("assets"), new AssetPalette(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("brush"), new BrushPanel(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("sections"), new SectionsPanel(store_));
     workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions_));

@@ -223,7 +223,7 @@ QWidget* Ribbon::buildGroup(QWidget* page, const QString& label, const std::func
     group->setObjectName(QStringLiteral("RibbonGroup"));
     group->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(8, 6, 8, 4);
+    column->setContentsMargins(6, 6, 6, 4);
     column->setSpacing(2);
     auto* controls = new QWidget(group);
     auto* row = new QHBoxLayout(controls);
@@ -251,7 +251,8 @@ QToolButton* Ribbon::addButton(QWidget* group, const QString& name, const QStrin
     b->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
     b->setIconSize(large ? QSize(22, 22) : QSize(16, 16));
     b->setAutoRaise(true);
-    if (large) b->setMinimumWidth(52);
+    if (large) b->setMinimumWidth(48);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     b->setProperty("emphasis", emphasised);
     connect(b, &QToolButton::clicked, this, [action = std::move(action)] { action(); });
     group->layout()->addWidget(b);
@@ -289,11 +290,18 @@ QSlider* Ribbon::addNightSlider(QWidget* group, const QString& name) {
 }
 
 void Ribbon::addMaterialSwatches(QWidget* group) {
+    // The three materials stack in one column of small swatch buttons, so the terrain group
+    // stays narrow enough for the longer French and English labels.
+    auto* stack = new QWidget(group);
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(2, 0, 2, 0);
+    column->setSpacing(0);
+    group->layout()->addWidget(stack);
     const auto textures = makeTerrainTextures();
     for (int m = 0; m < 3; ++m) {
         const QString name = QString::fromUtf8(kGroundMaterials[size_t(m)].name);
         auto* b = addButton(
-            group, QStringLiteral("inicio/material%1").arg(m + 1), {}, name,
+            stack, QStringLiteral("inicio/material%1").arg(m + 1), {}, name,
             [this, name, m] {
                 return store_.text(QString::fromUtf8(ktr("Pintar {name} ({n})")),
                                    {{QStringLiteral("name"), store_.text(name).toLower()},
@@ -303,9 +311,12 @@ void Ribbon::addMaterialSwatches(QWidget* group) {
             [this, m](QToolButton* b) {
                 b->setCheckable(true);
                 b->setChecked(store_.tool() == QLatin1String("terrain") && store_.material() == m);
-            });
-        QPixmap pm = QPixmap::fromImage(textures[size_t(m)].swatch.scaled(44, 44, Qt::IgnoreAspectRatio,
-                                                                          Qt::SmoothTransformation));
+            },
+            false, false);
+        b->setProperty("swatch", true);
+        b->setIconSize(QSize(14, 14));
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QPixmap pm = QPixmap::fromImage(textures[size_t(m)].swatch);
         pm.setDevicePixelRatio(2);
         b->setIcon(QIcon(pm));
     }

@@ -163,9 +163,11 @@ QToolTip { background: @chrome; color: @text; border: 1px solid @line; padding: 
 #RibbonTabs QToolButton:hover { color: @text; }
 #RibbonTabs QToolButton:checked { color: @text; border-bottom: 2px solid @teal; }
 #RibbonGroup { background: transparent; border-right: 1px solid @lineSoft; }
+#RibbonBody QToolButton { font-size: 11px; }
 #RibbonGroupLabel { color: @muted2; font-size: 10px; font-weight: 700; letter-spacing: 1px; }
 #RibbonBody QToolButton, #RibbonTop QToolButton#TopButton, #StatusBar QToolButton, #StageOverlay QToolButton {
-  background: transparent; color: @text; border: 1px solid transparent; border-radius: 6px; padding: 3px 6px; }
+  background: transparent; color: @text; border: 1px solid transparent; border-radius: 6px; padding: 3px 4px; }
+#RibbonBody QToolButton[swatch="true"] { padding: 1px 4px; font-size: 11px; text-align: left; }
 #RibbonBody QToolButton:hover, #RibbonTop QToolButton#TopButton:hover, #StatusBar QToolButton:hover,
 #StageOverlay QToolButton:hover { background: @panel3; border-color: @lineSoft; }
 #RibbonBody QToolButton:checked, #StatusBar QToolButton:checked { background: @panel3; border-color: @teal;
@@ -243,6 +245,13 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 #DirtyDot { background: @amber; border-radius: 4px; }
 QToolButton[rail="true"] { background: @panel2; color: @muted; border: 1px solid @line; border-radius: 6px; padding: 4px 6px; }
 QToolButton[rail="true"]:hover { color: @text; border-color: @teal; }
+QToolButton[card="true"] { background: @panel2; color: @muted; border: 1px solid @lineSoft; border-radius: 8px;
+  padding: 4px; font-size: 10px; }
+QToolButton[card="true"]:hover { border-color: @teal; color: @text; }
+QToolButton[card="true"]:checked { border: 2px solid @teal; color: @text; background: @panel3; }
+#Panel QToolButton { background: @panel2; color: @text; border: 1px solid @lineSoft; border-radius: 6px; padding: 3px 6px; }
+#Panel QToolButton:checked { background: @panel3; border-color: @teal; color: @tealHover; }
+#Panel QToolButton:hover { border-color: @teal; }
 #HelpKey { background: @chrome2; color: @tealHover; border: 1px solid @line; border-radius: 4px; padding: 1px 5px;
   font-family: monospace; }
 )");
