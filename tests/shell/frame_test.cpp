@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "framefixture.h"
+#include "assets/buildings.h"
+#include "shell/assetpalette.h"
 #include "shell/brushpanel.h"
 #include "shell/dockworkspace.h"
 #include "shell/globalshortcuts.h"
@@ -624,6 +626,69 @@ TEST_F(FrameTest, SectionsShowEnglishLabelsOnlyForEnglish) {
     }
     panel->setFamily("arcade");
     EXPECT_TRUE(panel->hintText().startsWith("Patios de combate"));
+}
+
+AssetEntry entry(const std::string& source, const std::string& path, const std::string& name,
+                 std::vector<std::string> tags = {}) {
+    AssetEntry e;
+    e.source = source;
+    e.ref = {source == "user" ? "file" : "demo", path};
+    e.key = e.ref.kind + ":" + path;
+    e.name = name;
+    e.tags = std::move(tags);
+    return e;
+}
+
+TEST(PaletteGroups, FileGroupsTakeTheFirstSourceAndPackGroupsTakePrefixes) {
+    const std::vector<AssetEntry> entries = {
+        entry("studio", "studio/barril.svg", "Barril de estudio"), entry("topdown", "topdown/barril.svg", "Barril"),
+        entry("topdown", "topdown/roble.svg", "Roble", {"árbol"}), entry("pack", "pack/p_tree.png", "Árbol alto"),
+        entry("pack", "pack/crystal_blue.png", "Cristal"),         entry("pack", "pack/p2_farm_cow.png", "Vaca"),
+        entry("user", "/home/u/x.png", "Mío"),
+    };
+    std::map<QString, QStringList> names;
+    for (const PaletteGroup& g : paletteGroups(entries))
+        for (const AssetEntry* e : g.entries) names[g.id] << QString::fromStdString(e->name);
+    EXPECT_EQ(names["props"], QStringList{"Barril"});
+    EXPECT_EQ(names["nature"], QStringList{"Roble"});
+    EXPECT_EQ(names["pack-nature"], QStringList{"Árbol alto"});
+    EXPECT_EQ(names["pack-dungeon"], QStringList{"Cristal"});
+    EXPECT_EQ(names["pack-farm"], QStringList{"Vaca"});
+    EXPECT_EQ(names["user"], QStringList{"Mío"});
+    EXPECT_EQ(paletteGroups(entries).back().label, "Mi carpeta");
+    EXPECT_TRUE(paletteMatches(entries[2], "árbol"));
+    EXPECT_TRUE(paletteMatches(entries[3], "árbol"));
+    EXPECT_FALSE(paletteMatches(entries[1], "árbol"));
+}
+
+TEST_F(FrameTest, PaletteSearchesArmsAndLoadsFolders) {
+    open();
+    store->setAssets({entry("topdown", "topdown/roble.svg", "Roble", {"árbol"}),
+                      entry("topdown", "topdown/barril.svg", "Barril"), entry("user", "/u/x.png", "Mío")});
+    auto* palette = frame->workspace()->dock("assets")->findChild<AssetPalette*>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->cards().size(), 3u);
+    EXPECT_EQ(palette->visibleGroupTitles(), (QStringList{"Naturaleza", "Contenedores y props", "Mi carpeta"}));
+    palette->searchField()->setText("  ÁRBOL ");
+    EXPECT_EQ(store->assetSearch(), "  ÁRBOL ");
+    ASSERT_EQ(palette->cards().size(), 1u);
+    EXPECT_EQ(palette->cards().front()->key(), "demo:topdown/roble.svg");
+    EXPECT_EQ(palette->cards().front()->toolTip(), "Roble — clic para colocar");
+    palette->cards().front()->click();
+    palette->searchField()->setText("zzz");
+    EXPECT_TRUE(palette->cards().empty());
+    EXPECT_TRUE(palette->emptyLabel()->isVisibleTo(palette));
+    EXPECT_EQ(palette->emptyLabel()->text(), "Sin resultados para «zzz».");
+    palette->folderButton()->click();
+    palette->searchField()->clear();
+    store->setArmedKey("demo:topdown/barril.svg");
+    for (PaletteCard* card : palette->cards()) EXPECT_EQ(card->isChecked(), card->key() == "demo:topdown/barril.svg");
+    palette->showBuildings(true);
+    ASSERT_FALSE(palette->cards().empty());
+    EXPECT_EQ(palette->cards().size(), BUILDINGS.size());
+    palette->cards().front()->click();
+    EXPECT_EQ(takeCalls(), (QStringList{"armAsset demo:topdown/roble.svg", "loadFolder",
+                                        "armBuilding " + QString::fromStdString(BUILDINGS.front().id)}));
 }
 
 } // namespace

@@ -55,6 +55,9 @@ public:
     void exportPng(int s) override { calls << QString("exportPng %1").arg(s); }
     void exportLayers(int s) override { calls << QString("exportLayers %1").arg(s); }
     void exportVtt() override { calls << "exportVtt"; }
+    void armAsset(const QString& key) override { calls << "armAsset " + key; }
+    void armBuilding(const QString& id) override { calls << "armBuilding " + id; }
+    void loadFolder() override { calls << "loadFolder"; }
 };
 
 // Lets queued layout work (the dock widths on the next frames, deferred deletes) run.
