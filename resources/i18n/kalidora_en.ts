@@ -1995,5 +1995,25 @@
         <source>Propiedades</source>
         <translation>Properties</translation>
     </message>
+    <message>
+        <source>{name} · Ctrl o Shift + clic selecciona varios · Ctrl + arrastrar clona</source>
+        <translation>{name} · Ctrl or Shift + click selects several · Ctrl + drag clones</translation>
+    </message>
+    <message>
+        <source>Terreno base</source>
+        <translation>Base terrain</translation>
+    </message>
+    <message>
+        <source>bloqueado</source>
+        <translation>locked</translation>
+    </message>
+    <message>
+        <source>3 materiales</source>
+        <translation>3 materials</translation>
+    </message>
+    <message>
+        <source>Aún no hay objetos. Elige uno en la paleta derecha y haz clic en el mapa.</source>
+        <translation>No objects yet. Pick one in the palette on the right and click on the map.</translation>
+    </message>
 </context>
 </TS>

@@ -1995,5 +1995,25 @@
         <source>Propiedades</source>
         <translation>Propriétés</translation>
     </message>
+    <message>
+        <source>{name} · Ctrl o Shift + clic selecciona varios · Ctrl + arrastrar clona</source>
+        <translation>{name} · Ctrl ou Maj + clic sélectionne plusieurs · Ctrl + glisser clone</translation>
+    </message>
+    <message>
+        <source>Terreno base</source>
+        <translation>Terrain de base</translation>
+    </message>
+    <message>
+        <source>bloqueado</source>
+        <translation>verrouillé</translation>
+    </message>
+    <message>
+        <source>3 materiales</source>
+        <translation>3 matériaux</translation>
+    </message>
+    <message>
+        <source>Aún no hay objetos. Elige uno en la paleta derecha y haz clic en el mapa.</source>
+        <translation>Pas encore d’objets. Choisissez-en un dans la palette de droite et cliquez sur la carte.</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,9 @@ public:
     virtual void fitView() {}
     virtual void setGridCell(int /*w*/, int /*h*/) {}
 
+    // Chooses the select tool and selects the object; `toggle` adds or removes it instead.
+    virtual void selectObject(const QString& /*id*/, bool /*toggle*/) {}
+    virtual void toggleObjectVisibility(const QString& /*id*/) {}
     virtual void deleteSelection() {}
     virtual void clearSelection() {}
     virtual void cancelArmedBuilding() {}

@@ -11,6 +11,7 @@
 #include "shell/helpdialog.h"
 #include "shell/layerspanel.h"
 #include "shell/ribbon.h"
+#include "shell/sceneobjectspanel.h"
 #include "shell/sectionspanel.h"
 #include "shell/stagearea.h"
 #include "shell/state/appstore.h"
@@ -34,6 +35,7 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
     workspace_->setCanvas(stage_);
     workspace_->setPanelContent(QStringLiteral("assets"), new AssetPalette(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("brush"), new BrushPanel(store_, actions_));
+    workspace_->setPanelContent(QStringLiteral("scene-objects"), new SceneObjectsPanel(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("sections"), new SectionsPanel(store_));
     workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions_));
     status_ = new StatusLine(store_, actions_, this);

@@ -20,6 +20,7 @@
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
 #include "shell/ribbon.h"
+#include "shell/sceneobjectspanel.h"
 #include "shell/sectionspanel.h"
 #include "shell/stagearea.h"
 #include "shell/state/interfacesettings.h"
@@ -626,6 +627,29 @@ TEST_F(FrameTest, SectionsShowEnglishLabelsOnlyForEnglish) {
     }
     panel->setFamily("arcade");
     EXPECT_TRUE(panel->hintText().startsWith("Patios de combate"));
+}
+
+TEST_F(FrameTest, SceneObjectsListTopmostFirstWithSelectionAndVisibility) {
+    open();
+    auto* panel = frame->workspace()->dock("scene-objects")->findChild<SceneObjectsPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->emptyLabel()->isVisibleTo(panel));
+    MapObject a = object(), b = object();
+    b.id = "o2";
+    b.name = "Roble";
+    b.visible = false;
+    store->setObjects({a, b});
+    EXPECT_EQ(panel->rowIds(), (QStringList{"o2", "o1"}));
+    EXPECT_FALSE(panel->emptyLabel()->isVisibleTo(panel));
+    EXPECT_EQ(panel->eyeButton("o2")->toolTip(), "Mostrar objeto");
+    panel->eyeButton("o2")->click();
+    auto release = [&](const QString& id, Qt::KeyboardModifiers mods) {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(panel->row(id), &up);
+    };
+    release("o1", Qt::NoModifier);
+    release("o2", Qt::ShiftModifier);
+    EXPECT_EQ(takeCalls(), (QStringList{"toggleVisibility o2", "select o1", "toggleSelect o2"}));
 }
 
 AssetEntry entry(const std::string& source, const std::string& path, const std::string& name,
