@@ -2015,5 +2015,37 @@
         <source>Aún no hay objetos. Elige uno en la paleta derecha y haz clic en el mapa.</source>
         <translation>No objects yet. Pick one in the palette on the right and click on the map.</translation>
     </message>
+    <message>
+        <source>Posición y tamaño</source>
+        <translation>Position and size</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Rotación</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Tinte</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Color libre</source>
+        <translation>Free colour</translation>
+    </message>
+    <message>
+        <source>Fuerza</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Voltear</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>Selecciona una figura o un objeto para ajustar sus propiedades.</source>
+        <translation>Select a figure or an object to adjust its properties.</translation>
+    </message>
 </context>
 </TS>

@@ -2015,5 +2015,37 @@
         <source>Aún no hay objetos. Elige uno en la paleta derecha y haz clic en el mapa.</source>
         <translation>Pas encore d’objets. Choisissez-en un dans la palette de droite et cliquez sur la carte.</translation>
     </message>
+    <message>
+        <source>Posición y tamaño</source>
+        <translation>Position et taille</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Rotación</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Tinte</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Color libre</source>
+        <translation>Couleur libre</translation>
+    </message>
+    <message>
+        <source>Fuerza</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Voltear</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Selecciona una figura o un objeto para ajustar sus propiedades.</source>
+        <translation>Sélectionnez une figure ou un objet pour régler ses propriétés.</translation>
+    </message>
 </context>
 </TS>

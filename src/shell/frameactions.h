@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 namespace kalidora {
 
 enum class FrameFeature {
@@ -22,12 +25,26 @@ enum class FrameFeature {
     Scatter,        // scatter tool
     View,           // zoom and fit
     GridCell,       // changing the grid cell
-    Selection,      // deleting and clearing the selection
+    Selection,      // selecting, deleting and clearing the selection
+    ObjectEdit,     // editing the primary object's properties
     Placement,      // arming catalogue entries and ending placement
     Buildings,      // arming buildings
     LoadFolder,     // loading a folder of images into the palette
     ExportMap,      // PNG and PNG with layers
     ExportVtt,      // Universal VTT
+};
+
+// A change to the primary selected object; only the fields that hold a value change. One such
+// change is one "Editar objeto" history entry.
+struct ObjectEdit {
+    std::optional<double> x = std::nullopt;
+    std::optional<double> y = std::nullopt;
+    std::optional<double> scale = std::nullopt;
+    std::optional<double> rot = std::nullopt; // radians
+    std::optional<double> opacity = std::nullopt;
+    std::optional<bool> flipX = std::nullopt;
+    std::optional<std::optional<std::string>> tint = std::nullopt; // an empty inner value removes the tint
+    std::optional<std::optional<double>> tintAmt = std::nullopt;
 };
 
 class FrameActions {
@@ -73,6 +90,7 @@ public:
     // Chooses the select tool and selects the object; `toggle` adds or removes it instead.
     virtual void selectObject(const QString& /*id*/, bool /*toggle*/) {}
     virtual void toggleObjectVisibility(const QString& /*id*/) {}
+    virtual void editObject(const ObjectEdit& /*edit*/) {}
     virtual void deleteSelection() {}
     virtual void clearSelection() {}
     virtual void cancelArmedBuilding() {}

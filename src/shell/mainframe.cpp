@@ -10,6 +10,7 @@
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
 #include "shell/layerspanel.h"
+#include "shell/propertiespanel.h"
 #include "shell/ribbon.h"
 #include "shell/sceneobjectspanel.h"
 #include "shell/sectionspanel.h"
@@ -35,6 +36,7 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
     workspace_->setCanvas(stage_);
     workspace_->setPanelContent(QStringLiteral("assets"), new AssetPalette(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("brush"), new BrushPanel(store_, actions_));
+    workspace_->setPanelContent(QStringLiteral("props"), new PropertiesPanel(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("scene-objects"), new SceneObjectsPanel(store_, actions_));
     workspace_->setPanelContent(QStringLiteral("sections"), new SectionsPanel(store_));
     workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions_));

@@ -20,6 +20,8 @@
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
 #include "shell/ribbon.h"
+#include "shell/layerspanel.h"
+#include "shell/propertiespanel.h"
 #include "shell/sceneobjectspanel.h"
 #include "shell/sectionspanel.h"
 #include "shell/stagearea.h"
@@ -650,6 +652,68 @@ TEST_F(FrameTest, SceneObjectsListTopmostFirstWithSelectionAndVisibility) {
     release("o1", Qt::NoModifier);
     release("o2", Qt::ShiftModifier);
     EXPECT_EQ(takeCalls(), (QStringList{"toggleVisibility o2", "select o1", "toggleSelect o2"}));
+}
+
+TEST_F(FrameTest, PropertiesEditThePrimaryObject) {
+    open();
+    auto* panel = frame->workspace()->dock("props")->findChild<PropertiesPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->editor()->isVisibleTo(panel));
+    EXPECT_EQ(panel->note()->text(), "Selecciona una figura o un objeto para ajustar sus propiedades.");
+    MapObject o = object();
+    o.x = 100.4;
+    store->set({.selection = o, .selectionIds = std::vector<std::string>{"o1", "o2"}});
+    EXPECT_TRUE(panel->editor()->isVisibleTo(panel));
+    EXPECT_EQ(panel->headLabel()->text(), "2 objetos");
+    EXPECT_EQ(panel->xField()->text(), "100");
+    EXPECT_EQ(panel->strengthSlider()->value(), 55);
+    EXPECT_FALSE(panel->removeTint()->isVisibleTo(panel));
+    auto commitText = [](NumberField* field, const QString& text) {
+        field->setText(text);
+        emit field->returnPressed();
+    };
+    commitText(panel->xField(), "abc");
+    EXPECT_TRUE(actions.edits.empty());
+    EXPECT_EQ(panel->xField()->text(), "100");
+    commitText(panel->rotationField(), "45");
+    ASSERT_EQ(actions.edits.size(), 1u);
+    EXPECT_NEAR(*actions.edits[0].rot, M_PI / 4, 1e-12);
+    panel->strengthSlider()->setValue(30);
+    ASSERT_EQ(actions.edits.size(), 2u);
+    EXPECT_EQ(*actions.edits[1].tintAmt, 0.3);
+    EXPECT_EQ(*actions.edits[1].tint, "#e8b45a"); // a strength without a colour brings the default
+    panel->flipBox()->click();
+    EXPECT_EQ(actions.edits.back().flipX, true);
+    o.tint = "#6fb3d9";
+    store->setSelection(o);
+    EXPECT_TRUE(panel->removeTint()->isVisibleTo(panel));
+    panel->removeTint()->click();
+    EXPECT_FALSE(actions.edits.back().tint->has_value());
+}
+
+TEST_F(FrameTest, LayersSummaryAndLightRows) {
+    open();
+    auto* panel = frame->workspace()->dock("layers")->findChild<LayersPanel*>();
+    ASSERT_NE(panel, nullptr);
+    Light light;
+    light.id = "l1";
+    light.radius = 240.6;
+    store->set({.objects = std::vector<MapObject>{object()}, .lights = std::vector<Light>{light}, .wallCount = 4});
+    EXPECT_EQ(panel->countText("Luces"), "1");
+    EXPECT_EQ(panel->countText("Muros y puertas"), "4");
+    EXPECT_EQ(panel->countText("Objetos"), "1");
+    EXPECT_EQ(panel->countText("Terreno"), "fijo");
+    EXPECT_FALSE(panel->roofsNote()->isVisibleTo(panel));
+    store->setShowRoofs(false);
+    EXPECT_TRUE(panel->roofsNote()->isVisibleTo(panel));
+    EXPECT_EQ(panel->roofsButton()->text(), "Ocultos");
+    panel->roofsButton()->click();
+    panel->lightingButton()->click();
+    ASSERT_NE(panel->lightShadowButton(0), nullptr);
+    EXPECT_EQ(panel->lightShadowButton(0)->toolTip(), "Quitar sombras");
+    panel->lightShadowButton(0)->click();
+    panel->lightDeleteButton(0)->click();
+    EXPECT_EQ(takeCalls(), (QStringList{"toggleRoofs", "toggleLighting", "toggleLightShadows l1", "deleteLight l1"}));
 }
 
 AssetEntry entry(const std::string& source, const std::string& path, const std::string& name,

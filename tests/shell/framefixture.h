@@ -49,6 +49,11 @@ public:
     void setGridCell(int w, int h) override { calls << QString("setGridCell %1x%2").arg(w).arg(h); }
     void selectObject(const QString& id, bool toggle) override { calls << (toggle ? "toggleSelect " : "select ") + id; }
     void toggleObjectVisibility(const QString& id) override { calls << "toggleVisibility " + id; }
+    std::vector<ObjectEdit> edits;
+    void editObject(const ObjectEdit& e) override {
+        calls << "editObject";
+        edits.push_back(e);
+    }
     void deleteSelection() override { calls << "deleteSelection"; }
     void clearSelection() override { calls << "clearSelection"; }
     void cancelArmedBuilding() override { calls << "cancelArmedBuilding"; }
