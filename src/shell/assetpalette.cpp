@@ -1,16 +1,19 @@
 #include "shell/assetpalette.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QButtonGroup>
 #include <QDrag>
+#include <QFile>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -30,14 +33,17 @@ struct FileGroup {
     std::vector<const char*> files;
 };
 const FileGroup kFileGroups[] = {
-    {"nature", ktr("Naturaleza"),
-     {"roble.svg", "pino-topdown.svg", "arbusto.svg", "roca-grande.svg", "roca-pequena.svg", "tocon.svg", "setas.svg",
-      "seta-gigante.svg"}},
-    {"structures", ktr("Estructuras"),
+    {"nature",
+     ktr("Naturaleza"),
+     {"roble.svg", "pino-topdown.svg", "arbusto.svg", "roca-grande.svg", "roca-pequena.svg", "tocon.svg",
+      "setas.svg", "seta-gigante.svg"}},
+    {"structures",
+     ktr("Estructuras"),
      {"pozo.svg", "estatua.svg", "valla.svg", "carreta.svg", "molino-viento.svg", "tienda-de-campana.svg"}},
-    {"interior", ktr("Interior y mobiliario"),
-     {"alfombra.svg", "cama.svg", "mesa.svg", "silla.svg", "cofre.svg", "estanteria.svg", "libros.svg", "antorcha.svg",
-      "flores.svg", "maceta-flores.svg", "hoguera.svg"}},
+    {"interior",
+     ktr("Interior y mobiliario"),
+     {"alfombra.svg", "cama.svg", "mesa.svg", "silla.svg", "cofre.svg", "estanteria.svg", "libros.svg",
+      "antorcha.svg", "flores.svg", "maceta-flores.svg", "hoguera.svg"}},
     {"props", ktr("Contenedores y props"), {"barril.svg", "cajon.svg", "saco.svg", "caja-madera.svg"}},
     {"water", ktr("Agua y caminos"), {"barca-madera.svg", "cartel-madera.svg"}},
 };
@@ -48,7 +54,8 @@ struct PrefixGroup {
 };
 const PrefixGroup kPackGroups[] = {
     {"pack-nature", ktr("Pack isométrico · Naturaleza"), {"p_", "rocks_"}},
-    {"pack-dungeon", ktr("Pack isométrico · Dungeon"),
+    {"pack-dungeon",
+     ktr("Pack isométrico · Dungeon"),
      {"p2_dungeon_", "cave_", "stone_", "magic_", "house_", "coin_", "crystal", "pin", "suspension_"}},
     {"pack-farm", ktr("Pack isométrico · Granja"), {"p2_farm_"}},
     {"pack-library", ktr("Pack isométrico · Biblioteca"), {"p2_library_"}},
@@ -131,50 +138,122 @@ bool paletteMatches(const AssetEntry& entry, const QString& query) {
     return false;
 }
 
-PaletteCard::PaletteCard(QString key, QString name, std::string thumb, std::string url, QWidget* parent)
-    : QToolButton(parent), key_(std::move(key)), thumb_(std::move(thumb)), url_(std::move(url)) {
-    setCheckable(true);
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(QSize(56, 56));
-    setFixedSize(90, 90);
-    setText(fontMetrics().elidedText(name, Qt::ElideRight, 82));
-    setProperty("card", true);
-    setAccessibleName(name);
-}
+struct PaletteCardData {
+    QString key;
+    QString name;
+    QString caption; // name, and the size for buildings
+    QString tooltip;
+    QStringList texts; // lower case, for the search
+    std::string thumb;
+    std::string url;
+    const Building* building = nullptr;
+    mutable QIcon icon;
+    mutable bool loaded = false;
+};
 
-void PaletteCard::paintEvent(QPaintEvent* event) {
-    if (!loaded_) {
-        // Loaded when first drawn, so thousands of cards cost nothing until they are scrolled to.
-        loaded_ = true;
-        const QImage image = loadThumb(thumb_, url_, 112);
-        if (!image.isNull()) {
-            QPixmap pm = QPixmap::fromImage(image);
-            pm.setDevicePixelRatio(2);
-            setIcon(QIcon(pm));
+class PaletteModel : public QAbstractListModel {
+public:
+    std::vector<PaletteCardData> cards;
+    std::unique_ptr<BuildingAssets> buildingAssets;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(cards.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= int(cards.size())) return {};
+        const PaletteCardData& c = cards[size_t(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+            return c.caption;
+        case Qt::ToolTipRole:
+            return c.tooltip;
+        case Qt::DecorationRole:
+            // Asked for only when the card is drawn: thousands of cards cost nothing until seen.
+            if (!c.loaded) {
+                c.loaded = true;
+                std::string thumb = c.thumb;
+                if (c.building) {
+                    if (!buildingAssets)
+                        const_cast<PaletteModel*>(this)->buildingAssets =
+                            std::make_unique<BuildingAssets>(buildingAssetsOf());
+                    thumb = buildingThumbnail(*c.building, 48, *buildingAssets);
+                }
+                const QImage image = loadThumb(thumb, c.url, 112);
+                if (!image.isNull()) {
+                    QPixmap pm = QPixmap::fromImage(image);
+                    pm.setDevicePixelRatio(2);
+                    c.icon = QIcon(pm);
+                }
+            }
+            return c.icon;
+        default:
+            return {};
         }
     }
-    QToolButton::paintEvent(event);
-}
-
-void PaletteCard::mousePressEvent(QMouseEvent* event) {
-    pressAt_ = event->position().toPoint();
-    QToolButton::mousePressEvent(event);
-}
-
-void PaletteCard::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) ||
-        (event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) {
-        QToolButton::mouseMoveEvent(event);
-        return;
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
     }
-    setDown(false);
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kAssetMimeType), key_.toUtf8());
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    if (!icon().isNull()) drag->setPixmap(icon().pixmap(48, 48));
-    drag->exec(Qt::CopyAction);
-}
+    QStringList mimeTypes() const override { return {QString::fromLatin1(kAssetMimeType)}; }
+    QMimeData* mimeData(const QModelIndexList& indexes) const override {
+        if (indexes.isEmpty()) return nullptr;
+        auto* mime = new QMimeData;
+        mime->setData(QString::fromLatin1(kAssetMimeType), cards[size_t(indexes.front().row())].key.toUtf8());
+        return mime;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+};
+
+class PaletteView : public QListView {
+public:
+    static constexpr int kCardW = 92;
+    static constexpr int kCardH = 92;
+
+    explicit PaletteView(QWidget* parent) : QListView(parent) {
+        setViewMode(QListView::IconMode);
+        setMovement(QListView::Static);
+        setResizeMode(QListView::Adjust);
+        setUniformItemSizes(true);
+        setWrapping(true);
+        setGridSize(QSize(kCardW + 4, kCardH + 4));
+        setIconSize(QSize(56, 56));
+        setWordWrap(true);
+        setTextElideMode(Qt::ElideRight);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        setDefaultDropAction(Qt::CopyAction);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setProperty("palette-grid", true);
+    }
+    void fitRows(int shown) {
+        shown_ = shown;
+        const int columns = std::max(1, viewport()->width() / gridSize().width());
+        const int rows = (shown + columns - 1) / columns;
+        setFixedHeight(rows * gridSize().height() + 4);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QListView::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width()) fitRows(shown_);
+    }
+
+private:
+    int shown_ = 0;
+};
+
+struct AssetPalette::Section {
+    QWidget* box = nullptr;
+    QLabel* title = nullptr;
+    QLabel* count = nullptr;
+    PaletteView* view = nullptr;
+    PaletteModel model;
+    QString label;
+    bool credit = false;
+};
 
 AssetPalette::AssetPalette(AppStore& store, FrameActions& actions, QWidget* parent)
     : QWidget(parent), store_(store), actions_(actions) {
@@ -205,7 +284,8 @@ AssetPalette::AssetPalette(AppStore& store, FrameActions& actions, QWidget* pare
     column->addLayout(top);
     search_ = new QLineEdit(this);
     search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { store_.setAssetSearch(text); });
+    connect(search_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { store_.setAssetSearch(text); });
     column->addWidget(search_);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
@@ -239,43 +319,62 @@ AssetPalette::AssetPalette(AppStore& store, FrameActions& actions, QWidget* pare
     rebuild();
 }
 
+AssetPalette::~AssetPalette() = default;
+
 void AssetPalette::rebuild() {
     for (auto* sections : {&objectSections_, &buildingSections_}) {
-        for (Section& s : *sections) delete s.box;
+        for (auto& sec : *sections)
+            delete sec->box;
         sections->clear();
     }
-    auto addSection = [this](std::vector<Section>& into, const QString& label, bool credit) -> Section& {
-        auto* box = new QWidget(list_);
-        auto* col = new QVBoxLayout(box);
+    while (QLayoutItem* item = listLayout_->takeAt(0))
+        delete item;
+    auto addSection = [this](std::vector<std::unique_ptr<Section>>& into, const QString& label,
+                             bool credit) -> Section& {
+        auto section = std::make_unique<Section>();
+        section->box = new QWidget(list_);
+        auto* col = new QVBoxLayout(section->box);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(4);
         auto* head = new QHBoxLayout;
-        auto* title = new QLabel(box);
-        title->setObjectName(QStringLiteral("PanelGroupTitle"));
-        auto* count = new QLabel(box);
-        count->setObjectName(QStringLiteral("Muted"));
-        head->addWidget(title, 1);
-        head->addWidget(count);
+        section->title = new QLabel(section->box);
+        section->title->setObjectName(QStringLiteral("PanelGroupTitle"));
+        section->count = new QLabel(section->box);
+        section->count->setObjectName(QStringLiteral("Muted"));
+        head->addWidget(section->title, 1);
+        head->addWidget(section->count);
         col->addLayout(head);
-        auto* grid = new QGridLayout;
-        grid->setSpacing(4);
-        col->addLayout(grid);
-        listLayout_->addWidget(box);
-        into.push_back({box, title, count, label, credit, {}});
-        return into.back();
-    };
-    auto connectCard = [](PaletteCard* card, std::function<void()> arm) {
-        QObject::connect(card, &QToolButton::clicked, card, std::move(arm));
+        section->view = new PaletteView(section->box);
+        section->view->setModel(&section->model);
+        col->addWidget(section->view);
+        section->label = label;
+        section->credit = credit;
+        listLayout_->addWidget(section->box);
+        Section* raw = section.get();
+        connect(section->view, &QListView::clicked, this, [this, raw](const QModelIndex& index) {
+            const PaletteCardData& c = raw->model.cards[size_t(index.row())];
+            if (c.building)
+                actions_.armBuilding(c.key);
+            else
+                actions_.armAsset(c.key);
+            refreshMarks();
+        });
+        into.push_back(std::move(section));
+        return *into.back();
     };
     for (const PaletteGroup& g : paletteGroups(store_.assets())) {
         Section& s = addSection(objectSections_, g.label, g.packCredit);
+        s.model.cards.reserve(g.entries.size());
         for (const AssetEntry* e : g.entries) {
-            const QString key = QString::fromStdString(e->key);
-            auto* card = new PaletteCard(key, QString::fromStdString(e->name), e->thumb, e->url, s.box);
-            connectCard(card, [this, key] { actions_.armAsset(key); });
-            QStringList texts{QString::fromStdString(e->name).toLower()};
-            for (const std::string& t : e->tags) texts << QString::fromStdString(t).toLower();
-            s.cards.push_back({card, texts});
+            PaletteCardData c;
+            c.key = QString::fromStdString(e->key);
+            c.name = c.caption = QString::fromStdString(e->name);
+            c.texts << c.name.toLower();
+            for (const std::string& t : e->tags)
+                c.texts << QString::fromStdString(t).toLower();
+            c.thumb = e->thumb;
+            c.url = e->url;
+            s.model.cards.push_back(std::move(c));
         }
     }
     if (actions_.supports(FrameFeature::Buildings)) {
@@ -283,15 +382,13 @@ void AssetPalette::rebuild() {
             Section& s = addSection(buildingSections_, QString::fromUtf8(g.heading), false);
             for (const Building& b : BUILDINGS) {
                 if (b.kind != g.kind) continue;
-                const QString id = QString::fromStdString(b.id);
-                auto* card = new PaletteCard(id, QString::fromStdString(b.label), {}, {}, s.box);
-                card->setText(card->text() + QStringLiteral("\n%1×%2").arg(b.w).arg(b.h));
-                card->setToolTip(store_.text(QString::fromUtf8(ktr("{name} — {w}×{h} px · sin tejado, clic para colocar")),
-                                             {{QStringLiteral("name"), QString::fromStdString(b.label)},
-                                              {QStringLiteral("w"), b.w},
-                                              {QStringLiteral("h"), b.h}}));
-                connectCard(card, [this, id] { actions_.armBuilding(id); });
-                s.cards.push_back({card, {QString::fromStdString(b.label).toLower()}});
+                PaletteCardData c;
+                c.key = QString::fromStdString(b.id);
+                c.name = QString::fromStdString(b.label);
+                c.caption = c.name + QStringLiteral("\n%1×%2").arg(b.w).arg(b.h);
+                c.texts << c.name.toLower();
+                c.building = &b;
+                s.model.cards.push_back(std::move(c));
             }
         }
     }
@@ -309,24 +406,21 @@ void AssetPalette::filter() {
     const QString query = store_.assetSearch().trimmed().toLower();
     bool any = false;
     for (auto* sections : {&objectSections_, &buildingSections_}) {
-        const bool shown = (sections == &buildingSections_) == buildings_;
-        for (Section& s : *sections) {
+        const bool tabShown = (sections == &buildingSections_) == buildings_;
+        for (auto& sec : *sections) {
             int visible = 0;
-            auto* grid = static_cast<QGridLayout*>(s.box->layout()->itemAt(1)->layout());
-            while (grid->count()) grid->takeAt(0);
-            for (auto& [card, texts] : s.cards) {
+            const auto& cards = sec->model.cards;
+            for (int row = 0; row < int(cards.size()); ++row) {
                 bool match = query.isEmpty();
-                for (const QString& t : texts)
+                for (const QString& t : cards[size_t(row)].texts)
                     if (!match && t.contains(query)) match = true;
-                card->setVisible(match && shown);
-                if (match) {
-                    grid->addWidget(card, visible / 3, visible % 3);
-                    ++visible;
-                }
+                if (sec->view->isRowHidden(row) == match) sec->view->setRowHidden(row, !match);
+                visible += match;
             }
-            s.box->setVisible(shown && visible > 0);
-            if (!s.credit) s.count->setText(QString::number(visible));
-            if (shown && visible > 0) any = true;
+            sec->view->fitRows(visible);
+            sec->box->setVisible(tabShown && visible > 0);
+            if (!sec->credit) sec->count->setText(QString::number(visible));
+            if (tabShown && visible > 0) any = true;
         }
     }
     // Nothing to say about an empty catalogue; the message is for a search that finds nothing.
@@ -338,27 +432,74 @@ void AssetPalette::filter() {
 
 void AssetPalette::refreshMarks() {
     const QString armed = store_.armedKey() ? QString::fromStdString(*store_.armedKey()) : QString();
-    const QString building = store_.armedBuilding() ? QString::fromStdString(*store_.armedBuilding()) : QString();
-    for (Section& s : objectSections_)
-        for (auto& [card, texts] : s.cards) card->setChecked(card->key() == armed);
-    for (Section& s : buildingSections_)
-        for (auto& [card, texts] : s.cards) card->setChecked(card->key() == building);
+    const QString building =
+        store_.armedBuilding() ? QString::fromStdString(*store_.armedBuilding()) : QString();
+    for (auto* sections : {&objectSections_, &buildingSections_})
+        for (auto& sec : *sections) {
+            const QString& mark = sections == &buildingSections_ ? building : armed;
+            QItemSelectionModel* selection = sec->view->selectionModel();
+            int found = -1;
+            for (int row = 0; row < int(sec->model.cards.size()); ++row)
+                if (sec->model.cards[size_t(row)].key == mark) found = row;
+            if (found >= 0)
+                selection->select(sec->model.index(found), QItemSelectionModel::ClearAndSelect);
+            else
+                selection->clearSelection();
+        }
 }
 
-std::vector<PaletteCard*> AssetPalette::cards(bool visibleOnly) const {
-    std::vector<PaletteCard*> out;
+AssetPalette::Section* AssetPalette::sectionOf(const QString& key, int* row) const {
     for (const auto* sections : {&objectSections_, &buildingSections_})
-        for (const Section& s : *sections)
-            for (const auto& [card, texts] : s.cards)
-                if (!visibleOnly || card->isVisibleTo(this)) out.push_back(card);
-    return out;
+        for (const auto& sec : *sections) {
+            if ((sections == &buildingSections_) != buildings_) continue;
+            for (int r = 0; r < int(sec->model.cards.size()); ++r)
+                if (sec->model.cards[size_t(r)].key == key) {
+                    if (row) *row = r;
+                    return sec.get();
+                }
+        }
+    return nullptr;
+}
+
+QStringList AssetPalette::visibleKeys() const {
+    QStringList keys;
+    for (const auto* sections : {&objectSections_, &buildingSections_})
+        for (const auto& sec : *sections) {
+            if (!sec->box->isVisibleTo(this)) continue;
+            for (int r = 0; r < int(sec->model.cards.size()); ++r)
+                if (!sec->view->isRowHidden(r)) keys << sec->model.cards[size_t(r)].key;
+        }
+    return keys;
+}
+
+QString AssetPalette::cardToolTip(const QString& key) const {
+    int row = 0;
+    Section* sec = sectionOf(key, &row);
+    return sec ? sec->model.cards[size_t(row)].tooltip : QString();
+}
+
+bool AssetPalette::cardMarked(const QString& key) const {
+    int row = 0;
+    Section* sec = sectionOf(key, &row);
+    return sec && sec->view->selectionModel()->isSelected(sec->model.index(row));
+}
+
+void AssetPalette::clickCard(const QString& key) {
+    int row = 0;
+    if (Section* sec = sectionOf(key, &row)) emit sec->view->clicked(sec->model.index(row));
+}
+
+bool AssetPalette::thumbnailLoaded(const QString& key) const {
+    int row = 0;
+    Section* sec = sectionOf(key, &row);
+    return sec && sec->model.cards[size_t(row)].loaded;
 }
 
 QStringList AssetPalette::visibleGroupTitles() const {
     QStringList titles;
     for (const auto* sections : {&objectSections_, &buildingSections_})
-        for (const Section& s : *sections)
-            if (s.box->isVisibleTo(this)) titles << s.title->text();
+        for (const auto& sec : *sections)
+            if (sec->box->isVisibleTo(this)) titles << sec->title->text();
     return titles;
 }
 
@@ -369,22 +510,31 @@ void AssetPalette::retranslate() {
     if (folder_) {
         folder_->setToolTip(tr(ktr("Cargar carpeta de objetos")));
         const QPalette& p = palette();
-        folder_->setIcon(frameIcon(QStringLiteral("folder"), p.color(QPalette::Text), p.color(QPalette::Highlight),
-                                   p.color(QPalette::PlaceholderText), 18));
+        folder_->setIcon(frameIcon(QStringLiteral("folder"), p.color(QPalette::Text),
+                                   p.color(QPalette::Highlight), p.color(QPalette::PlaceholderText), 18));
     }
-    search_->setPlaceholderText(buildings_ ? tr(ktr("Buscar casa, tienda, torre…")) : tr(ktr("Buscar árbol, roca, mesa, cama…")));
+    search_->setPlaceholderText(buildings_ ? tr(ktr("Buscar casa, tienda, torre…"))
+                                           : tr(ktr("Buscar árbol, roca, mesa, cama…")));
     const QString credit = tr(ktr("CC0 · dibujado por Kalidora Maps"));
     for (auto* sections : {&objectSections_, &buildingSections_})
-        for (Section& s : *sections) {
-            s.title->setText(store_.text(s.label));
-            if (s.credit) s.count->setText(credit);
+        for (auto& sec : *sections) {
+            sec->title->setText(store_.text(sec->label));
+            if (sec->credit) sec->count->setText(credit);
+            for (PaletteCardData& c : sec->model.cards) {
+                if (c.building)
+                    c.tooltip = store_.text(
+                        QString::fromUtf8(ktr("{name} — {w}×{h} px · sin tejado, clic para colocar")),
+                        {{QStringLiteral("name"), c.name},
+                         {QStringLiteral("w"), c.building->w},
+                         {QStringLiteral("h"), c.building->h}});
+                else
+                    c.tooltip = store_.text(QString::fromUtf8(ktr("{name} — clic para colocar")),
+                                            {{QStringLiteral("name"), c.name}});
+            }
         }
-    for (Section& s : objectSections_)
-        for (auto& [card, texts] : s.cards)
-            card->setToolTip(store_.text(QString::fromUtf8(ktr("{name} — clic para colocar")),
-                                         {{QStringLiteral("name"), card->accessibleName()}}));
     footer_->setText(buildings_ ? tr(ktr("Clic para colocar el edificio. R/L lo giran 45°, Esc cancela."))
-                                : tr(ktr("Clic para colocar el objeto. Pack isométrico con licencia CC0, dibujado por Kalidora Maps.")));
+                                : tr(ktr("Clic para colocar el objeto. Pack isométrico con licencia CC0, "
+                                         "dibujado por Kalidora Maps.")));
     filter();
 }
 

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,47 +37,39 @@ std::vector<PaletteGroup> paletteGroups(const std::vector<AssetEntry>& entries);
 // The query is the search text trimmed and in lower case; empty matches everything.
 bool paletteMatches(const AssetEntry& entry, const QString& query);
 
-class PaletteCard : public QToolButton {
-    Q_OBJECT
-public:
-    PaletteCard(QString key, QString name, std::string thumb, std::string url, QWidget* parent);
-    const QString& key() const { return key_; }
-    bool thumbnailLoaded() const { return loaded_; }
-
-signals:
-    void armed(const QString& key);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QString key_;
-    std::string thumb_;
-    std::string url_;
-    bool loaded_ = false;
-    QPoint pressAt_;
-};
+// One palette group's cards: an icon grid that sizes itself to its rows (the panel scrolls, not
+// the group). Thumbnails are decoded when a card is first drawn; hiding rows filters.
+class PaletteView;
 
 class AssetPalette : public QWidget {
     Q_OBJECT
 public:
     AssetPalette(AppStore& store, FrameActions& actions, QWidget* parent = nullptr);
+    ~AssetPalette() override;
 
     QLineEdit* searchField() const { return search_; }
     QToolButton* folderButton() const { return folder_; }
     void showBuildings(bool buildings);
-    // Cards by key (objects) or building id; visible ones only when `visibleOnly`.
-    std::vector<PaletteCard*> cards(bool visibleOnly = true) const;
+    bool showingBuildings() const { return buildings_; }
+
+    // The keys (objects) or building ids of the cards that are shown, in order.
+    QStringList visibleKeys() const;
+    // What a card shows and does, by key.
+    QString cardToolTip(const QString& key) const;
+    bool cardMarked(const QString& key) const;
+    void clickCard(const QString& key);
+    // Whether a card's thumbnail has been decoded (it is, once drawn).
+    bool thumbnailLoaded(const QString& key) const;
     QLabel* emptyLabel() const { return empty_; }
     QStringList visibleGroupTitles() const;
 
 private:
+    struct Section;
     void rebuild();
     void filter();
     void refreshMarks();
     void retranslate();
+    Section* sectionOf(const QString& key, int* row) const;
 
     AppStore& store_;
     FrameActions& actions_;
@@ -89,16 +82,8 @@ private:
     QVBoxLayout* listLayout_;
     QLabel* empty_;
     QLabel* footer_;
-    struct Section {
-        QWidget* box;
-        QLabel* title;
-        QLabel* count;
-        QString label;
-        bool credit;
-        std::vector<std::pair<PaletteCard*, QStringList>> cards; // with the lower-case texts it matches
-    };
-    std::vector<Section> objectSections_;
-    std::vector<Section> buildingSections_;
+    std::vector<std::unique_ptr<Section>> objectSections_;
+    std::vector<std::unique_ptr<Section>> buildingSections_;
 };
 
 } // namespace kalidora

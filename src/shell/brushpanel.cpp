@@ -34,7 +34,9 @@ QColor withAlpha(QColor c, double a) {
     return c;
 }
 
-QColor materialColor(int m) { return QColor::fromString(QString::fromLatin1(kGroundMaterials[size_t(clampValue(m, 0, 2))].color)); }
+QColor materialColor(int m) {
+    return QColor::fromString(QString::fromLatin1(kGroundMaterials[size_t(clampValue(m, 0, 2))].color));
+}
 
 } // namespace
 
@@ -45,7 +47,8 @@ QImage drawStrokePreview(const QColor& material, double size, double hardness, d
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 255, 255, int(0.04 * 255 + 0.5)), 1));
-    for (int x = 0; x <= w; x += 22) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, h));
+    for (int x = 0; x <= w; x += 22)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, h));
     p.setPen(Qt::NoPen);
     const double radius = std::max(3.0, size / 2 * h / 120.0);
     const double stop = std::min(0.96, std::max(0.0, hardness));
@@ -102,7 +105,8 @@ BrushPanel::BrushPanel(AppStore& store, FrameActions& actions, QWidget* parent)
     activate_ = new QToolButton(this);
     activate_->setAutoRaise(true);
     activate_->setCursor(Qt::PointingHandCursor);
-    activate_->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline; border: none;"));
+    activate_->setStyleSheet(
+        QStringLiteral("color: palette(link); text-decoration: underline; border: none;"));
     connect(activate_, &QToolButton::clicked, this, [this] { actions_.setTool(QStringLiteral("terrain")); });
     head->addWidget(dot_);
     head->addWidget(title_);
@@ -161,16 +165,20 @@ BrushPanel::BrushPanel(AppStore& store, FrameActions& actions, QWidget* parent)
     connect(size_, &QSlider::valueChanged, this, [this](int v) { store_.setBrushSize(v * 2); });
     connect(hardness_, &QSlider::valueChanged, this, [this](int v) { store_.setHardness(v / 100.0); });
     connect(opacity_, &QSlider::valueChanged, this, [this](int v) { store_.setOpacity(v / 100.0); });
-    connect(sizeField_, &QLineEdit::editingFinished, this,
-            [this] { store_.setBrushSize(brushFieldValue(sizeField_->text(), 8, 420, 8)); refresh(); });
+    connect(sizeField_, &QLineEdit::editingFinished, this, [this] {
+        store_.setBrushSize(brushFieldValue(sizeField_->text(), 8, 420, 8));
+        refresh();
+    });
     connect(hardnessField_, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const double v = hardnessField_->text().trimmed().toDouble(&ok);
         if (ok && std::isfinite(v)) store_.setHardness(clampValue(v, 0.0, 100.0) / 100);
         refresh();
     });
-    connect(opacityField_, &QLineEdit::editingFinished, this,
-            [this] { store_.setOpacity(brushFieldValue(opacityField_->text(), 10, 100, 10) / 100); refresh(); });
+    connect(opacityField_, &QLineEdit::editingFinished, this, [this] {
+        store_.setOpacity(brushFieldValue(opacityField_->text(), 10, 100, 10) / 100);
+        refresh();
+    });
 
     auto* presets = new QHBoxLayout;
     presets->setSpacing(4);
@@ -227,12 +235,14 @@ void BrushPanel::retranslate() {
     auto tr = [this](const char* key) { return store_.text(QString::fromUtf8(key)); };
     title_->setText(tr(ktr("Pincel de terreno")));
     activate_->setText(tr(ktr("activar")));
-    for (auto& [label, key] : captions_) label->setText(tr(key));
+    for (auto& [label, key] : captions_)
+        label->setText(tr(key));
     size_->setToolTip(tr(ktr("Tamaño en píxeles")));
     hardness_->setToolTip(tr(ktr("Dureza de la punta")));
     opacity_->setToolTip(tr(ktr("Opacidad del trazo")));
     for (QToolButton* b : presets_)
-        b->setToolTip(store_.text(QString::fromUtf8(ktr("{n} px")), {{QStringLiteral("n"), b->text().toInt()}}));
+        b->setToolTip(
+            store_.text(QString::fromUtf8(ktr("{n} px")), {{QStringLiteral("n"), b->text().toInt()}}));
     for (int m = 0; m < int(materials_.size()); ++m)
         materials_[size_t(m)]->setText(store_.text(QString::fromUtf8(kGroundMaterials[size_t(m)].name)));
     if (road_) {
@@ -241,7 +251,8 @@ void BrushPanel::retranslate() {
         river_->setText(tr(ktr("Río")));
         river_->setToolTip(tr(ktr("Trazar río (R)")));
     }
-    hint_->setText(tr(ktr("Arrastra sobre el mapa. [ y ] cambian el tamaño; pinta en los bordes para mezclar materiales.")));
+    hint_->setText(tr(ktr(
+        "Arrastra sobre el mapa. [ y ] cambian el tamaño; pinta en los bordes para mezclar materiales.")));
     refresh();
 }
 
@@ -258,17 +269,22 @@ void BrushPanel::refresh() {
         hardness_->setValue(int(roundHalfUp(store_.hardness() * 100)));
         opacity_->setValue(int(roundHalfUp(store_.opacity() * 100)));
     }
-    if (!sizeField_->hasFocus()) sizeField_->setText(QString::fromStdString(shortestNumber(store_.brushSize())));
-    if (!hardnessField_->hasFocus()) hardnessField_->setText(QString::number(int(roundHalfUp(store_.hardness() * 100))));
-    if (!opacityField_->hasFocus()) opacityField_->setText(QString::number(int(roundHalfUp(store_.opacity() * 100))));
-    for (QToolButton* b : presets_) b->setChecked(b->text().toInt() == store_.brushSize());
-    for (int i = 0; i < int(materials_.size()); ++i) materials_[size_t(i)]->setChecked(terrain && i == m);
+    if (!sizeField_->hasFocus())
+        sizeField_->setText(QString::fromStdString(shortestNumber(store_.brushSize())));
+    if (!hardnessField_->hasFocus())
+        hardnessField_->setText(QString::number(int(roundHalfUp(store_.hardness() * 100))));
+    if (!opacityField_->hasFocus())
+        opacityField_->setText(QString::number(int(roundHalfUp(store_.opacity() * 100))));
+    for (QToolButton* b : presets_)
+        b->setChecked(b->text().toInt() == store_.brushSize());
+    for (int i = 0; i < int(materials_.size()); ++i)
+        materials_[size_t(i)]->setChecked(terrain && i == m);
     if (road_) {
         road_->setChecked(store_.tool() == QLatin1String("path") && m == 1);
         river_->setChecked(store_.tool() == QLatin1String("path") && m == 2);
     }
-    strokePreview_->setPixmap(
-        QPixmap::fromImage(drawStrokePreview(color, store_.brushSize(), store_.hardness(), store_.opacity())));
+    strokePreview_->setPixmap(QPixmap::fromImage(
+        drawStrokePreview(color, store_.brushSize(), store_.hardness(), store_.opacity())));
     tipPreview_->setPixmap(QPixmap::fromImage(drawTipPreview(color, store_.hardness(), store_.opacity())));
 }
 

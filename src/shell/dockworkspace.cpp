@@ -21,7 +21,9 @@ const QStringList kLeftTop = {QStringLiteral("scenes"), QStringLiteral("scene-ob
 const QStringList kLeftBottom = {QStringLiteral("layers"), QStringLiteral("brush")};
 const QStringList kRight = {QStringLiteral("assets"), QStringLiteral("props"), QStringLiteral("sections")};
 
-QString layoutKey() { return QString::fromLatin1(settingskey::kDockLayout); }
+QString layoutKey() {
+    return QString::fromLatin1(settingskey::kDockLayout);
+}
 
 // The dock's own title row: its title and the "×" that hides it. The title follows the panel in
 // front when several share a group, because Qt shows the front panel's title bar.
@@ -51,7 +53,8 @@ DockWorkspace::DockWorkspace(AppStore& store, QWidget* parent) : QMainWindow(par
     setObjectName(QStringLiteral("DockWorkspace"));
     setWindowFlags(Qt::Widget);
     setDockNestingEnabled(true);
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                   QMainWindow::AllowNestedDocks);
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::North);
     // The side columns own the corners, so the canvas gets the full height between them.
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
@@ -156,7 +159,8 @@ void DockWorkspace::placeLeft() {
         for (const QString& id : group)
             if (isOpen(id) && isActive(id)) front.push_back(dock(id));
     for (const QStringList& group : {kLeftTop, kLeftBottom})
-        for (const QString& id : group) removeDockWidget(dock(id));
+        for (const QString& id : group)
+            removeDockWidget(dock(id));
     // The first panel of each group goes in the column (top group above), then its mates join
     // it as tabs.
     std::vector<std::pair<QDockWidget*, std::vector<QDockWidget*>>> groups;
@@ -176,7 +180,8 @@ void DockWorkspace::placeLeft() {
         }
         first->raise();
     }
-    for (QDockWidget* d : front) d->raise();
+    for (QDockWidget* d : front)
+        d->raise();
 }
 
 void DockWorkspace::placeRight() {
@@ -200,10 +205,12 @@ void DockWorkspace::placeRight() {
 void DockWorkspace::buildDefault() {
     building_ = true;
     clearAll();
-    for (const DockPanelInfo& info : kDockPanels) open_[QString::fromLatin1(info.id)] = true;
+    for (const DockPanelInfo& info : kDockPanels)
+        open_[QString::fromLatin1(info.id)] = true;
     placeLeft();
     placeRight();
-    for (const char* id : {"assets", "scenes", "layers"}) dock(QString::fromLatin1(id))->raise();
+    for (const char* id : {"assets", "scenes", "layers"})
+        dock(QString::fromLatin1(id))->raise();
     building_ = false;
     applyWidthsSoon();
 }
@@ -262,7 +269,8 @@ bool DockWorkspace::restore(const QString& text) {
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
     const QJsonObject root = doc.object();
     const QJsonObject panels = root.value(QStringLiteral("panels")).toObject();
-    if (!panels.value(QLatin1String(kCanvasPanelId)).toObject().value(QStringLiteral("open")).toBool()) return false;
+    if (!panels.value(QLatin1String(kCanvasPanelId)).toObject().value(QStringLiteral("open")).toBool())
+        return false;
     for (auto it = panels.begin(); it != panels.end(); ++it)
         if (it.value().toObject().value(QStringLiteral("floating")).toBool()) return false;
     const QByteArray state = QByteArray::fromBase64(root.value(QStringLiteral("state")).toString().toLatin1(),
@@ -356,7 +364,8 @@ void DockWorkspace::showPanel(const QString& id) {
     building_ = true;
     if (kLeftTop.contains(id) || kLeftBottom.contains(id)) {
         // Each left group opens whole.
-        for (const QString& mate : kLeftTop.contains(id) ? kLeftTop : kLeftBottom) open_[mate] = true;
+        for (const QString& mate : kLeftTop.contains(id) ? kLeftTop : kLeftBottom)
+            open_[mate] = true;
         placeLeft();
     } else {
         open_[QStringLiteral("assets")] = true;

@@ -21,8 +21,8 @@ struct DockPanelInfo {
 };
 // The side panels in the order they are published.
 inline constexpr DockPanelInfo kDockPanels[] = {
-    {"scenes", "Escenas"}, {"scene-objects", "En escena"}, {"layers", "Capas"}, {"brush", "Pincel"},
-    {"assets", "Objetos"}, {"props", "Propiedades"},        {"sections", "Secciones"},
+    {"scenes", "Escenas"}, {"scene-objects", "En escena"}, {"layers", "Capas"},       {"brush", "Pincel"},
+    {"assets", "Objetos"}, {"props", "Propiedades"},       {"sections", "Secciones"},
 };
 inline constexpr char kCanvasPanelId[] = "canvas";
 

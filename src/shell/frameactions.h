@@ -11,27 +11,27 @@
 namespace kalidora {
 
 enum class FrameFeature {
-    OpenFile,       // open a map or world
-    SaveMap,        // save / save as of the map
-    SaveWorld,      // save / save as of the world project
-    History,        // undo and redo
-    TerrainBrush,   // terrain tool and materials
-    Paths,          // road and river paths
-    Structures,     // room, wall and door tools, roofs
-    LightTool,      // placing lights
-    Lighting,       // lighting layer, darkness, shadows
-    Rotate,         // turning the selection
-    Depth25,        // the map's 2.5D depth
-    Scatter,        // scatter tool
-    View,           // zoom and fit
-    GridCell,       // changing the grid cell
-    Selection,      // selecting, deleting and clearing the selection
-    ObjectEdit,     // editing the primary object's properties
-    Placement,      // arming catalogue entries and ending placement
-    Buildings,      // arming buildings
-    LoadFolder,     // loading a folder of images into the palette
-    ExportMap,      // PNG and PNG with layers
-    ExportVtt,      // Universal VTT
+    OpenFile,     // open a map or world
+    SaveMap,      // save / save as of the map
+    SaveWorld,    // save / save as of the world project
+    History,      // undo and redo
+    TerrainBrush, // terrain tool and materials
+    Paths,        // road and river paths
+    Structures,   // room, wall and door tools, roofs
+    LightTool,    // placing lights
+    Lighting,     // lighting layer, darkness, shadows
+    Rotate,       // turning the selection
+    Depth25,      // the map's 2.5D depth
+    Scatter,      // scatter tool
+    View,         // zoom and fit
+    GridCell,     // changing the grid cell
+    Selection,    // selecting, deleting and clearing the selection
+    ObjectEdit,   // editing the primary object's properties
+    Placement,    // arming catalogue entries and ending placement
+    Buildings,    // arming buildings
+    LoadFolder,   // loading a folder of images into the palette
+    ExportMap,    // PNG and PNG with layers
+    ExportVtt,    // Universal VTT
 };
 
 // A change to the primary selected object; only the fields that hold a value change. One such

@@ -8,6 +8,7 @@
 namespace kalidora {
 
 // `normal` for the plain state, `on` for a checked control, `off` for a disabled one.
-QIcon frameIcon(const QString& name, const QColor& normal, const QColor& on, const QColor& off, int size = 20);
+QIcon frameIcon(const QString& name, const QColor& normal, const QColor& on, const QColor& off,
+                int size = 20);
 
 } // namespace kalidora

@@ -22,8 +22,9 @@ GlobalShortcuts::GlobalShortcuts(AppStore& store, FrameActions& actions, QWidget
 
 bool GlobalShortcuts::typesText(QWidget* focus) {
     if (!focus) return false;
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus) ||
-        qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractItemView*>(focus))
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+        qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) ||
+        qobject_cast<QAbstractItemView*>(focus))
         return true;
     if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->isEditable();
     return false;

@@ -21,12 +21,15 @@ struct Piece {
 };
 using Hint = std::vector<Piece>;
 
-QString escaped(const QString& s) { return s.toHtmlEscaped(); }
+QString escaped(const QString& s) {
+    return s.toHtmlEscaped();
+}
 
 QString renderHint(const AppStore& store, const Hint& hint) {
     QString html;
     for (const Piece& p : hint) {
-        const QString text = p.kind == Piece::Key ? QString::fromUtf8(p.text) : store.text(QString::fromUtf8(p.text));
+        const QString text =
+            p.kind == Piece::Key ? QString::fromUtf8(p.text) : store.text(QString::fromUtf8(p.text));
         if (p.kind == Piece::Bold)
             html += QStringLiteral("<b>%1</b>").arg(escaped(text));
         else if (p.kind == Piece::Key)
@@ -50,9 +53,10 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
 
     auto* head = new QLabel(this);
     head->setObjectName(QStringLiteral("PanelHead"));
-    head->setText(QStringLiteral("<span style='font-size:18px;font-weight:800'>Kalidora Maps</span><br>"
-                                 "<span style='font-weight:400'>%1</span>")
-                      .arg(escaped(tr(ktr("Editor de mapas cenitales e isométricos para juegos y mesas de rol.")))));
+    head->setText(
+        QStringLiteral("<span style='font-size:18px;font-weight:800'>Kalidora Maps</span><br>"
+                       "<span style='font-weight:400'>%1</span>")
+            .arg(escaped(tr(ktr("Editor de mapas cenitales e isométricos para juegos y mesas de rol.")))));
     column->addWidget(head);
 
     auto* scroll = new QScrollArea(this);
@@ -71,8 +75,10 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
         sections_ << title->text();
     };
     auto list = [&](const std::vector<Hint>& hints, bool numbered) {
-        QString html = numbered ? QStringLiteral("<ol style='margin-left:-20px'>") : QStringLiteral("<ul style='margin-left:-20px'>");
-        for (const Hint& h : hints) html += QStringLiteral("<li style='margin-bottom:4px'>%1</li>").arg(renderHint(store_, h));
+        QString html = numbered ? QStringLiteral("<ol style='margin-left:-20px'>")
+                                : QStringLiteral("<ul style='margin-left:-20px'>");
+        for (const Hint& h : hints)
+            html += QStringLiteral("<li style='margin-bottom:4px'>%1</li>").arg(renderHint(store_, h));
         html += numbered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
         auto* label = new QLabel(html, body);
         label->setWordWrap(true);
@@ -91,9 +97,11 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
            {P::Text, ktr(" sueltos cuando quieras.")}},
           {{P::Text, ktr("Coloca ")},
            {P::Bold, ktr("Luces")},
-           {P::Text, ktr(": la oscuridad de la escena se recorta con sombras reales proyectadas por los muros.")}},
-          {{P::Text, ktr("Elige objetos del pack cenital o carga tu carpeta. Escala con los tiradores y gira con el "
-                         "mando superior.")}},
+           {P::Text,
+            ktr(": la oscuridad de la escena se recorta con sombras reales proyectadas por los muros.")}},
+          {{P::Text,
+            ktr("Elige objetos del pack cenital o carga tu carpeta. Escala con los tiradores y gira con el "
+                "mando superior.")}},
           {{P::Text, ktr("Guarda el ")},
            {P::Bold, ".kmap"},
            {P::Text, ktr(" y exporta PNG, PNG por capas o ")},
@@ -107,12 +115,14 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
         const char* what;
     };
     const Shortcut shortcuts[] = {
-        {"B", ktr("pincel")},        {"V", ktr("seleccionar")},         {"M", ktr("muro")},
-        {"E", ktr("edificio")},      {"P", ktr("puerta")},              {"L", ktr("luz (sin selección)")},
-        {"C", ktr("camino")},        {"R", ktr("río (sin selección)")}, {"R L", ktr("girar 45°")},
-        {"Enter", ktr("cerrar trazo")}, {"1 2 3", ktr("material")},     {"G", ktr("rejilla")},
-        {"U", ktr("guías")},         {"Ctrl+Z", ktr("deshacer")},       {"Ctrl+S", ktr("guardar")},
-        {"Esc", ktr("cancelar")},
+        {"B", ktr("pincel")},       {"V", ktr("seleccionar")},
+        {"M", ktr("muro")},         {"E", ktr("edificio")},
+        {"P", ktr("puerta")},       {"L", ktr("luz (sin selección)")},
+        {"C", ktr("camino")},       {"R", ktr("río (sin selección)")},
+        {"R L", ktr("girar 45°")},  {"Enter", ktr("cerrar trazo")},
+        {"1 2 3", ktr("material")}, {"G", ktr("rejilla")},
+        {"U", ktr("guías")},        {"Ctrl+Z", ktr("deshacer")},
+        {"Ctrl+S", ktr("guardar")}, {"Esc", ktr("cancelar")},
     };
     auto* keys = new QWidget(body);
     auto* grid = new QGridLayout(keys);
@@ -130,7 +140,8 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
         grid->addWidget(w, row, col + 1);
         ++i;
     };
-    for (const Shortcut& s : shortcuts) addKey(QString::fromUtf8(s.keys), tr(s.what));
+    for (const Shortcut& s : shortcuts)
+        addKey(QString::fromUtf8(s.keys), tr(s.what));
     addKey(tr(ktr("tecla Espacio")) + QStringLiteral(" + ") + tr(ktr("arrastrar")), tr(ktr("mover vista")));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -143,7 +154,8 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
            {P::Text, ktr(" giran 45° por pulsación; ")},
            {P::Key, "Shift"},
            {P::Text, ktr(" al arrastrar el mando encaja a 15°.")}},
-          {{P::Text, ktr("El botón «64×64» junto al imán cambia el tamaño de celda de la rejilla al instante.")}},
+          {{P::Text,
+            ktr("El botón «64×64» junto al imán cambia el tamaño de celda de la rejilla al instante.")}},
           {{P::Text, ktr("Las guías alinean la pieza con bordes y centros de otros objetos o del mapa; ")},
            {P::Key, "U"},
            {P::Text, ktr(" las enciende y ")},
@@ -151,13 +163,16 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
            {P::Text, ktr(" suelta la rejilla para colocarte libre sin perderlas.")}},
           {{P::Key, "Ctrl"},
            {P::Key, "Shift"},
-           {P::Text, ktr(" + clic seleccionas varios objetos; «Organizar» alinea, distribuye, crea formaciones y "
-                         "dispersa copias para llenar una zona.")}},
+           {P::Text,
+            ktr(" + clic seleccionas varios objetos; «Organizar» alinea, distribuye, crea formaciones y "
+                "dispersa copias para llenar una zona.")}},
           {{P::Text, ktr("Los edificios se imantan a la rejilla; el imán de objetos se desactiva con ")},
            {P::Key, "Alt"},
            {P::Text, ktr(" al mover.")}},
-          {{P::Text, ktr("«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.")}},
-          {{P::Text, ktr("«+ Capas» separa terreno, construcción, objetos, rejilla y luces con fondo transparente.")}},
+          {{P::Text,
+            ktr("«Tejados» oculta las cubiertas para amueblar interiores; «Noche» controla la oscuridad.")}},
+          {{P::Text,
+            ktr("«+ Capas» separa terreno, construcción, objetos, rejilla y luces con fondo transparente.")}},
           {{P::Text, ktr("VTT guarda un ")},
            {P::Bold, ".dd2vtt"},
            {P::Text, ktr(" con muros, puertas y luces, más el PNG sin luz horneada.")}}},
@@ -179,6 +194,8 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
     column->addLayout(buttons);
 }
 
-QStringList HelpDialog::sectionTitles() const { return sections_; }
+QStringList HelpDialog::sectionTitles() const {
+    return sections_;
+}
 
 } // namespace kalidora

@@ -102,7 +102,8 @@ void LayersPanel::rebuildLights() {
         row->setContentsMargins(0, 0, 0, 0);
         auto* dot = new QWidget(line);
         dot->setFixedSize(10, 10);
-        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:5px;").arg(QString::fromStdString(light.color)));
+        dot->setStyleSheet(
+            QStringLiteral("background:%1;border-radius:5px;").arg(QString::fromStdString(light.color)));
         auto* text = new QLabel(store_.text(QString::fromUtf8(ktr("Luz · {n} px")),
                                             {{QStringLiteral("n"), int(roundHalfUp(light.radius))}}),
                                 line);
@@ -115,7 +116,8 @@ void LayersPanel::rebuildLights() {
             shadow->setCheckable(true);
             shadow->setChecked(light.shadows);
             shadow->setText(QStringLiteral("◐"));
-            shadow->setToolTip(store_.text(QString::fromUtf8(light.shadows ? ktr("Quitar sombras") : ktr("Activar sombras"))));
+            shadow->setToolTip(store_.text(
+                QString::fromUtf8(light.shadows ? ktr("Quitar sombras") : ktr("Activar sombras"))));
             connect(shadow, &QToolButton::clicked, this, [this, id] { actions_.toggleLightShadows(id); });
             auto* remove = new QToolButton(line);
             remove->setObjectName(QStringLiteral("light-delete-%1").arg(index));
@@ -135,8 +137,8 @@ void LayersPanel::refresh() {
     auto tr = [this](const char* key) { return store_.text(QString::fromUtf8(key)); };
     head_->setText(tr(ktr("Capas")));
     sub_->setText(tr(ktr("arriba → abajo")));
-    const QString counts[] = {QString::number(store_.roofCount()), QString::number(store_.lights().size()),
-                              QString::number(store_.wallCount()), QString::number(store_.objects().size()),
+    const QString counts[] = {QString::number(store_.roofCount()),  QString::number(store_.lights().size()),
+                              QString::number(store_.wallCount()),  QString::number(store_.objects().size()),
                               QString::number(store_.floorCount()), tr(ktr("fijo"))};
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].second.first->setText(store_.text(rows_[i].first));
@@ -148,7 +150,8 @@ void LayersPanel::refresh() {
         roofs_->setToolTip(store_.showRoofs() ? tr(ktr("Ocultar tejados para editar interiores"))
                                               : tr(ktr("Mostrar tejados")));
     }
-    roofsNote_->setText(tr(ktr("Tejados ocultos: ya puedes seleccionar muros, puertas y objetos del interior.")));
+    roofsNote_->setText(
+        tr(ktr("Tejados ocultos: ya puedes seleccionar muros, puertas y objetos del interior.")));
     roofsNote_->setVisible(!store_.showRoofs());
     if (lighting_) {
         lighting_->setChecked(store_.lightsOn());

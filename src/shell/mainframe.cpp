@@ -27,7 +27,7 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
     setObjectName(QStringLiteral("MainFrame"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     // The theme is in place before anything is drawn.
-    applyTheme(*qApp, themeById(readThemeId()));
+    applyTheme(*qApp, themeById(readThemeId()), this);
 
     workspace_ = new DockWorkspace(store_, this);
     ribbon_ = new Ribbon(store_, actions_, *workspace_, this);
@@ -58,14 +58,15 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
 
 MainFrame::~MainFrame() = default;
 
-void MainFrame::start() { workspace_->start(); }
+void MainFrame::start() {
+    workspace_->start();
+}
 
 void MainFrame::chooseTheme(const QString& themeId) {
     const Theme& theme = themeById(themeId);
     storeThemeId(QString::fromLatin1(theme.id));
-    applyTheme(*qApp, theme);
+    applyTheme(*qApp, theme, this);
     ribbon_->refreshTheme();
-    for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
 void MainFrame::syncModal() {

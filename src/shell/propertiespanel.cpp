@@ -133,7 +133,8 @@ PropertiesPanel::PropertiesPanel(AppStore& store, FrameActions& actions, QWidget
         scaleValue_->setText(QStringLiteral("%1%").arg(v * 5));
         if (!scale_->isSliderDown()) edit({.scale = v * 0.05});
     });
-    connect(opacity_, &QSlider::sliderReleased, this, [this] { edit({.opacity = opacity_->value() * 0.05}); });
+    connect(opacity_, &QSlider::sliderReleased, this,
+            [this] { edit({.opacity = opacity_->value() * 0.05}); });
     connect(opacity_, &QSlider::valueChanged, this, [this](int v) {
         opacityValue_->setText(QStringLiteral("%1%").arg(v * 5));
         if (!opacity_->isSliderDown()) edit({.opacity = v * 0.05});
@@ -144,13 +145,16 @@ PropertiesPanel::PropertiesPanel(AppStore& store, FrameActions& actions, QWidget
         if (strength_->isSliderDown()) return;
         ObjectEdit e{.tintAmt = std::optional<double>(v / 100.0)};
         // A strength without a colour tints with the default colour.
-        if (store_.selection() && !store_.selection()->tint) e.tint = std::optional<std::string>(kDefaultTint);
+        if (store_.selection() && !store_.selection()->tint)
+            e.tint = std::optional<std::string>(kDefaultTint);
         edit(e);
     });
-    connect(strength_, &QSlider::sliderReleased, this, [this] { emit strength_->valueChanged(strength_->value()); });
+    connect(strength_, &QSlider::sliderReleased, this,
+            [this] { emit strength_->valueChanged(strength_->value()); });
     connect(color_, &QToolButton::clicked, this, [this] {
         const auto& sel = store_.selection();
-        const QColor start = QColor::fromString(QString::fromStdString(sel && sel->tint ? *sel->tint : kDefaultTint));
+        const QColor start =
+            QColor::fromString(QString::fromStdString(sel && sel->tint ? *sel->tint : kDefaultTint));
         const QColor chosen = QColorDialog::getColor(start, this);
         if (chosen.isValid()) edit({.tint = std::optional<std::string>(chosen.name().toStdString())});
     });
@@ -169,7 +173,8 @@ void PropertiesPanel::edit(const ObjectEdit& e) {
 
 void PropertiesPanel::refresh() {
     auto tr = [this](const char* key) { return store_.text(QString::fromUtf8(key)); };
-    for (auto& [label, key] : captions_) label->setText(store_.text(QString::fromUtf8(key)));
+    for (auto& [label, key] : captions_)
+        label->setText(store_.text(QString::fromUtf8(key)));
     flip_->setText(tr(ktr("Voltear")));
     removeTint_->setText(tr(ktr("Quitar tinte")));
     const auto& sel = store_.selection();
@@ -183,8 +188,9 @@ void PropertiesPanel::refresh() {
     }
     const MapObject& o = *sel;
     const auto count = store_.selectionIds().size();
-    head_->setText(count > 1 ? store_.text(QString::fromUtf8(ktr("{n} objetos")), {{QStringLiteral("n"), count}})
-                             : QString::fromStdString(o.name));
+    head_->setText(count > 1
+                       ? store_.text(QString::fromUtf8(ktr("{n} objetos")), {{QStringLiteral("n"), count}})
+                       : QString::fromStdString(o.name));
     x_->showValue(o.x);
     y_->showValue(o.y);
     rot_->showValue(o.rot * 180 / std::numbers::pi);

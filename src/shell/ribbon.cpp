@@ -31,7 +31,8 @@ QString readRibbonTab() {
 }
 
 void storeRibbonTab(const QString& tab) {
-    writeSetting(QString::fromLatin1(settingskey::kTab), kRibbonTabs.contains(tab) ? tab : kRibbonTabs.front());
+    writeSetting(QString::fromLatin1(settingskey::kTab),
+                 kRibbonTabs.contains(tab) ? tab : kRibbonTabs.front());
 }
 
 namespace {
@@ -105,7 +106,9 @@ Ribbon::Ribbon(AppStore& store, FrameActions& actions, DockWorkspace& workspace,
     connect(&workspace_, &DockWorkspace::layoutChanged, this, [this] { rebuildPanelsMenu(); });
 }
 
-QString Ribbon::t(const char* key) const { return store_.text(QString::fromUtf8(key)); }
+QString Ribbon::t(const char* key) const {
+    return store_.text(QString::fromUtf8(key));
+}
 
 void Ribbon::buildTop() {
     top_ = new QWidget(this);
@@ -139,9 +142,7 @@ void Ribbon::buildTop() {
         tabButtons_->addButton(b, i);
         tabs->addWidget(b);
         const QString id = kRibbonTabs[i];
-        connect(b, &QToolButton::clicked, this, [this, id] {
-            setCurrentTab(id);
-        });
+        connect(b, &QToolButton::clicked, this, [this, id] { setCurrentTab(id); });
         controls_.push_back({QStringLiteral("tab/") + id, b, {}, QString::fromUtf8(kTabLabels[i]), {}, {}});
     }
     row->addWidget(tabStrip_);
@@ -278,7 +279,11 @@ QSlider* Ribbon::addNightSlider(QWidget* group, const QString& name) {
     connect(slider, &QSlider::valueChanged, this, [this](int v) {
         if (std::abs(store_.ambient() - v / 100.0) > 1e-9) actions_.setAmbient(v / 100.0);
     });
-    controls_.push_back({name, slider, {}, {}, [this] { return t(ktr("Oscuridad de la escena")); },
+    controls_.push_back({name,
+                         slider,
+                         {},
+                         {},
+                         [this] { return t(ktr("Oscuridad de la escena")); },
                          [this, slider, caption] {
                              const QSignalBlocker block(slider);
                              slider->setValue(int(roundHalfUp(store_.ambient() * 100)));
@@ -303,9 +308,9 @@ void Ribbon::addMaterialSwatches(QWidget* group) {
         auto* b = addButton(
             stack, QStringLiteral("inicio/material%1").arg(m + 1), {}, name,
             [this, name, m] {
-                return store_.text(QString::fromUtf8(ktr("Pintar {name} ({n})")),
-                                   {{QStringLiteral("name"), store_.text(name).toLower()},
-                                    {QStringLiteral("n"), m + 1}});
+                return store_.text(
+                    QString::fromUtf8(ktr("Pintar {name} ({n})")),
+                    {{QStringLiteral("name"), store_.text(name).toLower()}, {QStringLiteral("n"), m + 1}});
             },
             [this, m] { actions_.chooseMaterial(m); },
             [this, m](QToolButton* b) {
@@ -358,14 +363,15 @@ void Ribbon::buildTabs() {
         if (dialog("new-project"))
             addButton(g, QStringLiteral("inicio/Nuevo proyecto"), QStringLiteral("new-project"),
                       QString::fromUtf8(ktr("Nuevo proyecto")),
-                      tip(ktr("Empezar un proyecto nuevo con una escena en blanco")), openModal("new-project"), {},
-                      true);
+                      tip(ktr("Empezar un proyecto nuevo con una escena en blanco")),
+                      openModal("new-project"), {}, true);
         if (dialog("new"))
             addButton(g, QStringLiteral("inicio/Nueva escena"), QStringLiteral("new-scene"),
-                      QString::fromUtf8(ktr("Nueva escena")), tip(ktr("Nueva escena en el proyecto (Ctrl+N)")),
-                      openModal("new"));
+                      QString::fromUtf8(ktr("Nueva escena")),
+                      tip(ktr("Nueva escena en el proyecto (Ctrl+N)")), openModal("new"));
         if (dialog("generate"))
-            addButton(g, QStringLiteral("inicio/Generar"), QStringLiteral("generate"), QString::fromUtf8(ktr("Generar")),
+            addButton(g, QStringLiteral("inicio/Generar"), QStringLiteral("generate"),
+                      QString::fromUtf8(ktr("Generar")),
                       tip(ktr("Generar un mapa completo a partir de una semilla")), openModal("generate"));
         if (dialog("world"))
             addButton(g, QStringLiteral("inicio/Crear mundo"), QStringLiteral("world"),
@@ -373,14 +379,17 @@ void Ribbon::buildTabs() {
                       tip(ktr("Genera las escenas del mundo en el proyecto; se exportan desde Exportar")),
                       openModal("world"));
         if (has(FrameFeature::OpenFile))
-            addButton(g, QStringLiteral("inicio/Abrir"), QStringLiteral("open"), QString::fromUtf8(ktr("Abrir")),
-                      tip(ktr("Abrir mapa o mundo (Ctrl+O)")), [this] { actions_.openFile(); });
+            addButton(g, QStringLiteral("inicio/Abrir"), QStringLiteral("open"),
+                      QString::fromUtf8(ktr("Abrir")), tip(ktr("Abrir mapa o mundo (Ctrl+O)")),
+                      [this] { actions_.openFile(); });
         if (has(FrameFeature::SaveMap) || has(FrameFeature::SaveWorld))
             addButton(
-                g, QStringLiteral("inicio/Guardar"), QStringLiteral("save"), QString::fromUtf8(ktr("Guardar")),
+                g, QStringLiteral("inicio/Guardar"), QStringLiteral("save"),
+                QString::fromUtf8(ktr("Guardar")),
                 [this] {
-                    return actions_.hasWorldProject() ? t(ktr("Guardar el mundo en un archivo .kmundo (Ctrl+S)"))
-                                                      : t(ktr("Guardar (Ctrl+S)"));
+                    return actions_.hasWorldProject()
+                               ? t(ktr("Guardar el mundo en un archivo .kmundo (Ctrl+S)"))
+                               : t(ktr("Guardar (Ctrl+S)"));
                 },
                 [this] {
                     if (actions_.hasWorldProject())
@@ -391,9 +400,11 @@ void Ribbon::buildTabs() {
     });
     buildGroup(inicio, QString::fromUtf8(ktr("ARTE")), [&](QWidget* g) {
         if (dialog("art"))
-            addButton(g, QStringLiteral("inicio/Arte con IA"), QStringLiteral("art"), QString::fromUtf8(ktr("Arte con IA")),
-                      tip(ktr("Genera prompts de arte para IAs externas y puebla escenas desde el PNG devuelto")),
-                      openModal("art"), {}, true);
+            addButton(
+                g, QStringLiteral("inicio/Arte con IA"), QStringLiteral("art"),
+                QString::fromUtf8(ktr("Arte con IA")),
+                tip(ktr("Genera prompts de arte para IAs externas y puebla escenas desde el PNG devuelto")),
+                openModal("art"), {}, true);
     });
     buildGroup(inicio, QString::fromUtf8(ktr("HISTORIAL")), [&](QWidget* g) {
         if (!has(FrameFeature::History)) return;
@@ -418,19 +429,23 @@ void Ribbon::buildTabs() {
     });
     buildGroup(inicio, QString::fromUtf8(ktr("TERRENO")), [&](QWidget* g) {
         if (has(FrameFeature::TerrainBrush)) {
-            addButton(g, QStringLiteral("inicio/Pincel"), QStringLiteral("brush"), QString::fromUtf8(ktr("Pincel")),
-                      tip(ktr("Pincel de terreno (B)")), [this] { actions_.setTool(QStringLiteral("terrain")); },
-                      tool("terrain"));
+            addButton(
+                g, QStringLiteral("inicio/Pincel"), QStringLiteral("brush"), QString::fromUtf8(ktr("Pincel")),
+                tip(ktr("Pincel de terreno (B)")), [this] { actions_.setTool(QStringLiteral("terrain")); },
+                tool("terrain"));
             addMaterialSwatches(g);
         }
         if (has(FrameFeature::Paths)) {
             auto tracing = [this, flag](int m) {
-                return flag([this, m] { return store_.tool() == QLatin1String("path") && store_.material() == m; });
+                return flag(
+                    [this, m] { return store_.tool() == QLatin1String("path") && store_.material() == m; });
             };
-            addButton(g, QStringLiteral("inicio/Camino"), QStringLiteral("path"), QString::fromUtf8(ktr("Camino")),
-                      tip(ktr("Trazar camino de tierra (C)")), [this] { actions_.startPath(1); }, tracing(1));
-            addButton(g, QStringLiteral("inicio/Río"), QStringLiteral("river"), QString::fromUtf8(ktr("Río")),
-                      tip(ktr("Trazar río (R)")), [this] { actions_.startPath(2); }, tracing(2));
+            addButton(
+                g, QStringLiteral("inicio/Camino"), QStringLiteral("path"), QString::fromUtf8(ktr("Camino")),
+                tip(ktr("Trazar camino de tierra (C)")), [this] { actions_.startPath(1); }, tracing(1));
+            addButton(
+                g, QStringLiteral("inicio/Río"), QStringLiteral("river"), QString::fromUtf8(ktr("Río")),
+                tip(ktr("Trazar río (R)")), [this] { actions_.startPath(2); }, tracing(2));
         }
     });
     static_cast<QHBoxLayout*>(inicio->layout())->addStretch(1);
@@ -439,35 +454,43 @@ void Ribbon::buildTabs() {
     // Insertar
     QWidget* insertar = page();
     buildGroup(insertar, QString::fromUtf8(ktr("SECCIONES")), [&](QWidget* g) {
-        addButton(g, QStringLiteral("insertar/Secciones"), QStringLiteral("sections"), QString::fromUtf8(ktr("Secciones")),
-                  tip(ktr("Biblioteca de partes ARMADAS (pisos, estructuras, habitaciones, segmentos) listas para "
-                          "combinar por sus bocas")),
-                  [this] { workspace_.showPanel(QStringLiteral("sections")); }, {}, true);
+        addButton(
+            g, QStringLiteral("insertar/Secciones"), QStringLiteral("sections"),
+            QString::fromUtf8(ktr("Secciones")),
+            tip(ktr("Biblioteca de partes ARMADAS (pisos, estructuras, habitaciones, segmentos) listas para "
+                    "combinar por sus bocas")),
+            [this] { workspace_.showPanel(QStringLiteral("sections")); }, {}, true);
     });
     buildGroup(insertar, QString::fromUtf8(ktr("CONSTRUIR")), [&](QWidget* g) {
         if (!has(FrameFeature::Structures)) return;
-        addButton(g, QStringLiteral("insertar/Edificio"), QStringLiteral("room"), QString::fromUtf8(ktr("Edificio")),
-                  tip(ktr("Edificio: arrastra para crear sala (E)")),
-                  [this] { actions_.setTool(QStringLiteral("room")); }, tool("room"), true);
-        addButton(g, QStringLiteral("insertar/Muro"), QStringLiteral("wall"), QString::fromUtf8(ktr("Muro")),
-                  tip(ktr("Muro entre esquinas (M)")), [this] { actions_.setTool(QStringLiteral("wall")); },
-                  tool("wall"));
-        addButton(g, QStringLiteral("insertar/Puerta"), QStringLiteral("door"), QString::fromUtf8(ktr("Puerta")),
-                  tip(ktr("Puerta sobre un muro (P)")), [this] { actions_.setTool(QStringLiteral("door")); },
-                  tool("door"));
-        addButton(g, QStringLiteral("insertar/Tejados"), QStringLiteral("roof"), QString::fromUtf8(ktr("Tejados")),
-                  tip(ktr("Mostrar u ocultar tejados")), [this] { actions_.toggleRoofs(); },
-                  flag([this] { return store_.showRoofs(); }));
+        addButton(
+            g, QStringLiteral("insertar/Edificio"), QStringLiteral("room"),
+            QString::fromUtf8(ktr("Edificio")), tip(ktr("Edificio: arrastra para crear sala (E)")),
+            [this] { actions_.setTool(QStringLiteral("room")); }, tool("room"), true);
+        addButton(
+            g, QStringLiteral("insertar/Muro"), QStringLiteral("wall"), QString::fromUtf8(ktr("Muro")),
+            tip(ktr("Muro entre esquinas (M)")), [this] { actions_.setTool(QStringLiteral("wall")); },
+            tool("wall"));
+        addButton(
+            g, QStringLiteral("insertar/Puerta"), QStringLiteral("door"), QString::fromUtf8(ktr("Puerta")),
+            tip(ktr("Puerta sobre un muro (P)")), [this] { actions_.setTool(QStringLiteral("door")); },
+            tool("door"));
+        addButton(
+            g, QStringLiteral("insertar/Tejados"), QStringLiteral("roof"), QString::fromUtf8(ktr("Tejados")),
+            tip(ktr("Mostrar u ocultar tejados")), [this] { actions_.toggleRoofs(); },
+            flag([this] { return store_.showRoofs(); }));
     });
     buildGroup(insertar, QString::fromUtf8(ktr("LUZ")), [&](QWidget* g) {
         if (has(FrameFeature::LightTool))
-            addButton(g, QStringLiteral("insertar/Luz"), QStringLiteral("light"), QString::fromUtf8(ktr("Luz")),
-                      tip(ktr("Colocar luz (L)")), [this] { actions_.setTool(QStringLiteral("light")); },
-                      tool("light"));
+            addButton(
+                g, QStringLiteral("insertar/Luz"), QStringLiteral("light"), QString::fromUtf8(ktr("Luz")),
+                tip(ktr("Colocar luz (L)")), [this] { actions_.setTool(QStringLiteral("light")); },
+                tool("light"));
         if (has(FrameFeature::Lighting)) {
-            addButton(g, QStringLiteral("insertar/Luces"), QStringLiteral("lights"), QString::fromUtf8(ktr("Luces")),
-                      tip(ktr("Ver luces y sombras")), [this] { actions_.toggleLighting(); },
-                      flag([this] { return store_.lightsOn(); }));
+            addButton(
+                g, QStringLiteral("insertar/Luces"), QStringLiteral("lights"),
+                QString::fromUtf8(ktr("Luces")), tip(ktr("Ver luces y sombras")),
+                [this] { actions_.toggleLighting(); }, flag([this] { return store_.lightsOn(); }));
             addNightSlider(g, QStringLiteral("insertar/Noche"));
         }
     });
@@ -486,36 +509,43 @@ void Ribbon::buildTabs() {
                                   {"+45°", ktr("Girar 45° a la derecha"), 45, "rotate-right"}};
             for (const Turn& turn : turns) {
                 const double deg = turn.degrees;
-                addButton(g, QStringLiteral("insertar/") + QString::fromUtf8(turn.label),
-                          QString::fromLatin1(turn.icon), QString::fromUtf8(turn.label), tip(turn.tooltip),
-                          [this, deg] { actions_.rotateSelection(deg); }, selected, false, true);
+                addButton(
+                    g, QStringLiteral("insertar/") + QString::fromUtf8(turn.label),
+                    QString::fromLatin1(turn.icon), QString::fromUtf8(turn.label), tip(turn.tooltip),
+                    [this, deg] { actions_.rotateSelection(deg); }, selected, false, true);
             }
-            addButton(g, QStringLiteral("insertar/0°"), QStringLiteral("compass"), QString::fromUtf8(ktr("0°")),
-                      tip(ktr("Poner el ángulo en 0°")), [this] { actions_.setSelectionAngle(0); }, selected);
+            addButton(
+                g, QStringLiteral("insertar/0°"), QStringLiteral("compass"), QString::fromUtf8(ktr("0°")),
+                tip(ktr("Poner el ángulo en 0°")), [this] { actions_.setSelectionAngle(0); }, selected);
         }
         if (has(FrameFeature::Placement))
-            addButton(g, QStringLiteral("insertar/Auto-orientar"), QStringLiteral("compass"),
-                      QString::fromUtf8(ktr("Auto-orientar")),
-                      tip(ktr("Auto-orientar: al colocar una pieza cerca de un muro, gira sola hacia él")),
-                      [this] { store_.setAutoOrient(!store_.autoOrient()); },
-                      flag([this] { return store_.autoOrient(); }));
+            addButton(
+                g, QStringLiteral("insertar/Auto-orientar"), QStringLiteral("compass"),
+                QString::fromUtf8(ktr("Auto-orientar")),
+                tip(ktr("Auto-orientar: al colocar una pieza cerca de un muro, gira sola hacia él")),
+                [this] { store_.setAutoOrient(!store_.autoOrient()); },
+                flag([this] { return store_.autoOrient(); }));
     });
     buildGroup(insertar, QString::fromUtf8(ktr("PROFUNDIDAD")), [&](QWidget* g) {
         if (has(FrameFeature::Depth25))
-            addButton(g, QStringLiteral("insertar/2.5D"), QStringLiteral("depth"), QString::fromUtf8(ktr("2.5D")),
-                      tip(ktr("Profundidad 2.5D: al colocar o mover, lo que está más arriba en el lienzo queda "
-                              "detrás")),
-                      [this] { actions_.toggleDepth25(); }, flag([this] { return store_.depth25(); }));
+            addButton(
+                g, QStringLiteral("insertar/2.5D"), QStringLiteral("depth"), QString::fromUtf8(ktr("2.5D")),
+                tip(ktr("Profundidad 2.5D: al colocar o mover, lo que está más arriba en el lienzo queda "
+                        "detrás")),
+                [this] { actions_.toggleDepth25(); }, flag([this] { return store_.depth25(); }));
     });
     buildGroup(insertar, QString::fromUtf8(ktr("DISPERSAR")), [&](QWidget* g) {
         if (has(FrameFeature::Scatter))
-            addButton(g, QStringLiteral("insertar/Dispersar"), QStringLiteral("scatter"), QString::fromUtf8(ktr("Dispersar")),
-                      tip(ktr("Dispersa el objeto seleccionado arrastrando por el lienzo")),
-                      [this] { actions_.startScatter(); }, [this](QToolButton* b) {
-                          b->setCheckable(true);
-                          b->setChecked(store_.tool() == QLatin1String("scatter"));
-                          b->setEnabled(store_.selection().has_value());
-                      });
+            addButton(
+                g, QStringLiteral("insertar/Dispersar"), QStringLiteral("scatter"),
+                QString::fromUtf8(ktr("Dispersar")),
+                tip(ktr("Dispersa el objeto seleccionado arrastrando por el lienzo")),
+                [this] { actions_.startScatter(); },
+                [this](QToolButton* b) {
+                    b->setCheckable(true);
+                    b->setChecked(store_.tool() == QLatin1String("scatter"));
+                    b->setEnabled(store_.selection().has_value());
+                });
     });
     static_cast<QHBoxLayout*>(insertar->layout())->addStretch(1);
     body_->addWidget(insertar);
@@ -523,21 +553,25 @@ void Ribbon::buildTabs() {
     // Diseño
     QWidget* diseno = page();
     buildGroup(diseno, QString::fromUtf8(ktr("REJILLA")), [&](QWidget* g) {
-        addButton(g, QStringLiteral("diseno/Rejilla"), QStringLiteral("grid"), QString::fromUtf8(ktr("Rejilla")),
-                  tip(ktr("Rejilla (G)")), [this] { store_.setGridVisible(!store_.gridVisible()); },
-                  flag([this] { return store_.gridVisible(); }));
-        addButton(g, QStringLiteral("diseno/Imán"), QStringLiteral("magnet"), QString::fromUtf8(ktr("Imán")),
-                  tip(ktr("Imán a la rejilla")), [this] { store_.setSnap(!store_.snap()); },
-                  flag([this] { return store_.snap(); }));
-        addButton(g, QStringLiteral("diseno/Guías"), QStringLiteral("guides"), QString::fromUtf8(ktr("Guías")),
-                  tip(ktr("Guías de alineación (U)")), [this] { store_.setGuides(!store_.guides()); },
-                  flag([this] { return store_.guides(); }));
+        addButton(
+            g, QStringLiteral("diseno/Rejilla"), QStringLiteral("grid"), QString::fromUtf8(ktr("Rejilla")),
+            tip(ktr("Rejilla (G)")), [this] { store_.setGridVisible(!store_.gridVisible()); },
+            flag([this] { return store_.gridVisible(); }));
+        addButton(
+            g, QStringLiteral("diseno/Imán"), QStringLiteral("magnet"), QString::fromUtf8(ktr("Imán")),
+            tip(ktr("Imán a la rejilla")), [this] { store_.setSnap(!store_.snap()); },
+            flag([this] { return store_.snap(); }));
+        addButton(
+            g, QStringLiteral("diseno/Guías"), QStringLiteral("guides"), QString::fromUtf8(ktr("Guías")),
+            tip(ktr("Guías de alineación (U)")), [this] { store_.setGuides(!store_.guides()); },
+            flag([this] { return store_.guides(); }));
     });
     buildGroup(diseno, QString::fromUtf8(ktr("LUCES")), [&](QWidget* g) {
         if (!has(FrameFeature::Lighting)) return;
-        addButton(g, QStringLiteral("diseno/Sombras"), QStringLiteral("shadow"), QString::fromUtf8(ktr("Sombras")),
-                  tip(ktr("Sombras: contorno del terreno y caída suave de muros y tejados")),
-                  [this] { actions_.toggleShadows(); }, flag([this] { return store_.shadows(); }));
+        addButton(
+            g, QStringLiteral("diseno/Sombras"), QStringLiteral("shadow"), QString::fromUtf8(ktr("Sombras")),
+            tip(ktr("Sombras: contorno del terreno y caída suave de muros y tejados")),
+            [this] { actions_.toggleShadows(); }, flag([this] { return store_.shadows(); }));
         addNightSlider(g, QStringLiteral("diseno/Noche"));
     });
     static_cast<QHBoxLayout*>(diseno->layout())->addStretch(1);
@@ -548,24 +582,29 @@ void Ribbon::buildTabs() {
     buildGroup(exportar, QString::fromUtf8(ktr("EXPORTAR")), [&](QWidget* g) {
         auto idle = [this](QToolButton* b) { b->setEnabled(!store_.exporting()); };
         if (has(FrameFeature::ExportMap)) {
-            addButton(g, QStringLiteral("exportar/PNG"), QStringLiteral("png"), QString::fromUtf8(ktr("PNG")),
-                      tip(ktr("Exportar PNG del mapa")), [this] { actions_.exportPng(exportScale_); },
-                      [this](QToolButton* b) {
-                          b->setEnabled(!store_.exporting());
-                          b->setText(store_.exporting() ? QStringLiteral("…") : QString::fromUtf8(ktr("PNG")));
-                      });
-            addButton(g, QStringLiteral("exportar/+ Capas"), QStringLiteral("layers"), QString::fromUtf8(ktr("+ Capas")),
-                      tip(ktr("Exportar PNG y capas por separado")), [this] { actions_.exportLayers(exportScale_); },
-                      idle);
+            addButton(
+                g, QStringLiteral("exportar/PNG"), QStringLiteral("png"), QString::fromUtf8(ktr("PNG")),
+                tip(ktr("Exportar PNG del mapa")), [this] { actions_.exportPng(exportScale_); },
+                [this](QToolButton* b) {
+                    b->setEnabled(!store_.exporting());
+                    b->setText(store_.exporting() ? QStringLiteral("…") : QString::fromUtf8(ktr("PNG")));
+                });
+            addButton(
+                g, QStringLiteral("exportar/+ Capas"), QStringLiteral("layers"),
+                QString::fromUtf8(ktr("+ Capas")), tip(ktr("Exportar PNG y capas por separado")),
+                [this] { actions_.exportLayers(exportScale_); }, idle);
         }
         if (has(FrameFeature::ExportVtt))
-            addButton(g, QStringLiteral("exportar/VTT"), QStringLiteral("vtt"), QString::fromUtf8(ktr("VTT")),
-                      tip(ktr("Exportar mapa para Foundry, Roll20 y otros VTT (UVTT)")),
-                      [this] { actions_.exportVtt(); }, idle);
+            addButton(
+                g, QStringLiteral("exportar/VTT"), QStringLiteral("vtt"), QString::fromUtf8(ktr("VTT")),
+                tip(ktr("Exportar mapa para Foundry, Roll20 y otros VTT (UVTT)")),
+                [this] { actions_.exportVtt(); }, idle);
         if (dialog("world-export"))
-            addButton(g, QStringLiteral("exportar/Mundo"), QStringLiteral("world-export"), QString::fromUtf8(ktr("Mundo")),
-                      tip(ktr("Exportar todas las escenas del proyecto como mundo (Studio o carpeta neutra)")),
-                      openModal("world-export"), idle);
+            addButton(
+                g, QStringLiteral("exportar/Mundo"), QStringLiteral("world-export"),
+                QString::fromUtf8(ktr("Mundo")),
+                tip(ktr("Exportar todas las escenas del proyecto como mundo (Studio o carpeta neutra)")),
+                openModal("world-export"), idle);
         if (has(FrameFeature::ExportMap)) {
             auto* scale = new QComboBox(g);
             scale->addItems({QString::fromUtf8(ktr("1×")), QString::fromUtf8(ktr("2×"))});
@@ -576,17 +615,22 @@ void Ribbon::buildTabs() {
             col->addWidget(scale);
             col->addStretch(1);
             g->layout()->addWidget(box);
-            controls_.push_back({QStringLiteral("exportar/resolution"), scale, {}, {},
+            controls_.push_back({QStringLiteral("exportar/resolution"),
+                                 scale,
+                                 {},
+                                 {},
                                  tip(ktr("Resolución de exportación")),
                                  [this, scale] { scale->setEnabled(!store_.exporting()); }});
         }
         if (has(FrameFeature::SaveWorld))
-            addButton(g, QStringLiteral("exportar/Guardar mundo"), QStringLiteral("save"),
-                      QString::fromUtf8(ktr("Guardar mundo")), tip(ktr("Guardar el mundo en un archivo .kmundo")),
-                      [this] { actions_.saveWorld(false); }, [this](QToolButton* b) {
-                          b->setVisible(actions_.hasWorldProject());
-                          b->setEnabled(!store_.exporting());
-                      });
+            addButton(
+                g, QStringLiteral("exportar/Guardar mundo"), QStringLiteral("save"),
+                QString::fromUtf8(ktr("Guardar mundo")), tip(ktr("Guardar el mundo en un archivo .kmundo")),
+                [this] { actions_.saveWorld(false); },
+                [this](QToolButton* b) {
+                    b->setVisible(actions_.hasWorldProject());
+                    b->setEnabled(!store_.exporting());
+                });
     });
     static_cast<QHBoxLayout*>(exportar->layout())->addStretch(1);
     body_->addWidget(exportar);
@@ -608,7 +652,8 @@ QWidget* Ribbon::control(const QString& name) const {
 
 QStringList Ribbon::controlNames() const {
     QStringList names;
-    for (const Control& c : controls_) names << c.name;
+    for (const Control& c : controls_)
+        names << c.name;
     return names;
 }
 
@@ -638,7 +683,8 @@ void Ribbon::retranslate() {
         if (c.label.isEmpty()) continue;
         if (auto* b = qobject_cast<QToolButton*>(c.widget)) b->setText(store_.text(c.label));
     }
-    for (auto& [label, key] : labels_) label->setText(store_.text(key));
+    for (auto& [label, key] : labels_)
+        label->setText(store_.text(key));
     refreshState();
 }
 

@@ -58,9 +58,9 @@ private:
         QString name;
         QWidget* widget = nullptr;
         QString icon;
-        QString label;                        // translation key
-        std::function<QString()> tooltip;     // translated
-        std::function<void()> refresh;        // state from the store
+        QString label;                    // translation key
+        std::function<QString()> tooltip; // translated
+        std::function<void()> refresh;    // state from the store
     };
 
     void buildTop();

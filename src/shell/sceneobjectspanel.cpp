@@ -98,15 +98,18 @@ void SceneObjectsPanel::rebuild() {
         const MapObject& o = *it;
         const QString id = QString::fromStdString(o.id);
         const QString name = QString::fromStdString(o.name);
-        QFrame* row = makeRow(name.left(1).toUpper(), name,
-                              QStringLiteral("%1%").arg(int(roundHalfUp(o.scale * 100))));
+        QFrame* row =
+            makeRow(name.left(1).toUpper(), name, QStringLiteral("%1%").arg(int(roundHalfUp(o.scale * 100))));
         row->setProperty("objectId", id);
-        row->setToolTip(store_.text(QString::fromUtf8(ktr("{name} · Ctrl o Shift + clic selecciona varios · Ctrl + arrastrar clona")),
-                                    {{QStringLiteral("name"), name}}));
+        row->setToolTip(store_.text(
+            QString::fromUtf8(ktr("{name} · Ctrl o Shift + clic selecciona varios · Ctrl + arrastrar clona")),
+            {{QStringLiteral("name"), name}}));
         const bool isSelected = std::find(selected.begin(), selected.end(), o.id) != selected.end();
-        row->setStyleSheet(isSelected ? QStringLiteral("#Row { border: 1px solid palette(highlight); }") : QString());
+        row->setStyleSheet(isSelected ? QStringLiteral("#Row { border: 1px solid palette(highlight); }")
+                                      : QString());
         if (!o.visible) {
-            for (QLabel* l : row->findChildren<QLabel*>()) l->setEnabled(false);
+            for (QLabel* l : row->findChildren<QLabel*>())
+                l->setEnabled(false);
         }
         if (selectable) {
             row->installEventFilter(this);
@@ -120,7 +123,8 @@ void SceneObjectsPanel::rebuild() {
         }
     }
     QFrame* base = makeRow(QStringLiteral("▦"), tr(ktr("Terreno base")), tr(ktr("bloqueado")));
-    base->findChildren<QLabel*>().at(1)->setText(tr(ktr("Terreno base")) + QStringLiteral("  ·  ") + tr(ktr("3 materiales")));
+    base->findChildren<QLabel*>().at(1)->setText(tr(ktr("Terreno base")) + QStringLiteral("  ·  ") +
+                                                 tr(ktr("3 materiales")));
     empty_->setText(tr(ktr("Aún no hay objetos. Elige uno en la paleta derecha y haz clic en el mapa.")));
     empty_->setVisible(objects.empty());
 }

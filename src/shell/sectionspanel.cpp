@@ -15,10 +15,12 @@ namespace kalidora {
 // Family labels and hints are the panel's own texts in Spanish and English, not table keys.
 const SectionFamily kSectionFamilies[4] = {
     {"plataformas", "Plataformas", "Platformers",
-     "Saltos medidos, torres, pasillos de monedas, trampas encadenadas y embudos — con bocas de entrada y salida.",
+     "Saltos medidos, torres, pasillos de monedas, trampas encadenadas y embudos — con bocas de entrada y "
+     "salida.",
      "Measured jumps, towers, coin corridors, chained traps and funnels — with entry and exit mouths."},
     {"exterior", "Cenital exterior", "Top-down outdoor",
-     "Patios, plazas con fuente, puentes, jardines, murallas y caminos con orilla, listos para encajar por sus bocas.",
+     "Patios, plazas con fuente, puentes, jardines, murallas y caminos con orilla, listos para encajar por "
+     "sus bocas.",
      "Yards, fountain squares, bridges, gardens, ramparts and banked roads, ready to join by their mouths."},
     {"interior", "Cenital interior", "Top-down interior",
      "Habitaciones COMPLETAS por rol: dormitorio, cocina, tienda, aula y almacén, amuebladas y con puerta.",
@@ -99,11 +101,14 @@ void SectionsPanel::setFamily(const QString& id) {
 
 QStringList SectionsPanel::tabLabels() const {
     QStringList labels;
-    for (QAbstractButton* b : tabs_->buttons()) labels << b->text();
+    for (QAbstractButton* b : tabs_->buttons())
+        labels << b->text();
     return labels;
 }
 
-QString SectionsPanel::hintText() const { return hint_->text(); }
+QString SectionsPanel::hintText() const {
+    return hint_->text();
+}
 
 void SectionsPanel::retranslate() {
     // English labels for English; every other language keeps the Spanish ones.
@@ -118,8 +123,9 @@ void SectionsPanel::retranslate() {
         if (family_ == QLatin1String(f.id)) hint_->setText(QString::fromUtf8(en ? f.hintEn : f.hintEs));
     }
     emptyTitle_->setText(tr(ktr("Las primeras secciones llegan en la próxima horneada")));
-    emptyText_->setText(tr(ktr("Se combinan por sus BOCAS con encaje automático y conservan su lógica (trampas, "
-                               "premios y puertas) ya configurada.")));
+    emptyText_->setText(
+        tr(ktr("Se combinan por sus BOCAS con encaje automático y conservan su lógica (trampas, "
+               "premios y puertas) ya configurada.")));
     footer_->setText(tr(ktr("Mismo catálogo en Kalidora Studio: lo que colocas aquí viaja al paquete.")));
 }
 

@@ -95,7 +95,8 @@ QToolButton* StageArea::railChip(const QString& panel) const {
 
 void StageArea::rebuildRails() {
     for (QWidget* rail : {leftRail_, rightRail_})
-        for (QToolButton* chip : rail->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) delete chip;
+        for (QToolButton* chip : rail->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            delete chip;
     const QStringList open = store_.dockPanels();
     auto chip = [this](QWidget* rail, const QString& id) {
         QString title;
@@ -105,7 +106,8 @@ void StageArea::rebuildRails() {
         b->setObjectName(QStringLiteral("rail-") + id);
         b->setProperty("rail", true);
         b->setText(title);
-        b->setToolTip(store_.text(QString::fromUtf8(ktr("Mostrar {name}")), {{QStringLiteral("name"), title}}));
+        b->setToolTip(
+            store_.text(QString::fromUtf8(ktr("Mostrar {name}")), {{QStringLiteral("name"), title}}));
         connect(b, &QToolButton::clicked, this, [this, id] { workspace_.showPanel(id); });
         rail->layout()->addWidget(b);
     };
@@ -117,7 +119,8 @@ void StageArea::rebuildRails() {
     rightRail_->setAccessibleName(label);
     leftRail_->setVisible(leftRail_->layout()->count() > 0);
     rightRail_->setVisible(rightRail_->layout()->count() > 0);
-    for (QWidget* rail : {leftRail_, rightRail_}) rail->adjustSize();
+    for (QWidget* rail : {leftRail_, rightRail_})
+        rail->adjustSize();
     place();
 }
 
@@ -143,11 +146,12 @@ void StageArea::refresh() {
         hint_->show();
     } else if (tool == QLatin1String("path")) {
         const int n = store_.pathPoints();
-        const QString points = n == 0 ? tr(ktr("haz clic para empezar"))
-                                      : QStringLiteral("%1 %2").arg(n).arg(n == 1 ? tr(ktr("punto")) : tr(ktr("puntos")));
+        const QString points =
+            n == 0 ? tr(ktr("haz clic para empezar"))
+                   : QStringLiteral("%1 %2").arg(n).arg(n == 1 ? tr(ktr("punto")) : tr(ktr("puntos")));
         hintText_->setText(QStringLiteral("<b>%1</b> · %2 · %3 %4 · %5 %6")
-                               .arg(tr(ktr("Trazando")), points, key(QStringLiteral("Enter")), tr(ktr("cierra")),
-                                    key(QStringLiteral("Esc")), tr(ktr("cancela"))));
+                               .arg(tr(ktr("Trazando")), points, key(QStringLiteral("Enter")),
+                                    tr(ktr("cierra")), key(QStringLiteral("Esc")), tr(ktr("cancela"))));
         hintButton_->setText(store_.text(QString::fromUtf8(ktr("Cerrar trazo"))));
         hintButton_->setEnabled(n >= 2);
         hint_->show();

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -26,17 +26,22 @@ QString assetName(const AppStore& store, const std::string& key) {
     return QString::fromStdString(key);
 }
 
-QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
+QString oneDecimal(double v) {
+    return QString::number(v, 'f', 1);
+}
 
 } // namespace
 
 QString statusHint(const AppStore& s) {
     const QString& tool = s.tool();
-    auto tr = [&s](const char* key, const TrValues& values = {}) { return s.text(QString::fromUtf8(key), values); };
+    auto tr = [&s](const char* key, const TrValues& values = {}) {
+        return s.text(QString::fromUtf8(key), values);
+    };
     if (tool == QLatin1String("terrain")) {
         const int m = clampValue(s.material(), 0, 2);
-        return tr(ktr("Pincel · {material} — arrastra para pintar"),
-                  {{QStringLiteral("material"), s.text(QString::fromUtf8(kGroundMaterials[size_t(m)].name))}});
+        return tr(
+            ktr("Pincel · {material} — arrastra para pintar"),
+            {{QStringLiteral("material"), s.text(QString::fromUtf8(kGroundMaterials[size_t(m)].name))}});
     }
     if (tool == QLatin1String("place") && s.armedKey())
         return tr(ktr("Colocando {name} — clic en el mapa; Esc termina"),
@@ -45,14 +50,17 @@ QString statusHint(const AppStore& s) {
     if (tool == QLatin1String("room"))
         return tr(ktr("Edificio — arrastra un rectángulo; crea suelo, muros, puerta y tejado"));
     if (tool == QLatin1String("door")) return tr(ktr("Puerta — haz clic sobre un muro"));
-    if (tool == QLatin1String("light")) return tr(ktr("Luz — haz clic para colocar una fuente de luz con sombras"));
+    if (tool == QLatin1String("light"))
+        return tr(ktr("Luz — haz clic para colocar una fuente de luz con sombras"));
     if (tool == QLatin1String("path")) return tr(ktr("Camino o río — clic para añadir puntos; Enter cierra"));
     if (s.structure())
-        return tr(ktr("{name} — arrastra para mover; Supr lo elimina"), {{QStringLiteral("name"), s.structure()->name}});
+        return tr(ktr("{name} — arrastra para mover; Supr lo elimina"),
+                  {{QStringLiteral("name"), s.structure()->name}});
     if (s.selection())
         return tr(ktr("{name} — tiradores para escalar, perilla para girar; R/L giran 45°"),
                   {{QStringLiteral("name"), s.selection()->name}});
-    return tr(ktr("Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno"));
+    return tr(ktr(
+        "Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno"));
 }
 
 GridCell gridCellFromFields(const QString& width, const QString& height, bool square, GridCell current) {
@@ -116,8 +124,9 @@ GridCellPopup::GridCellPopup(AppStore& store, FrameActions& actions, QWidget* pa
         presets_.push_back(b);
     }
     column->addLayout(presets);
-    auto* note = new QLabel(store_.text(QString::fromUtf8(ktr("Cambia el tamaño de celda y el imán; los objetos no se mueven."))),
-                            this);
+    auto* note = new QLabel(
+        store_.text(QString::fromUtf8(ktr("Cambia el tamaño de celda y el imán; los objetos no se mueven."))),
+        this);
     note->setWordWrap(true);
     note->setObjectName(QStringLiteral("Muted"));
     column->addWidget(note);
@@ -151,7 +160,8 @@ void GridCellPopup::openAt(const QPoint& globalBottomLeft) {
     height_->setText(QString::number(h));
     square_->setChecked(w == h);
     height_->setEnabled(w != h);
-    for (QToolButton* b : presets_) b->setChecked(w == h && b->text().toInt() == w);
+    for (QToolButton* b : presets_)
+        b->setChecked(w == h && b->text().toInt() == w);
     adjustSize();
     move(globalBottomLeft - QPoint(0, sizeHint().height()));
     show();
@@ -247,8 +257,9 @@ void StatusLine::refresh() {
         store_.text(QString::fromUtf8(ktr("Celda {w}×{h}")),
                     {{QStringLiteral("w"), store_.tileW()}, {QStringLiteral("h"), store_.tileH()}}),
         tr(ktr("Tamaño de celda de la rejilla")));
-        set("zoom-out", QStringLiteral("−"), tr(ktr("Alejar")));
-    set("zoom", QString::number(int(roundHalfUp(store_.zoom() * 100))) + QStringLiteral("%"), tr(ktr("Zoom 100%")));
+    set("zoom-out", QStringLiteral("−"), tr(ktr("Alejar")));
+    set("zoom", QString::number(int(roundHalfUp(store_.zoom() * 100))) + QStringLiteral("%"),
+        tr(ktr("Zoom 100%")));
     set("zoom-in", QStringLiteral("+"), tr(ktr("Acercar")));
     set("fit", tr(ktr("Ajustar (0)")), tr(ktr("Ajustar (0)")));
     size_->setText(QStringLiteral("%1 × %2").arg(store_.docW()).arg(store_.docH()));
@@ -258,12 +269,13 @@ void StatusLine::refresh() {
     } else {
         save_->setObjectName(QString());
         if (store_.autoSavedAt())
-            save_->setText(store_.text(QString::fromUtf8(ktr("Autoguardado {time}")),
-                                       {{QStringLiteral("time"), timeOfDayText(store_.lang(), *store_.autoSavedAt())}}));
+            save_->setText(
+                store_.text(QString::fromUtf8(ktr("Autoguardado {time}")),
+                            {{QStringLiteral("time"), timeOfDayText(store_.lang(), *store_.autoSavedAt())}}));
         else
             save_->setText(tr(ktr("Listo")));
     }
-        save_->style()->unpolish(save_);
+    save_->style()->unpolish(save_);
     save_->style()->polish(save_);
 }
 

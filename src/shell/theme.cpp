@@ -1,8 +1,10 @@
 #include "shell/theme.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QWidget>
 
 #include "shell/state/interfacesettings.h"
 #include "shell/state/localisation.h"
@@ -74,7 +76,9 @@ QColor parseThemeColor(const char* text) {
     return c;
 }
 
-QColor Theme::color(ThemeRole role) const { return parseThemeColor(roles[size_t(role)]); }
+QColor Theme::color(ThemeRole role) const {
+    return parseThemeColor(roles[size_t(role)]);
+}
 
 QColor Theme::solid(ThemeRole role) const {
     const QColor top = color(role);
@@ -147,9 +151,7 @@ QString themeStyleSheet(const Theme& t) {
     using R = ThemeRole;
     // Placeholders are role names so the sheet reads like the design it describes.
     QString sheet = QStringLiteral(R"(
-* { font-size: 12px; }
 QMainWindow, QDialog { background: @bg; color: @text; }
-QWidget { color: @text; }
 QToolTip { background: @chrome; color: @text; border: 1px solid @line; padding: 4px 6px; }
 
 #Ribbon { background: @chrome2; border-bottom: 1px solid @line; }
@@ -256,29 +258,54 @@ QToolButton[card="true"]:checked { border: 2px solid @teal; color: @text; backgr
   font-family: monospace; }
 )");
     const std::pair<const char*, R> names[] = {
-        {"@bg", R::Bg},           {"@stage", R::Stage},       {"@chrome2", R::Chrome2}, {"@chrome", R::Chrome},
-        {"@panel3", R::Panel3},   {"@panel2", R::Panel2},     {"@panel", R::Panel},     {"@lineSoft", R::LineSoft},
-        {"@line", R::Line},       {"@text", R::Text},         {"@muted2", R::Muted2},   {"@muted", R::Muted},
-        {"@tealHover", R::TealHover}, {"@tealDeep", R::TealDeep}, {"@teal", R::Teal},  {"@amberDeep", R::AmberDeep},
-        {"@amber", R::Amber},     {"@red", R::Red},           {"@green", R::Green},     {"@info", R::Info},
+        {"@bg", R::Bg},
+        {"@stage", R::Stage},
+        {"@chrome2", R::Chrome2},
+        {"@chrome", R::Chrome},
+        {"@panel3", R::Panel3},
+        {"@panel2", R::Panel2},
+        {"@panel", R::Panel},
+        {"@lineSoft", R::LineSoft},
+        {"@line", R::Line},
+        {"@text", R::Text},
+        {"@muted2", R::Muted2},
+        {"@muted", R::Muted},
+        {"@tealHover", R::TealHover},
+        {"@tealDeep", R::TealDeep},
+        {"@teal", R::Teal},
+        {"@amberDeep", R::AmberDeep},
+        {"@amber", R::Amber},
+        {"@red", R::Red},
+        {"@green", R::Green},
+        {"@info", R::Info},
     };
     // Longer names first, so "@panel2" is not read as "@panel" followed by "2".
     for (const auto& [name, role] : names) {
-        const bool background = role == R::Stage || role == R::Chrome || role == R::Chrome2 || role == R::Panel ||
-                                role == R::Panel2;
+        const bool background = role == R::Stage || role == R::Chrome || role == R::Chrome2 ||
+                                role == R::Panel || role == R::Panel2;
         // Translucent backgrounds (glass) are composed over the theme's base so the frame stays legible.
         sheet.replace(QLatin1String(name), css(background ? t.solid(role) : t.color(role)));
     }
     return sheet;
 }
 
-void applyTheme(QApplication& app, const Theme& theme) {
+void applyTheme(QApplication& app, const Theme& theme, QWidget* root) {
     // The platform's own controls (scroll bars, check marks, pop-up frames) follow the palette under
     // Fusion; the native styles would keep the system's light scheme.
     if (!app.style() || app.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         app.setStyle(QStringLiteral("Fusion"));
+    // The font is set once on the application; a font rule in the sheet would make every theme
+    // switch re-lay out each widget.
+    QFont font = app.font();
+    if (font.pixelSize() != 12) {
+        font.setPixelSize(12);
+        app.setFont(font);
+    }
     app.setPalette(themePalette(theme));
-    app.setStyleSheet(themeStyleSheet(theme));
+    if (root)
+        root->setStyleSheet(themeStyleSheet(theme));
+    else
+        app.setStyleSheet(themeStyleSheet(theme));
 }
 
 } // namespace kalidora

@@ -9,6 +9,7 @@
 #include <array>
 
 class QApplication;
+class QWidget;
 
 namespace kalidora {
 
@@ -68,7 +69,9 @@ void storeThemeId(const QString& id);
 QPalette themePalette(const Theme& theme);
 QString themeStyleSheet(const Theme& theme);
 
-// Gives the application the theme's palette, style sheet and colour scheme.
-void applyTheme(QApplication& app, const Theme& theme);
+// Gives the application the theme's palette and colour scheme, and `root` (the frame; its menus,
+// pop-ups and dialogs inherit it) the style sheet. Without a root the application gets the sheet;
+// that re-styles every widget of the process and is several times slower to switch.
+void applyTheme(QApplication& app, const Theme& theme, QWidget* root = nullptr);
 
 } // namespace kalidora

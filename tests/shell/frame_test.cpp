@@ -12,16 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include "framefixture.h"
 #include "assets/buildings.h"
+#include "framefixture.h"
 #include "shell/assetpalette.h"
 #include "shell/brushpanel.h"
 #include "shell/dockworkspace.h"
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
-#include "shell/ribbon.h"
 #include "shell/layerspanel.h"
 #include "shell/propertiespanel.h"
+#include "shell/ribbon.h"
 #include "shell/sceneobjectspanel.h"
 #include "shell/sectionspanel.h"
 #include "shell/stagearea.h"
@@ -71,7 +71,8 @@ protected:
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
     }
-    bool key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* target = nullptr, bool repeat = false) {
+    bool key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* target = nullptr,
+             bool repeat = false) {
         if (!target) target = QApplication::focusWidget() ? QApplication::focusWidget() : frame.get();
         QKeyEvent event(QEvent::KeyPress, k, mods, QString(), repeat);
         return frame->shortcuts()->handle(event, target == frame.get() ? nullptr : target);
@@ -138,7 +139,7 @@ TEST_F(FrameTest, ChoosingAThemeAppliesAndStoresIt) {
     dark->trigger();
     EXPECT_EQ(readSetting(settingskey::kTheme), "dark");
     EXPECT_EQ(qApp->palette().color(QPalette::Window), QColor("#04060a"));
-    EXPECT_TRUE(qApp->styleSheet().contains("#2dd4bf"));
+    EXPECT_TRUE(frame->styleSheet().contains("#2dd4bf"));
     auto* button = qobject_cast<QToolButton*>(frame->ribbon()->control("top/theme"));
     EXPECT_EQ(button->text(), "Oscuro");
 }
@@ -202,9 +203,12 @@ TEST_F(FrameTest, RibbonTogglesAndDialogsWriteTheStore) {
     const struct {
         const char* control;
         const char* modal;
-    } dialogs[] = {{"inicio/Nuevo proyecto", "new-project"}, {"inicio/Nueva escena", "new"},
-                   {"inicio/Generar", "generate"},          {"inicio/Crear mundo", "world"},
-                   {"inicio/Arte con IA", "art"},           {"exportar/Mundo", "world-export"},
+    } dialogs[] = {{"inicio/Nuevo proyecto", "new-project"},
+                   {"inicio/Nueva escena", "new"},
+                   {"inicio/Generar", "generate"},
+                   {"inicio/Crear mundo", "world"},
+                   {"inicio/Arte con IA", "art"},
+                   {"exportar/Mundo", "world-export"},
                    {"top/help", "help"}};
     for (const auto& c : dialogs) {
         click(c.control);
@@ -341,7 +345,8 @@ TEST_F(FrameTest, ShortcutsThatDependOnTheSituation) {
     key(Qt::Key_R);
     key(Qt::Key_L);
     key(Qt::Key_Escape);
-    EXPECT_EQ(takeCalls(), (QStringList{"turnArmedBuilding 1", "turnArmedBuilding -1", "cancelArmedBuilding"}));
+    EXPECT_EQ(takeCalls(),
+              (QStringList{"turnArmedBuilding 1", "turnArmedBuilding -1", "cancelArmedBuilding"}));
     store->setArmedBuilding(std::nullopt);
     store->setTool("path");
     EXPECT_TRUE(key(Qt::Key_Return));
@@ -354,8 +359,11 @@ TEST_F(FrameTest, ShortcutsThatDependOnTheSituation) {
         double from;
         int key;
         double to;
-    } sizes[] = {{410, Qt::Key_BracketRight, 420}, {420, Qt::Key_BracketRight, 420}, {30, Qt::Key_BracketLeft, 20},
-                 {8, Qt::Key_BracketLeft, 20},     {180, Qt::Key_BracketLeft, 160}};
+    } sizes[] = {{410, Qt::Key_BracketRight, 420},
+                 {420, Qt::Key_BracketRight, 420},
+                 {30, Qt::Key_BracketLeft, 20},
+                 {8, Qt::Key_BracketLeft, 20},
+                 {180, Qt::Key_BracketLeft, 160}};
     for (const auto& s : sizes) {
         store->setBrushSize(s.from);
         key(s.key);
@@ -376,7 +384,8 @@ TEST_F(FrameTest, TextFieldsAndDialogsKeepTheirKeys) {
     settle();
     ASSERT_NE(frame->helpDialog(), nullptr);
     EXPECT_EQ(frame->helpDialog()->sectionTitles(), (QStringList{"Flujo", "Atajos", "Detalles útiles"}));
-    for (int k : {int(Qt::Key_B), int(Qt::Key_G), int(Qt::Key_Delete)}) key(k);
+    for (int k : {int(Qt::Key_B), int(Qt::Key_G), int(Qt::Key_Delete)})
+        key(k);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(takeCalls().isEmpty());
     EXPECT_TRUE(store->gridVisible());
@@ -403,7 +412,8 @@ TEST_F(FrameTest, DefaultLayoutPublishesItsPanels) {
     const QStringList all = {"scenes", "scene-objects", "layers", "brush", "assets", "props", "sections"};
     EXPECT_EQ(store->dockPanels(), all);
     EXPECT_TRUE(store->leftOpen() && store->rightOpen());
-    for (const char* id : {"assets", "scenes", "layers"}) EXPECT_TRUE(ws.isActive(id)) << id;
+    for (const char* id : {"assets", "scenes", "layers"})
+        EXPECT_TRUE(ws.isActive(id)) << id;
     EXPECT_EQ(ws.dockWidgetArea(ws.dock("assets")), Qt::RightDockWidgetArea);
     EXPECT_EQ(ws.dockWidgetArea(ws.dock("layers")), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(ws.tabifiedDockWidgets(ws.dock("assets")).contains(ws.dock("sections")));
@@ -470,7 +480,8 @@ TEST_F(FrameTest, LayoutIsStoredAfterTheDelayAndSurvivesARestart) {
     restart();
     EXPECT_FALSE(frame->workspace()->isOpen("brush"));
     EXPECT_TRUE(frame->workspace()->isActive("props"));
-    EXPECT_EQ(store->dockPanels(), (QStringList{"scenes", "scene-objects", "layers", "assets", "props", "sections"}));
+    EXPECT_EQ(store->dockPanels(),
+              (QStringList{"scenes", "scene-objects", "layers", "assets", "props", "sections"}));
 }
 
 TEST_F(FrameTest, FloatingGroupsAreNotStoredAndBadLayoutsFallBack) {
@@ -486,7 +497,8 @@ TEST_F(FrameTest, FloatingGroupsAreNotStoredAndBadLayoutsFallBack) {
 
     const char* bad[] = {
         "not json",
-        "{\"panels\":{\"canvas\":{\"open\":true},\"assets\":{\"open\":true,\"floating\":true}},\"state\":\"AAAA\"}",
+        "{\"panels\":{\"canvas\":{\"open\":true},\"assets\":{\"open\":true,\"floating\":true}},\"state\":"
+        "\"AAAA\"}",
         "{\"panels\":{\"assets\":{\"open\":true}},\"state\":\"AAAA\"}",
         "{\"panels\":{\"canvas\":{\"open\":true}},\"state\":\"%%%\"}",
     };
@@ -529,7 +541,10 @@ TEST_F(FrameTest, StatusLineShowsTheSituation) {
     const struct {
         const char* button;
         const char* call;
-    } buttons[] = {{"zoom-out", "zoomBy 0.8333"}, {"zoom", "setZoom 1"}, {"zoom-in", "zoomBy 1.2000"}, {"fit", "fitView"}};
+    } buttons[] = {{"zoom-out", "zoomBy 0.8333"},
+                   {"zoom", "setZoom 1"},
+                   {"zoom-in", "zoomBy 1.2000"},
+                   {"fit", "fitView"}};
     for (const auto& b : buttons) {
         s.button(b.button)->click();
         EXPECT_EQ(takeCalls(), QStringList{b.call}) << b.button;
@@ -543,8 +558,11 @@ TEST_F(FrameTest, GridCellPopupLimitsTheCell) {
         const char *w, *h;
         bool square;
         GridCell expected;
-    } cases[] = {{"600", "", true, {512, 512}}, {"", "", false, {64, 32}},   {"0", "40", false, {64, 40}},
-                 {"4", "33.5", false, {8, 34}}, {"abc", "9999", false, {64, 512}}};
+    } cases[] = {{"600", "", true, {512, 512}},
+                 {"", "", false, {64, 32}},
+                 {"0", "40", false, {64, 40}},
+                 {"4", "33.5", false, {8, 34}},
+                 {"abc", "9999", false, {64, 512}}};
     for (const auto& c : cases)
         EXPECT_EQ(gridCellFromFields(c.w, c.h, c.square, {64, 32}), c.expected) << c.w << " " << c.h;
     open();
@@ -646,7 +664,8 @@ TEST_F(FrameTest, SceneObjectsListTopmostFirstWithSelectionAndVisibility) {
     EXPECT_EQ(panel->eyeButton("o2")->toolTip(), "Mostrar objeto");
     panel->eyeButton("o2")->click();
     auto release = [&](const QString& id, Qt::KeyboardModifiers mods) {
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton, mods);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
+                       mods);
         QApplication::sendEvent(panel->row(id), &up);
     };
     release("o1", Qt::NoModifier);
@@ -698,7 +717,8 @@ TEST_F(FrameTest, LayersSummaryAndLightRows) {
     Light light;
     light.id = "l1";
     light.radius = 240.6;
-    store->set({.objects = std::vector<MapObject>{object()}, .lights = std::vector<Light>{light}, .wallCount = 4});
+    store->set(
+        {.objects = std::vector<MapObject>{object()}, .lights = std::vector<Light>{light}, .wallCount = 4});
     EXPECT_EQ(panel->countText("Luces"), "1");
     EXPECT_EQ(panel->countText("Muros y puertas"), "4");
     EXPECT_EQ(panel->countText("Objetos"), "1");
@@ -713,7 +733,8 @@ TEST_F(FrameTest, LayersSummaryAndLightRows) {
     EXPECT_EQ(panel->lightShadowButton(0)->toolTip(), "Quitar sombras");
     panel->lightShadowButton(0)->click();
     panel->lightDeleteButton(0)->click();
-    EXPECT_EQ(takeCalls(), (QStringList{"toggleRoofs", "toggleLighting", "toggleLightShadows l1", "deleteLight l1"}));
+    EXPECT_EQ(takeCalls(),
+              (QStringList{"toggleRoofs", "toggleLighting", "toggleLightShadows l1", "deleteLight l1"}));
 }
 
 AssetEntry entry(const std::string& source, const std::string& path, const std::string& name,
@@ -729,14 +750,18 @@ AssetEntry entry(const std::string& source, const std::string& path, const std::
 
 TEST(PaletteGroups, FileGroupsTakeTheFirstSourceAndPackGroupsTakePrefixes) {
     const std::vector<AssetEntry> entries = {
-        entry("studio", "studio/barril.svg", "Barril de estudio"), entry("topdown", "topdown/barril.svg", "Barril"),
-        entry("topdown", "topdown/roble.svg", "Roble", {"árbol"}), entry("pack", "pack/p_tree.png", "Árbol alto"),
-        entry("pack", "pack/crystal_blue.png", "Cristal"),         entry("pack", "pack/p2_farm_cow.png", "Vaca"),
+        entry("studio", "studio/barril.svg", "Barril de estudio"),
+        entry("topdown", "topdown/barril.svg", "Barril"),
+        entry("topdown", "topdown/roble.svg", "Roble", {"árbol"}),
+        entry("pack", "pack/p_tree.png", "Árbol alto"),
+        entry("pack", "pack/crystal_blue.png", "Cristal"),
+        entry("pack", "pack/p2_farm_cow.png", "Vaca"),
         entry("user", "/home/u/x.png", "Mío"),
     };
     std::map<QString, QStringList> names;
     for (const PaletteGroup& g : paletteGroups(entries))
-        for (const AssetEntry* e : g.entries) names[g.id] << QString::fromStdString(e->name);
+        for (const AssetEntry* e : g.entries)
+            names[g.id] << QString::fromStdString(e->name);
     EXPECT_EQ(names["props"], QStringList{"Barril"});
     EXPECT_EQ(names["nature"], QStringList{"Roble"});
     EXPECT_EQ(names["pack-nature"], QStringList{"Árbol alto"});
@@ -755,26 +780,28 @@ TEST_F(FrameTest, PaletteSearchesArmsAndLoadsFolders) {
                       entry("topdown", "topdown/barril.svg", "Barril"), entry("user", "/u/x.png", "Mío")});
     auto* palette = frame->workspace()->dock("assets")->findChild<AssetPalette*>();
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->cards().size(), 3u);
-    EXPECT_EQ(palette->visibleGroupTitles(), (QStringList{"Naturaleza", "Contenedores y props", "Mi carpeta"}));
+    EXPECT_EQ(palette->visibleKeys().size(), 3);
+    EXPECT_EQ(palette->visibleGroupTitles(),
+              (QStringList{"Naturaleza", "Contenedores y props", "Mi carpeta"}));
     palette->searchField()->setText("  ÁRBOL ");
     EXPECT_EQ(store->assetSearch(), "  ÁRBOL ");
-    ASSERT_EQ(palette->cards().size(), 1u);
-    EXPECT_EQ(palette->cards().front()->key(), "demo:topdown/roble.svg");
-    EXPECT_EQ(palette->cards().front()->toolTip(), "Roble — clic para colocar");
-    palette->cards().front()->click();
+    EXPECT_EQ(palette->visibleKeys(), QStringList{"demo:topdown/roble.svg"});
+    EXPECT_EQ(palette->cardToolTip("demo:topdown/roble.svg"), "Roble — clic para colocar");
+    palette->clickCard("demo:topdown/roble.svg");
     palette->searchField()->setText("zzz");
-    EXPECT_TRUE(palette->cards().empty());
+    EXPECT_TRUE(palette->visibleKeys().isEmpty());
     EXPECT_TRUE(palette->emptyLabel()->isVisibleTo(palette));
     EXPECT_EQ(palette->emptyLabel()->text(), "Sin resultados para «zzz».");
     palette->folderButton()->click();
     palette->searchField()->clear();
     store->setArmedKey("demo:topdown/barril.svg");
-    for (PaletteCard* card : palette->cards()) EXPECT_EQ(card->isChecked(), card->key() == "demo:topdown/barril.svg");
+    EXPECT_TRUE(palette->cardMarked("demo:topdown/barril.svg"));
+    EXPECT_FALSE(palette->cardMarked("demo:topdown/roble.svg"));
     palette->showBuildings(true);
-    ASSERT_FALSE(palette->cards().empty());
-    EXPECT_EQ(palette->cards().size(), BUILDINGS.size());
-    palette->cards().front()->click();
+    EXPECT_EQ(palette->visibleKeys().size(), int(BUILDINGS.size()));
+    const QString first = QString::fromStdString(BUILDINGS.front().id);
+    EXPECT_TRUE(palette->cardToolTip(first).contains("sin tejado, clic para colocar"));
+    palette->clickCard(first);
     EXPECT_EQ(takeCalls(), (QStringList{"armAsset demo:topdown/roble.svg", "loadFolder",
                                         "armBuilding " + QString::fromStdString(BUILDINGS.front().id)}));
 }

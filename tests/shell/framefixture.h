@@ -47,7 +47,9 @@ public:
     void setZoom(double z) override { calls << QString("setZoom %1").arg(z); }
     void fitView() override { calls << "fitView"; }
     void setGridCell(int w, int h) override { calls << QString("setGridCell %1x%2").arg(w).arg(h); }
-    void selectObject(const QString& id, bool toggle) override { calls << (toggle ? "toggleSelect " : "select ") + id; }
+    void selectObject(const QString& id, bool toggle) override {
+        calls << (toggle ? "toggleSelect " : "select ") + id;
+    }
     void toggleObjectVisibility(const QString& id) override { calls << "toggleVisibility " + id; }
     std::vector<ObjectEdit> edits;
     void editObject(const ObjectEdit& e) override {

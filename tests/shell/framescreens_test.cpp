@@ -36,7 +36,8 @@ TEST_F(FrameScreens, DefaultLayoutInEachThemeAndLanguage) {
             frame.start();
             settle(120);
             const QImage shot = frame.grab().toImage();
-            ASSERT_EQ(shot.size(), QSize(MainFrame::kMinimumWidth, MainFrame::kMinimumHeight) * shot.devicePixelRatio());
+            ASSERT_EQ(shot.size(),
+                      QSize(MainFrame::kMinimumWidth, MainFrame::kMinimumHeight) * shot.devicePixelRatio());
             // The frame draws in the theme's background, not the platform's default grey.
             EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() - 2), QColor(239, 239, 239));
             EXPECT_TRUE(shot.save(QString("%1/frame-%2-%3.png").arg(folder, theme, lang)));
