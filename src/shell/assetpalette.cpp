@@ -227,6 +227,9 @@ public:
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
         setProperty("palette-grid", true);
+        // The panel decides the width; the grid wraps to it.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setMinimumWidth(kCardW + 8);
     }
     void fitRows(int shown) {
         shown_ = shown;
@@ -292,7 +295,8 @@ AssetPalette::AssetPalette(AppStore& store, FrameActions& actions, QWidget* pare
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_ = new QWidget(scroll_);
     listLayout_ = new QVBoxLayout(list_);
-    listLayout_->setContentsMargins(0, 0, 0, 0);
+    // Room for the scroll bar, which overlays the right edge.
+    listLayout_->setContentsMargins(0, 0, 12, 0);
     listLayout_->setSpacing(8);
     scroll_->setWidget(list_);
     column->addWidget(scroll_, 1);

@@ -247,6 +247,11 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 #DirtyDot { background: @amber; border-radius: 4px; }
 QToolButton[rail="true"] { background: @panel2; color: @muted; border: 1px solid @line; border-radius: 6px; padding: 4px 6px; }
 QToolButton[rail="true"]:hover { color: @text; border-color: @teal; }
+QListView[palette-grid="true"] { background: transparent; border: none; color: @muted; font-size: 11px; }
+QListView[palette-grid="true"]::item { background: @panel2; border: 1px solid @lineSoft; border-radius: 8px; margin: 2px;
+  padding: 2px; }
+QListView[palette-grid="true"]::item:hover { border-color: @teal; color: @text; }
+QListView[palette-grid="true"]::item:selected { border: 2px solid @teal; background: @panel3; color: @text; }
 QToolButton[card="true"] { background: @panel2; color: @muted; border: 1px solid @lineSoft; border-radius: 8px;
   padding: 4px; font-size: 10px; }
 QToolButton[card="true"]:hover { border-color: @teal; color: @text; }
