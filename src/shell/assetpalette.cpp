@@ -345,9 +345,18 @@ void AssetPalette::rebuild() {
         section->title->setObjectName(QStringLiteral("PanelGroupTitle"));
         section->count = new QLabel(section->box);
         section->count->setObjectName(QStringLiteral("Muted"));
-        head->addWidget(section->title, 1);
-        head->addWidget(section->count);
-        col->addLayout(head);
+        // A long group title or credit wraps instead of widening the panel.
+        section->title->setWordWrap(true);
+        section->count->setWordWrap(true);
+        if (credit) {
+            col->addWidget(section->title);
+            col->addWidget(section->count);
+            delete head;
+        } else {
+            head->addWidget(section->title, 1);
+            head->addWidget(section->count);
+            col->addLayout(head);
+        }
         section->view = new PaletteView(section->box);
         section->view->setModel(&section->model);
         col->addWidget(section->view);

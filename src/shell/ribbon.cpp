@@ -507,12 +507,21 @@ void Ribbon::buildTabs() {
                                   {"+15°", ktr("Girar 15° a la derecha (R)"), 15, "rotate-right"},
                                   {"-45°", ktr("Girar 45° a la izquierda"), -45, "rotate-left"},
                                   {"+45°", ktr("Girar 45° a la derecha"), 45, "rotate-right"}};
+            // Two small columns: left turns above each other, right turns above each other.
+            QWidget* stacks[2];
+            for (QWidget*& stack : stacks) {
+                stack = new QWidget(g);
+                auto* column = new QVBoxLayout(stack);
+                column->setContentsMargins(0, 4, 0, 4);
+                column->setSpacing(2);
+                g->layout()->addWidget(stack);
+            }
             for (const Turn& turn : turns) {
                 const double deg = turn.degrees;
                 addButton(
-                    g, QStringLiteral("insertar/") + QString::fromUtf8(turn.label),
+                    stacks[deg > 0 ? 1 : 0], QStringLiteral("insertar/") + QString::fromUtf8(turn.label),
                     QString::fromLatin1(turn.icon), QString::fromUtf8(turn.label), tip(turn.tooltip),
-                    [this, deg] { actions_.rotateSelection(deg); }, selected, false, true);
+                    [this, deg] { actions_.rotateSelection(deg); }, selected, false, false);
             }
             addButton(
                 g, QStringLiteral("insertar/0°"), QStringLiteral("compass"), QString::fromUtf8(ktr("0°")),
@@ -681,7 +690,16 @@ void Ribbon::refreshTheme() {
 void Ribbon::retranslate() {
     for (const Control& c : controls_) {
         if (c.label.isEmpty()) continue;
-        if (auto* b = qobject_cast<QToolButton*>(c.widget)) b->setText(store_.text(c.label));
+        auto* b = qobject_cast<QToolButton*>(c.widget);
+        if (!b) continue;
+        b->setText(store_.text(c.label));
+        // Labels under their icon keep their whole text: the styled button would elide a label
+        // wider than the icon otherwise.
+        if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+            QFont font = b->font();
+            if (b->property("emphasis").toBool()) font.setBold(true);
+            b->setMinimumWidth(std::max(48, QFontMetrics(font).horizontalAdvance(b->text()) + 22));
+        }
     }
     for (auto& [label, key] : labels_)
         label->setText(store_.text(key));

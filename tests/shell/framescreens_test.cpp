@@ -27,6 +27,7 @@ TEST_F(FrameScreens, DefaultLayoutInEachThemeAndLanguage) {
             ManualClock clock;
             storeThemeId(theme);
             storeLanguage(lang);
+            storeRibbonTab("inicio");
             AppStore store(nullptr, &clock);
             store.setAssets(entries);
             RecordingActions actions;
@@ -41,6 +42,13 @@ TEST_F(FrameScreens, DefaultLayoutInEachThemeAndLanguage) {
             // The frame draws in the theme's background, not the platform's default grey.
             EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() - 2), QColor(239, 239, 239));
             EXPECT_TRUE(shot.save(QString("%1/frame-%2-%3.png").arg(folder, theme, lang)));
+            // The other tabs' rows, which are the widest in French.
+            for (const char* tab : {"insertar", "diseno", "exportar"}) {
+                frame.ribbon()->setCurrentTab(tab);
+                settle(20);
+                EXPECT_TRUE(frame.ribbon()->grab().save(
+                    QString("%1/ribbon-%2-%3-%4.png").arg(folder, theme, lang, tab)));
+            }
         }
 }
 
