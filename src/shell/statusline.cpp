@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +20,20 @@
 namespace kalidora {
 
 namespace {
+
+// Keeps its whole text (and tooltip) but draws it cut with "…" when the bar is narrow.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        const QRect r = contentsRect();
+        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
 
 QString assetName(const AppStore& store, const std::string& key) {
     for (const AssetEntry& e : store.assets())
@@ -183,7 +198,7 @@ StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 0, 8, 0);
     row->setSpacing(6);
-    hint_ = new QLabel(this);
+    hint_ = new ElidingLabel(this);
     hint_->setObjectName(QStringLiteral("StatusHint"));
     hint_->setMinimumWidth(120);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
