@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,10 +168,12 @@ bool GlobalShortcuts::handle(const QKeyEvent& event, QWidget* focus) {
 bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_->window()) {
-        // A dialog window of the frame: only Escape and Ctrl+F1 reach the handler.
-        if (!widget || widget->window()->parentWidget() == nullptr ||
-            widget->window()->parentWidget()->window() != window_->window())
+    if (!widget) return false;
+    if (widget->window() != window_->window()) {
+        // A dialog of the frame reaches the handler (only Escape and Ctrl+F1 act there); menus and
+        // pop-ups keep their keys, so Escape closes them.
+        auto* dialog = qobject_cast<QDialog*>(widget->window());
+        if (!dialog || !dialog->parentWidget() || dialog->parentWidget()->window() != window_->window())
             return false;
     }
     // Each key press reaches the filter once per widget up the chain; act only for the focus.

@@ -404,6 +404,15 @@ TEST_F(FrameTest, KeysReachTheHandlerThroughTheWindow) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &press);
     EXPECT_EQ(takeCalls(), QStringList{"setTool terrain"});
+    // An open menu keeps its keys: Escape closes it and reaches nothing else.
+    QMenu* menu = frame->ribbon()->panelsMenu();
+    menu->popup(QPoint(10, 10));
+    settle(20);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &escape);
+    settle(20);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(takeCalls().isEmpty());
 }
 
 TEST_F(FrameTest, DefaultLayoutPublishesItsPanels) {
