@@ -1,0 +1,9 @@
+#include "render/maprenderer.h"
+
+namespace kalidora {
+
+SpriteImageSource catalogImageSource() {
+    return [](const std::string&) { return QImage(); };
+}
+
+} // namespace kalidora
