@@ -15,7 +15,7 @@ namespace kalidora {
 namespace {
 
 // Tiles stay well below the GPU limits so that a multisampled tile never needs a huge buffer.
-constexpr int kTileLimit = 2048;
+int tileLimit = 2048;
 constexpr int kExportSamples = 4;
 
 int exportSide(double v) {
@@ -46,6 +46,8 @@ DrawOptions layerOptions(const std::string& layer, bool withGrid) {
 
 } // namespace
 
+void setExportTileLimit(int pixels) { tileLimit = pixels > 0 ? std::max(16, pixels) : 2048; }
+
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
                            bool withGrid, const SpriteImageSource& source) {
@@ -65,7 +67,7 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
         for (const auto& [key, image] : textures) renderer.registerCanvasTexture(key, image);
         renderer.setDoc(&doc, terrainImages);
 
-        const int tile = std::min(kTileLimit, gl.maxTarget());
+        const int tile = std::min(tileLimit, gl.maxTarget());
         const int tw = std::min(tile, outW), th = std::min(tile, outH);
         OffscreenTarget target(tw, th, std::min(kExportSamples, gl.maxSamples()));
         const DrawOptions options = layerOptions(layer, withGrid);

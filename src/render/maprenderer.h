@@ -103,6 +103,10 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
                            const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
                            bool withGrid, const SpriteImageSource& source = {});
 
+// The largest tile side of offscreen exports (default 2048, always within the GPU's limits);
+// 0 restores the default.
+void setExportTileLimit(int pixels);
+
 // Premultiplied colour back to straight colour: every pixel with 0 < alpha < 255 gets each colour
 // channel min(255, round(channel * 255 / alpha)). Expects Format_RGBA8888 bytes.
 void straightenAlpha(QImage& image);

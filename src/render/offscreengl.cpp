@@ -18,7 +18,8 @@ namespace {
 
 QSurfaceFormat exportFormat() {
     QSurfaceFormat fmt;
-    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES) {
+    // KALIDORA_GLES=1 asks for an ES context where the platform can give both (xcb with EGL).
+    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES || qEnvironmentVariableIntValue("KALIDORA_GLES") == 1) {
         fmt.setRenderableType(QSurfaceFormat::OpenGLES);
         fmt.setVersion(3, 0);
     } else {

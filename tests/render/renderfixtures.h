@@ -32,6 +32,16 @@ inline void paintRect(MapDocument& d, int material, int x0, int y0, int x1, int 
             for (int m = 0; m < 3; ++m) d.masks[m][std::size_t(cy) * d.maskW + cx] = m == material ? 255 : 0;
 }
 
+inline Wall wall(double x1, double y1, double x2, double y2, const std::string& kind = "wall") {
+    Wall w;
+    w.x1 = x1;
+    w.y1 = y1;
+    w.x2 = x2;
+    w.y2 = y2;
+    w.kind = kind;
+    return w;
+}
+
 inline QImage solid(int w, int h, QColor c) {
     QImage img(w, h, QImage::Format_RGBA8888);
     img.fill(c);
