@@ -3,3 +3,4 @@ kalidora_add_test(maprenderer GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/maprenderer_
 add_test(NAME maprenderer_gles COMMAND test_maprenderer)
 set_tests_properties(maprenderer_gles PROPERTIES TIMEOUT 300 LABELS gui
   ENVIRONMENT "KALIDORA_GLES=1;QT_XCB_GL_INTEGRATION=xcb_egl;KALIDORA_TEST_DATA=${KALIDORA_ROOT}/tests/data")
+kalidora_add_test(lighting QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/lighting_test.cpp DEPENDS kalidora_render)
