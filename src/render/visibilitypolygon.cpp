@@ -56,14 +56,34 @@ std::vector<Point> visibilityPolygon(const Light& light, const std::vector<const
     }
     std::sort(angles.begin(), angles.end());
 
+    // Walls are also filed by the directions they cover as seen from the light, so a ray only
+    // tests the walls it can meet. A wall passing within 1 px of the light may cover any direction.
+    const int bins = std::clamp(int(near.size()), 64, 4096);
+    const double perBin = bins / kTurn;
+    std::vector<std::vector<const Candidate*>> binned(bins);
+    for (const auto& c : near) {
+        const Wall& w = *c.wall;
+        double a1 = std::atan2(w.y1 - ly, w.x1 - lx), a2 = std::atan2(w.y2 - ly, w.x2 - lx);
+        double span = std::remainder(a2 - a1, kTurn);
+        if (c.distance < 1.0 || !std::isfinite(span)) {
+            for (auto& b : binned) b.push_back(&c);
+            continue;
+        }
+        double from = intoTurn(span >= 0 ? a1 : a2) - 1e-6;
+        double to = from + std::abs(span) + 2e-6;
+        long first = long(std::floor(from * perBin)), last = long(std::floor(to * perBin));
+        for (long b = first; b <= last && b < first + bins; ++b) binned[((b % bins) + bins) % bins].push_back(&c);
+    }
+
     std::vector<Point> points;
     points.reserve(angles.size());
     for (double a : angles) {
         double dx = std::cos(a), dy = std::sin(a);
         double best = 100000;
-        for (const auto& c : near) {
-            if (c.distance >= best || c.distance >= radius) break;
-            const Wall& w = *c.wall;
+        int bin = std::clamp(int(std::floor(a * perBin)), 0, bins - 1);
+        for (const Candidate* c : binned[bin]) {
+            if (c->distance >= best || c->distance >= radius) break;
+            const Wall& w = *c->wall;
             double ex = w.x2 - w.x1, ey = w.y2 - w.y1;
             double cross = dx * ey - dy * ex;
             if (std::abs(cross) < 0.000000001) continue;
