@@ -1,0 +1,166 @@
+// The bridge over a fake desktop: dialogs answer what the test says, the disk is a temporary folder.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "document/bridge.h"
+#include "document/mapfile.h"
+
+using namespace kalidora;
+using namespace kalidora::bridge;
+
+namespace {
+
+struct FakeDesktop : DesktopHost {
+    std::optional<std::string> answer;
+    std::vector<std::string> asked; // titles of the dialogs shown
+    std::string lastDefaultName;
+    std::vector<FileFilter> lastFilters;
+    std::string title;
+    int shows = 0;
+    std::optional<std::string> openFileDialog(const std::string& t, const std::vector<FileFilter>& f) override {
+        asked.push_back(t);
+        lastFilters = f;
+        return answer;
+    }
+    std::optional<std::string> saveFileDialog(const std::string& t, const std::string& name,
+                                              const std::vector<FileFilter>& f) override {
+        asked.push_back(t);
+        lastDefaultName = name;
+        lastFilters = f;
+        return answer;
+    }
+    std::optional<std::string> folderDialog(const std::string& t) override {
+        asked.push_back(t);
+        return answer;
+    }
+    void openPath(const std::string&) override {}
+    void setWindowTitle(const std::string& t) override { title = t; }
+    void showWindow() override { ++shows; }
+};
+
+class Bridge : public ::testing::Test {
+protected:
+    FakeDesktop desktop;
+    QTemporaryDir dir;
+    void SetUp() override {
+        qputenv("KALIDORA_MAPS_DATA_DIR", dir.filePath("data").toUtf8());
+        setDesktopHost(&desktop);
+    }
+    void TearDown() override { setDesktopHost(nullptr); }
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+};
+
+} // namespace
+
+TEST(BridgePaths, BaseDirJoin) {
+    struct Case {
+        const char* path;
+        const char* base;
+        const char* dir;
+    } cases[] = {
+        {"/home/ana/mapa.kmap", "mapa.kmap", "/home/ana"},
+        {"C:\\Mapas\\castillo.kmap", "castillo.kmap", "C:\\Mapas"},
+        {"/mapa.kmap", "mapa.kmap", ""},
+        {"mapa.kmap", "mapa.kmap", ""},
+        {"a/b\\c.png", "c.png", "a/b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(baseName(c.path), c.base) << c.path;
+        EXPECT_EQ(dirName(c.path), c.dir) << c.path;
+    }
+    EXPECT_EQ(joinPath("C:\\Mapas\\\\", "a.png"), "C:\\Mapas\\a.png");
+    EXPECT_EQ(joinPath("/tmp//", "a.png"), "/tmp/a.png");
+    EXPECT_EQ(joinPath("/tmp", "a.png"), "/tmp/a.png");
+}
+
+TEST_F(Bridge, SaveAsksOnlyWithoutAPathOrWithSaveAs) {
+    const MapDocument doc = newMapDocument(256, 256);
+    desktop.answer = path("dialog.kmap");
+    auto first = saveProjectFile(doc, "", "", false).result();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->path, path("dialog.kmap"));
+    ASSERT_EQ(desktop.asked, std::vector<std::string>{"Guardar mapa"});
+    EXPECT_EQ(desktop.lastDefaultName, "mapa.kmap");
+    ASSERT_EQ(desktop.lastFilters.size(), 1u);
+    EXPECT_EQ(desktop.lastFilters[0].name, "Mapa Kalidora");
+
+    desktop.asked.clear();
+    auto again = saveProjectFile(doc, "Aldea", path("known.kmap"), false).result();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->path, path("known.kmap"));
+    EXPECT_TRUE(desktop.asked.empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path("known.kmap"))));
+
+    auto saveAs = saveProjectFile(doc, "Aldea", path("known.kmap"), true).result();
+    ASSERT_TRUE(saveAs);
+    EXPECT_EQ(desktop.asked.size(), 1u);
+    EXPECT_EQ(desktop.lastDefaultName, "Aldea.kmap");
+
+    desktop.answer.reset(); // cancelled
+    EXPECT_FALSE(saveProjectFile(doc, "Aldea", "", false).result());
+}
+
+TEST_F(Bridge, OpenReadsTheChosenFileAndFailuresCarryTheHostText) {
+    const MapDocument doc = newMapDocument(300, 300);
+    desktop.answer = path("m.kmap");
+    ASSERT_TRUE(saveProjectFile(doc, "M", "", false).result());
+    desktop.asked.clear();
+    auto opened = openProjectFile().result();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(desktop.asked, std::vector<std::string>{"Abrir mapa o mundo"});
+    ASSERT_EQ(desktop.lastFilters.size(), 3u);
+    EXPECT_EQ(desktop.lastFilters[0].extensions, (std::vector<std::string>{"kmap", "kmundo"}));
+    EXPECT_EQ(opened->dir, dirName(path("m.kmap")));
+    EXPECT_EQ(parseMap(opened->text).doc.width, 300);
+
+    desktop.answer = path("nothing-here.kmap");
+    try {
+        openProjectFile().result();
+        FAIL() << "expected a failure";
+    } catch (const KalidoraError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("no se pudo leer: ", 0), 0u) << e.what();
+    }
+}
+
+TEST_F(Bridge, AutosaveRoundTripAndFailuresAreSwallowed) {
+    EXPECT_FALSE(autosaveRead().result());
+    autosaveWrite("{\"x\":1}").waitForFinished();
+    EXPECT_EQ(autosaveRead().result(), std::optional<std::string>("{\"x\":1}"));
+    autosaveClear().waitForFinished();
+    autosaveClear().waitForFinished();
+    EXPECT_FALSE(autosaveRead().result());
+
+    // A data folder that cannot be created: the write reports, the plain autosave stays quiet.
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("KALIDORA_MAPS_DATA_DIR", dir.filePath("blocker/data").toUtf8());
+    EXPECT_FALSE(autosaveWriteResult("x").result().ok);
+    autosaveWrite("x").waitForFinished();
+    EXPECT_FALSE(autosaveRead().result());
+}
+
+TEST_F(Bridge, TextAndPngGoToTheFolder) {
+    const std::string folder = dir.path().toStdString();
+    EXPECT_EQ(saveTextFile(folder, "a.txt", "hola").result(), std::optional<std::string>(joinPath(folder, "a.txt")));
+    try {
+        savePng(folder, "b.png", QByteArray("not a png")).result();
+        FAIL() << "expected a failure";
+    } catch (const KalidoraError& e) {
+        EXPECT_STREQ(e.what(), "el contenido no es un PNG válido");
+    }
+    desktop.answer.reset();
+    EXPECT_FALSE(saveTextFile("", "c.txt", "x").result()); // the save dialog was cancelled
+}
+
+TEST_F(Bridge, WindowOperations) {
+    setWindowTitle("Aldea de ejemplo — Kalidora Maps");
+    showWindow();
+    EXPECT_EQ(desktop.title, "Aldea de ejemplo — Kalidora Maps");
+    EXPECT_EQ(desktop.shows, 1);
+    setDesktopHost(nullptr);
+    showWindow(); // without a desktop: nothing happens
+    EXPECT_EQ(desktop.shows, 1);
+}
