@@ -81,4 +81,26 @@ std::optional<std::string> base64Decode(std::string_view text, std::string* erro
     return out;
 }
 
+bool isCanonicalBase64(std::string_view text, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    const std::size_t n = text.size();
+    if (n % 4 != 0) return fail("longitud no válida");
+    std::size_t pads = 0;
+    if (n >= 4 && text[n - 1] == '=') pads = text[n - 2] == '=' ? 2 : 1;
+    for (std::size_t i = 0; i + pads < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (kTable[c] >= 0) continue;
+        if (c == '=') return fail("relleno no válido en la posición " + std::to_string(i));
+        return fail("carácter no válido en la posición " + std::to_string(i));
+    }
+    if (pads == 2 && (kTable[static_cast<unsigned char>(text[n - 3])] & 0x0F) != 0)
+        return fail("bits sobrantes distintos de cero");
+    if (pads == 1 && (kTable[static_cast<unsigned char>(text[n - 2])] & 0x03) != 0)
+        return fail("bits sobrantes distintos de cero");
+    return true;
+}
+
 } // namespace kalidora
