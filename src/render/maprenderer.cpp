@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "base/base64.h"
+#include "assets/sceneartstore.h"
 #include "base/numeric.h"
 #include "document/mapfile.h"
 #include "render/shadersources.h"
@@ -383,12 +383,15 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     } else if (auto it = g->spriteTex.find(key); it != g->spriteTex.end()) {
         tex = it->second;
     } else if (key.rfind("art:", 0) == 0) {
+        // Scene art comes decoded from the art store; until then it is asked for and skipped.
         if (g->failedArt.count(key) || !doc_ || !doc_->art || "art:" + doc_->art->key != key) return;
-        std::optional<std::string> bytes = base64Decode(doc_->art->b64);
-        QImage img;
-        if (bytes) img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()));
+        auto& store = SceneArtStore::instance();
+        QImage img = store.artImage(doc_->art->key);
         if (img.isNull()) {
-            g->failedArt.insert(key);
+            if (store.failed(doc_->art->key))
+                g->failedArt.insert(key);
+            else
+                store.requestArt(*doc_->art);
             return;
         }
         tex = g->spriteTex[key] = g->makeTexture(img, false);

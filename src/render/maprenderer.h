@@ -20,6 +20,8 @@ namespace kalidora {
 // not decoded (tried again on the next frame). The default asks the asset catalogue.
 using SpriteImageSource = std::function<QImage(const std::string& key)>;
 SpriteImageSource catalogImageSource();
+// For exports: images not prepared yet are prepared before they are drawn.
+SpriteImageSource preparedImageSource();
 
 // One sprite quad of the last frame, as handed to the GPU (kept for inspection).
 struct DrawnSprite {
