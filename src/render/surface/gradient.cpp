@@ -32,14 +32,15 @@ bool Gradient::addColorStop(double offset, const QColor& colour) {
     if (!(offset >= 0 && offset <= 1) || !colour.isValid()) return false;
     // Stops keep their insertion order among equal offsets (a hard edge).
     auto at = stops_.begin();
-    while (at != stops_.end() && at->first <= offset) ++at;
+    while (at != stops_.end() && at->first <= offset)
+        ++at;
     stops_.insert(at, {offset, colour});
     return true;
 }
 
 QBrush Gradient::brush() const {
-    const bool finite = std::isfinite(x0_) && std::isfinite(y0_) && std::isfinite(x1_) && std::isfinite(y1_) &&
-                        std::isfinite(r0_) && std::isfinite(r1_);
+    const bool finite = std::isfinite(x0_) && std::isfinite(y0_) && std::isfinite(x1_) &&
+                        std::isfinite(y1_) && std::isfinite(r0_) && std::isfinite(r1_);
     if (stops_.empty() || !finite) return QBrush(Qt::transparent);
     QGradientStops stops;
     double last = -1;
