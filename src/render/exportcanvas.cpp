@@ -1,4 +1,5 @@
 // Offscreen export of a whole document, drawn in tiles no larger than the GPU allows.
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
@@ -50,7 +51,14 @@ void setExportTileLimit(int pixels) { tileLimit = pixels > 0 ? std::max(16, pixe
 
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
-                           bool withGrid, const SpriteImageSource& source) {
+                           bool withGrid, const SpriteImageSource& source, ExportTimings* timings) {
+    QElapsedTimer clock;
+    clock.start();
+    auto lap = [&](double ExportTimings::*field) {
+        if (!timings) return;
+        timings->*field += clock.nsecsElapsed() / 1e6;
+        clock.restart();
+    };
     if (!std::isfinite(scale) || scale <= 0) scale = 1;
     const int outW = exportSide(doc.width * scale), outH = exportSide(doc.height * scale);
     const bool opaque = layer == kLayerFlat || layer == kLayerTerrain;
@@ -66,6 +74,9 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
         renderer.initialize();
         for (const auto& [key, image] : textures) renderer.registerCanvasTexture(key, image);
         renderer.setDoc(&doc, terrainImages);
+        auto* f = QOpenGLContext::currentContext()->extraFunctions();
+        if (timings) f->glFinish();
+        lap(&ExportTimings::setup);
 
         const int tile = std::min(tileLimit, gl.maxTarget());
         const int tw = std::min(tile, outW), th = std::min(tile, outH);
@@ -79,7 +90,10 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
                 // This tile's pixels are the document's pixels (tx, ty) onwards at `scale`.
                 Camera camera{(tx + w / 2.0) / scale, (ty + h / 2.0) / scale, scale};
                 renderer.draw(doc, camera, ViewSize{double(w), double(h)}, options);
+                if (timings) f->glFinish();
+                lap(&ExportTimings::draw);
                 target.readInto(out, tx, ty, w, h);
+                lap(&ExportTimings::readBack);
             }
         }
         renderer.releaseGl();
@@ -95,6 +109,7 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
     } else {
         straightenAlpha(out);
     }
+    lap(&ExportTimings::finish);
     return out;
 }
 

@@ -99,11 +99,19 @@ private:
     std::vector<DrawnSprite> drawn_;
 };
 
+// Where the time of an export went, in milliseconds (measuring waits for the GPU after each tile).
+struct ExportTimings {
+    double setup = 0;    // context, programs, textures
+    double draw = 0;     // drawing the tiles
+    double readBack = 0; // resolving and reading the pixels, flipping the rows
+    double finish = 0;   // straight colour or opaque alpha
+};
+
 // The same export without a stage renderer: a short-lived offscreen renderer with `textures`
 // registered. Restores the GL context that was current before. Throws KalidoraError.
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
-                           bool withGrid, const SpriteImageSource& source = {});
+                           bool withGrid, const SpriteImageSource& source = {}, ExportTimings* timings = nullptr);
 
 // The largest tile side of offscreen exports (default 2048, always within the GPU's limits);
 // 0 restores the default.
