@@ -36,6 +36,9 @@ TEST(Translate, LooksUpTheTables) {
               "Préparation des objets 141/141");
     EXPECT_EQ(translate("en", "Mapa guardado"), "Map saved");
     EXPECT_EQ(translate("fr", "No se pudo guardar: {msg}", {{"msg", "x"}}), "Enregistrement impossible : x");
+    // Leading and trailing spaces belong to the key and to its translation.
+    EXPECT_EQ(translate("en", " giran 45° por pulsación; "), " rotate 45° per press; ");
+    EXPECT_EQ(translate("en", " giran 45° por pulsación;"), " giran 45° por pulsación;");
 }
 
 TEST(Translate, FallsBackToTheSpanishKey) {

@@ -51,10 +51,14 @@ struct Toast {
     bool hasAction() const { return !actionLabel.isEmpty() && bool(action); }
 };
 
-// X(type, name, setter, start value). `ribbonCollapsed` and `lang` start from the settings store.
+inline constexpr const char* kStartLoadingText = ktr("Preparando el estudio…");
+
+// X(type, name, setter, start value). `loadingValues` fills the placeholders of the `loadingText`
+// key when it is drawn ("Preparando objetos {done}/{total}"), so the text follows a language switch. `ribbonCollapsed` and `lang` start from the settings store.
 #define KALIDORA_APP_FIELDS(X)                                                                            \
     X(bool, ready, setReady, false)                                                                       \
-    X(QString, loadingText, setLoadingText, QStringLiteral("Preparando el estudio…"))                     \
+    X(QString, loadingText, setLoadingText, QString::fromUtf8(kStartLoadingText))                         \
+    X(TrValues, loadingValues, setLoadingValues, {})                                                      \
     X(double, loadingProgress, setLoadingProgress, 0)                                                     \
     X(QString, projectName, setProjectName, QStringLiteral("Mapa sin título"))                            \
     X(std::optional<QString>, projectPath, setProjectPath, std::nullopt)                                  \

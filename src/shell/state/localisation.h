@@ -28,6 +28,7 @@ public:
     TrArg(T number) : text_(numberText(double(number))) {}
 
     const QString& text() const { return text_; }
+    bool operator==(const TrArg&) const = default;
 
 private:
     static QString numberText(double value);
