@@ -98,13 +98,15 @@ QFuture<std::optional<SavedProject>> saveProjectFile(const MapDocument& doc, con
         path = *chosen;
     }
     // Serialising a large map takes a while: do it off the interface thread, then queue the save.
+    // Failures are raised in continuations, which keep the exception's own type and text.
     return QtConcurrent::run([doc, name, path]() {
         PreparedMapSave prepared = prepareMapSave(doc, name);
         Json copies = Json::array();
         for (const auto& c : prepared.copies) copies.push_back(Json{{"src", c.src}, {"rel", c.rel}});
-        const CommandResult r =
-            submitHostCommand("project_save", Json{{"path", path}, {"contents", std::move(prepared.text)}, {"copies", copies}})
-                .result();
+        return submitHostCommand("project_save",
+                                 Json{{"path", path}, {"contents", std::move(prepared.text)}, {"copies", copies}})
+            .result();
+    }).then([path](CommandResult r) {
         return std::optional<SavedProject>(SavedProject{path, host::warningsFromJson(valueOrThrow(r))});
     });
 }
@@ -151,7 +153,9 @@ QFuture<std::optional<std::string>> savePng(const std::string& folder, const std
     return QtConcurrent::run([path, pngBytes]() {
         const std::string b64 = base64Encode(reinterpret_cast<const std::uint8_t*>(pngBytes.constData()),
                                              static_cast<std::size_t>(pngBytes.size()));
-        valueOrThrow(submitHostCommand("binary_save", Json{{"path", path}, {"base64", b64}}).result());
+        return submitHostCommand("binary_save", Json{{"path", path}, {"base64", b64}}).result();
+    }).then([path](CommandResult r) {
+        valueOrThrow(r);
         return std::optional<std::string>(path);
     });
 }
@@ -163,7 +167,9 @@ QFuture<std::optional<std::string>> saveKalidoraPackage(const QByteArray& zipByt
     return QtConcurrent::run([target, zipBytes]() {
         const std::string b64 = base64Encode(reinterpret_cast<const std::uint8_t*>(zipBytes.constData()),
                                              static_cast<std::size_t>(zipBytes.size()));
-        valueOrThrow(submitHostCommand("package_save", Json{{"path", target}, {"base64", b64}}).result());
+        return submitHostCommand("package_save", Json{{"path", target}, {"base64", b64}}).result();
+    }).then([target](CommandResult r) {
+        valueOrThrow(r);
         return std::optional<std::string>(target);
     });
 }

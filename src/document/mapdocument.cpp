@@ -11,20 +11,25 @@ namespace kalidora {
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
-std::uint8_t toByte(double v) {
-    // NaN and out-of-range values land on the nearest end instead of wrapping.
-    if (!(v > 0)) return 0;
-    if (v >= 255) return 255;
-    return static_cast<std::uint8_t>(v);
+// roundHalfUp(v) limited to a byte. floor(v + 0.5) equals truncation once v + 0.5 >= 1, which keeps
+// the brush's inner loop free of libm calls; NaN and out-of-range values land on the nearest end.
+std::uint8_t roundToByte(double v) {
+    const double y = v + 0.5;
+    if (!(y >= 1)) return 0;
+    if (y >= 255) return 255;
+    return static_cast<std::uint8_t>(y);
 }
 
 // v / 255 for every byte, computed once; the same doubles the division gives.
 const std::array<double, 256>& byteFractions() {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> t{};
-        for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = v / 255.0;
+        for (int v = 0; v < 256; ++v)
+            t[static_cast<std::size_t>(v)] = v / 255.0;
         return t;
     }();
     return table;
@@ -66,10 +71,12 @@ MapDocument newMapDocument(double width, double height, double tileW, const std:
     return doc;
 }
 
-std::string newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+std::string newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
 
-Wall makeWall(double x1, double y1, double x2, double y2, const std::string& kind, const std::string& material,
-              double thickness) {
+Wall makeWall(double x1, double y1, double x2, double y2, const std::string& kind,
+              const std::string& material, double thickness) {
     Wall w;
     w.id = newId();
     w.x1 = x1;
@@ -137,7 +144,8 @@ AddedRoom addRoom(MapDocument& doc, double x, double y, double w, double h, cons
     return added;
 }
 
-Light addLight(MapDocument& doc, double x, double y, double radius, const std::string& color, double intensity) {
+Light addLight(MapDocument& doc, double x, double y, double radius, const std::string& color,
+               double intensity) {
     Light light;
     light.id = newId();
     light.x = x;
@@ -154,8 +162,8 @@ std::array<std::vector<std::uint8_t>, 3> copyMasks(const std::array<std::vector<
     return masks;
 }
 
-CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, double rx, double ry, double strength,
-                      double hardness) {
+CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, double rx, double ry,
+                      double strength, double hardness) {
     if (material < 0 || material > 2) return {};
     if (!finite(cx) || !finite(cy) || !finite(rx) || !finite(ry) || !finite(strength) || !finite(hardness))
         return {};
@@ -205,10 +213,10 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
             const double f = std::min(1.0, strength * (linear ? t : std::pow(t, exponent)));
             const std::size_t idx = row + static_cast<std::size_t>(i);
             const double n = frac[target[idx]];
-            target[idx] = toByte(roundHalfUp(std::min(1.0, n + f * (1 - n)) * 255));
+            target[idx] = roundToByte(std::min(1.0, n + f * (1 - n)) * 255);
             const double keep = 1 - 0.92 * f;
-            otherA[idx] = toByte(roundHalfUp(otherA[idx] * keep));
-            otherB[idx] = toByte(roundHalfUp(otherB[idx] * keep));
+            otherA[idx] = roundToByte(otherA[idx] * keep);
+            otherB[idx] = roundToByte(otherB[idx] * keep);
             if (first < 0) first = i;
             last = i;
         }
@@ -223,8 +231,8 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-CellRect paintStroke(MapDocument& doc, int material, const std::vector<Point>& points, double radius, double strength,
-                     double widthFactor) {
+CellRect paintStroke(MapDocument& doc, int material, const std::vector<Point>& points, double radius,
+                     double strength, double widthFactor) {
     CellRect touched;
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const Point& from = points[k];
@@ -238,8 +246,9 @@ CellRect paintStroke(MapDocument& doc, int material, const std::vector<Point>& p
         const int n = static_cast<int>(std::min(steps, 1e7));
         for (int s = 0; s <= n; ++s) {
             const double t = static_cast<double>(s) / n;
-            unite(touched, paintEllipse(doc, material, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
-                                        radius * widthFactor, radius, strength, 1.6));
+            unite(touched,
+                  paintEllipse(doc, material, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
+                               radius * widthFactor, radius, strength, 1.6));
         }
     }
     return touched;
@@ -275,7 +284,8 @@ Point snapToCorner(const Grid& g, double x, double y) {
 
 Bounds objectBounds(const MapObject& o) {
     const double w = o.w * o.scale, h = o.h * o.scale;
-    return {o.x - o.anchor[0] * w, o.y - o.anchor[1] * h, o.x + (1 - o.anchor[0]) * w, o.y + (1 - o.anchor[1]) * h};
+    return {o.x - o.anchor[0] * w, o.y - o.anchor[1] * h, o.x + (1 - o.anchor[0]) * w,
+            o.y + (1 - o.anchor[1]) * h};
 }
 
 } // namespace kalidora

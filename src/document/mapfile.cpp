@@ -15,7 +15,6 @@
 
 #include "base/base64.h"
 #include "base/numeric.h"
-#include "base/zlibstream.h"
 
 namespace kalidora {
 
@@ -84,11 +83,14 @@ void appendExtra(Json& out, const Json& extra) {
         if (!out.contains(it.key())) out[it.key()] = it.value();
 }
 
-int clampedInt(double v, int lo, int hi) { return static_cast<int>(clampValue(v, lo, hi)); }
+int clampedInt(double v, int lo, int hi) {
+    return static_cast<int>(clampValue(v, lo, hi));
+}
 
 Json jsonArray(const auto& records) {
     Json a = Json::array();
-    for (const auto& r : records) a.push_back(toJson(r));
+    for (const auto& r : records)
+        a.push_back(toJson(r));
     return a;
 }
 
@@ -98,8 +100,8 @@ Json docToJson(const MapDocument& doc, const std::vector<MapObject>& objects) {
     d["height"] = doc.height;
     d["projection"] = doc.projection;
     d["grid"] = toJson(doc.grid);
-    d["materialScale"] = Json::array(
-        {jsonNumber(doc.materialScale[0]), jsonNumber(doc.materialScale[1]), jsonNumber(doc.materialScale[2])});
+    d["materialScale"] = Json::array({jsonNumber(doc.materialScale[0]), jsonNumber(doc.materialScale[1]),
+                                      jsonNumber(doc.materialScale[2])});
     d["maskW"] = doc.maskW;
     d["maskH"] = doc.maskH;
     d["objects"] = jsonArray(objects);
@@ -163,7 +165,8 @@ std::string deflateMasks(const MapDocument& doc) {
     return out;
 }
 
-std::string writeMapText(const MapDocument& doc, const std::vector<MapObject>& objects, const std::string& name) {
+std::string writeMapText(const MapDocument& doc, const std::vector<MapObject>& objects,
+                         const std::string& name) {
     Json top = Json::object();
     top["app"] = kMapAppId;
     top["version"] = kVersion;
@@ -260,23 +263,136 @@ std::string parserMessage(const std::exception& e) {
     return std::string(m);
 }
 
+Json parseJson(const std::string& text) {
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMapJsonDepthLimit)
+                throw KalidoraError("El archivo tiene demasiados niveles anidados");
+            return true;
+        });
+    } catch (const Json::exception& e) {
+        throw KalidoraError(parserMessage(e));
+    }
+}
+
+// The content offsets of the masks text when the file ends with `,"masks":"…"}` (white space
+// allowed between tokens). Then that string is certainly the last member of the top-level object:
+// the final quote closes a string, and the quotes before it are preceded by ':' and ',' or '{',
+// so none of them is escaped.
+std::optional<std::pair<std::size_t, std::size_t>> trailingMasks(std::string_view t) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t e = t.size();
+    auto skipSpace = [&] {
+        while (e > 0 && space(t[e - 1]))
+            --e;
+    };
+    auto take = [&](char c) {
+        if (e == 0 || t[e - 1] != c) return false;
+        --e;
+        return true;
+    };
+    skipSpace();
+    if (!take('}')) return std::nullopt;
+    skipSpace();
+    if (!take('"')) return std::nullopt;
+    const std::size_t end = e;
+    const auto open = t.substr(0, end).rfind('"');
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::size_t begin = open + 1;
+    e = open;
+    skipSpace();
+    if (!take(':')) return std::nullopt;
+    skipSpace();
+    static constexpr std::string_view kKey = "\"masks\"";
+    if (e < kKey.size() || t.substr(e - kKey.size(), kKey.size()) != kKey) return std::nullopt;
+    e -= kKey.size();
+    skipSpace();
+    if (e == 0 || (t[e - 1] != ',' && t[e - 1] != '{')) return std::nullopt;
+    return std::pair{begin, end};
+}
+
+// Inflates straight into the three masks, stopping once they are full. False with `error` set for
+// a damaged stream, false with `error` empty when the stream holds fewer bytes than the masks.
+bool inflateIntoMasks(std::string_view stream, std::array<std::vector<std::uint8_t>, 3>& masks,
+                      std::size_t cells, std::string* error) {
+    error->clear();
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) {
+        *error = "zlib: no se pudo iniciar";
+        return false;
+    }
+    std::size_t inputLeft = stream.size();
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+    auto refill = [&] {
+        const uInt chunk = static_cast<uInt>(std::min<std::size_t>(inputLeft, 1u << 30));
+        zs.avail_in = chunk;
+        inputLeft -= chunk;
+    };
+    refill();
+    bool ended = false;
+    for (auto& mask : masks) {
+        std::size_t done = 0;
+        while (done < cells) {
+            if (ended) {
+                inflateEnd(&zs);
+                return false; // the stream ended early: too few bytes
+            }
+            if (zs.avail_in == 0 && inputLeft > 0) refill();
+            const std::size_t room = std::min<std::size_t>(cells - done, 1u << 30);
+            zs.next_out = mask.data() + done;
+            zs.avail_out = static_cast<uInt>(room);
+            const int rc = inflate(&zs, Z_NO_FLUSH);
+            done += room - zs.avail_out;
+            if (rc == Z_STREAM_END) {
+                ended = true;
+            } else if (rc == Z_BUF_ERROR && zs.avail_in == 0 && inputLeft == 0) {
+                *error = "zlib: datos comprimidos incompletos";
+            } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+                *error = std::string("zlib: ") + (zs.msg ? zs.msg : "datos comprimidos no válidos");
+            }
+            if (!error->empty()) {
+                inflateEnd(&zs);
+                return false;
+            }
+        }
+    }
+    inflateEnd(&zs);
+    return true;
+}
+
 bool isJsSpace(char16_t c) {
     switch (c) {
-    case u' ': case u'\t': case u'\n': case 0x0B: case u'\f': case u'\r': case 0x00A0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case 0x0B:
+    case u'\f':
+    case u'\r':
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
         return true;
     default:
         return c >= 0x2000 && c <= 0x200A;
     }
 }
 
-std::string foldCase(const std::string& s) { return QString::fromStdString(s).toCaseFolded().toStdString(); }
+std::string foldCase(const std::string& s) {
+    return QString::fromStdString(s).toCaseFolded().toStdString();
+}
 
 } // namespace
 
 // ---- records -------------------------------------------------------------------------------------
 
-Json toJson(const AssetRef& ref) { return Json{{"kind", ref.kind}, {"path", ref.path}}; }
+Json toJson(const AssetRef& ref) {
+    return Json{{"kind", ref.kind}, {"path", ref.path}};
+}
 
 AssetRef assetRefFromJson(const Json& value) {
     return {textOr(value, "kind", ""), textOr(value, "path", "")};
@@ -515,57 +631,74 @@ std::optional<ArtImage> artFromJson(const Json& value) {
 
 // ---- documents and files ---------------------------------------------------------------------------
 
-Json mapDocToJson(const MapDocument& doc) { return docToJson(doc, doc.objects); }
+Json mapDocToJson(const MapDocument& doc) {
+    return docToJson(doc, doc.objects);
+}
 
-MapDocument mapDocFromJson(const Json& doc) { return readDoc(doc, true).doc; }
+MapDocument mapDocFromJson(const Json& doc) {
+    return readDoc(doc, true).doc;
+}
 
 std::string serializeMap(const MapDocument& doc, const std::string& name) {
     return writeMapText(doc, doc.objects, name);
 }
 
 ParsedMap parseMap(const std::string& text) {
+    // The writer puts the masks last. When a file ends that way the JSON reader is given the text
+    // without them, so it never walks their megabytes; the masks are decoded from the text itself.
+    // Any doubt (a failed read, identity or decode) falls back to reading the whole text, so the
+    // messages are those of a plain read.
     Json root;
-    try {
-        root = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMapJsonDepthLimit) throw KalidoraError("El archivo tiene demasiados niveles anidados");
-            return true;
-        });
-    } catch (const Json::exception& e) {
-        throw KalidoraError(parserMessage(e));
+    std::optional<std::string_view> masksView;
+    bool fast = false;
+    if (const auto span = trailingMasks(text)) {
+        std::string rest;
+        rest.reserve(text.size() - (span->second - span->first));
+        rest.append(text, 0, span->first);
+        rest.append(text, span->second, std::string::npos);
+        try {
+            root = parseJson(rest);
+            fast = true;
+            if (span->second > span->first)
+                masksView = std::string_view(text).substr(span->first, span->second - span->first);
+        } catch (const KalidoraError&) {
+        }
     }
+    if (!fast) root = parseJson(text);
+    auto fail = [&](const std::string& message) {
+        if (fast) parseJson(text); // a damaged file reports the reader's message first
+        throw KalidoraError(message);
+    };
+
     const Json* app = field(root, "app");
     const Json* version = field(root, "version");
     const Json* docJson = field(root, "doc");
     if (!app || !app->is_string() || app->get_ref<const std::string&>() != kMapAppId || !version ||
         !version->is_number() || version->get<double>() != kVersion || !docJson || !docJson->is_object())
-        throw KalidoraError(kNotAMapMessage);
+        fail(kNotAMapMessage);
 
-    const Json* masks = field(root, "masks");
-    const bool hasMasks = masks && !masks->is_null() && !(masks->is_string() && masks->get_ref<const std::string&>().empty());
-    ReadDoc read = readDoc(*docJson, !hasMasks);
-    MapDocument& doc = read.doc;
-    const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
-
-    if (hasMasks) {
-        if (!masks->is_string()) throw KalidoraError("base64: se esperaba un texto");
-        std::string error;
-        const auto packed = base64Decode(masks->get_ref<const std::string&>(), &error);
-        if (!packed) throw KalidoraError("base64: " + error);
-        std::optional<std::string> bytes;
-        if (read.masksUsable) {
-            // Only the bytes the masks need are inflated: a small stream cannot balloon.
-            bytes = zlibInflate(*packed, &error, cells * 3, cells * 3);
-            if (!bytes) throw KalidoraError(error);
+    if (!fast) {
+        if (const Json* masks = field(root, "masks"); masks && !masks->is_null()) {
+            if (!masks->is_string()) fail("base64: se esperaba un texto");
+            if (!masks->get_ref<const std::string&>().empty())
+                masksView = masks->get_ref<const std::string&>();
         }
-        const bool enough = bytes && bytes->size() >= cells * 3;
-        for (std::size_t k = 0; k < 3; ++k) {
-            auto& mask = doc.masks[k];
-            if (enough) {
-                const auto* from = reinterpret_cast<const std::uint8_t*>(bytes->data()) + k * cells;
-                mask.assign(from, from + cells);
-            } else {
-                mask.assign(cells, 0);
-            }
+    }
+    ReadDoc read = readDoc(*docJson, !masksView);
+    MapDocument& doc = read.doc;
+
+    if (masksView) {
+        std::string error;
+        const auto packed = base64Decode(*masksView, &error);
+        if (!packed) fail("base64: " + error);
+        const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
+        for (auto& mask : doc.masks)
+            mask.assign(cells, 0);
+        // Only the bytes the masks need are inflated: a small stream cannot balloon.
+        if (read.masksUsable && !inflateIntoMasks(*packed, doc.masks, cells, &error)) {
+            if (!error.empty()) fail(error);
+            for (auto& mask : doc.masks)
+                std::fill(mask.begin(), mask.end(), 0);
         }
     }
 
@@ -600,8 +733,10 @@ std::string cleanAssetFileName(const std::string& path) {
     }
     // Every run of white space is one plain space by now; only those are trimmed.
     qsizetype from = 0, to = out.size();
-    while (from < to && out[from] == u' ') ++from;
-    while (to > from && out[to - 1] == u' ') --to;
+    while (from < to && out[from] == u' ')
+        ++from;
+    while (to > from && out[to - 1] == u' ')
+        --to;
     return from == to ? std::string("asset") : out.mid(from, to - from).toStdString();
 }
 
@@ -609,7 +744,8 @@ PreparedMapSave prepareMapSave(const MapDocument& doc, const std::string& name) 
     PreparedMapSave prepared;
     std::vector<MapObject> objects = doc.objects;
     std::unordered_map<std::string, std::string> relBySource;
-    std::unordered_set<std::string> taken; // case-folded: Windows and macOS treat Tree.png and tree.png as one file
+    std::unordered_set<std::string>
+        taken; // case-folded: Windows and macOS treat Tree.png and tree.png as one file
     for (MapObject& o : objects) {
         if (o.ref.kind != "file") continue;
         auto found = relBySource.find(o.ref.path);
@@ -639,7 +775,8 @@ PreparedMapSave prepareMapSave(const MapDocument& doc, const std::string& name) 
 
 std::vector<AssetRef> resolveMapRefs(MapDocument& doc, const std::string& folder) {
     std::string base = folder;
-    while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+    while (!base.empty() && (base.back() == '/' || base.back() == '\\'))
+        base.pop_back();
     const char sep = folder.find('\\') != std::string::npos ? '\\' : '/';
     std::vector<AssetRef> files;
     for (MapObject& o : doc.objects) {

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-Run run(const QStringList& args, const QString& dataDir = {}) {
+RunResult run(const QStringList& args, const QString& dataDir = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!dataDir.isEmpty()) env.insert("KALIDORA_MAPS_DATA_DIR", dataDir);
@@ -40,17 +40,17 @@ protected:
 } // namespace
 
 TEST_F(Cli, VersionAndHelp) {
-    const Run v = run({"--version"});
+    const RunResult v = run({"--version"});
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "Kalidora Maps 0.28.0\n");
-    const Run h = run({"--help"});
+    const RunResult h = run({"--help"});
     EXPECT_EQ(h.status, 0);
     for (const char* c : {"new", "info"}) EXPECT_NE(h.out.find(std::string("kalidora-maps ") + c), std::string::npos) << c;
 }
 
 TEST_F(Cli, NewLimitsTheSizeAndInfoReportsIt) {
     ASSERT_EQ(run({"new", "-o", path("a.kmap"), "--width", "100", "--height", "5000"}).status, 0);
-    const Run info = run({"info", path("a.kmap")});
+    const RunResult info = run({"info", path("a.kmap")});
     ASSERT_EQ(info.status, 0) << info.err;
     const auto j = kalidora::Json::parse(info.out);
     EXPECT_EQ(j["kind"], "map");
@@ -97,7 +97,7 @@ TEST_F(Cli, BadFilesFailWithTheirMessage) {
         {"badzlib.kmap", ""},
     };
     for (const auto& c : cases) {
-        const Run r = run({"info", path(c.file)});
+        const RunResult r = run({"info", path(c.file)});
         EXPECT_EQ(r.status, 1) << c.file;
         EXPECT_TRUE(r.out.empty()) << c.file;
         EXPECT_FALSE(r.err.empty()) << c.file;
@@ -109,7 +109,7 @@ TEST_F(Cli, BadUsageExitsTwo) {
     for (const QStringList& args : {QStringList{"info"}, QStringList{"new"}, QStringList{"new", "-o"},
                                     QStringList{"new", "-o", "x.kmap", "--projection", "hex"},
                                     QStringList{"info", "a", "b"}, QStringList{"--bogus"}}) {
-        const Run r = run(args);
+        const RunResult r = run(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_NE(r.err.find("Uso:"), std::string::npos);
     }
@@ -117,7 +117,7 @@ TEST_F(Cli, BadUsageExitsTwo) {
 
 TEST_F(Cli, NewIntoAFolderThatCannotBeWrittenFails) {
     write("plainfile", "x");
-    const Run r = run({"new", "-o", path("plainfile") + "/a.kmap"});
+    const RunResult r = run({"new", "-o", path("plainfile") + "/a.kmap"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no se pudo escribir: "), std::string::npos) << r.err;
 }

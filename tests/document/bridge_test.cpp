@@ -1,4 +1,5 @@
 // The bridge over a fake desktop: dialogs answer what the test says, the disk is a temporary folder.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -163,4 +164,53 @@ TEST_F(Bridge, WindowOperations) {
     setDesktopHost(nullptr);
     showWindow(); // without a desktop: nothing happens
     EXPECT_EQ(desktop.shows, 1);
+}
+
+TEST_F(Bridge, ImagesCopiedBesideTheMapAreFoundAgainAfterTheOriginalsAreGone) {
+    // Two images from different folders that share a name, and one used twice.
+    QDir().mkpath(dir.filePath("pics/a"));
+    QDir().mkpath(dir.filePath("pics/b"));
+    auto writeImage = [&](const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    writeImage(dir.filePath("pics/a/tree.png"), "first tree");
+    writeImage(dir.filePath("pics/b/tree.png"), "second tree");
+    MapDocument doc = newMapDocument(512, 512);
+    for (const char* p : {"pics/a/tree.png", "pics/b/tree.png", "pics/a/tree.png"}) {
+        MapObject o;
+        o.id = newId();
+        o.name = "Árbol";
+        o.ref = {"file", dir.filePath(p).toStdString()};
+        o.key = o.ref.key();
+        doc.objects.push_back(o);
+    }
+    QDir().mkpath(dir.filePath("maps"));
+    const std::string mapPath = dir.filePath("maps/castillo.kmap").toStdString();
+    auto saved = saveProjectFile(doc, "Castillo", mapPath, false).result();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->warnings.empty());
+    QDir(dir.filePath("pics")).removeRecursively();
+
+    const OpenedFile opened = readProjectFile(mapPath).result();
+    ParsedMap parsed = parseMap(opened.text);
+    const auto refs = resolveMapRefs(parsed.doc, opened.dir);
+    ASSERT_EQ(refs.size(), 3u);
+    const char* expected[] = {"first tree", "second tree", "first tree"};
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        QFile f(QString::fromStdString(refs[i].path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << refs[i].path;
+        EXPECT_EQ(f.readAll(), QByteArray(expected[i])) << refs[i].path;
+    }
+    EXPECT_EQ(refs[0].path, dir.filePath("maps/assets/tree.png").toStdString());
+    EXPECT_EQ(refs[1].path, dir.filePath("maps/assets/tree-2.png").toStdString());
+
+    // Saving the reopened map again copies each image onto itself: the images must survive.
+    saved = saveProjectFile(parsed.doc, parsed.name, mapPath, false).result();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->warnings.empty());
+    QFile again(dir.filePath("maps/assets/tree.png"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("first tree"));
 }

@@ -27,7 +27,8 @@ TEST(NewMapDocument, SizesAreRoundedAndLimited) {
         EXPECT_EQ(d.height, c.height) << c.h;
         EXPECT_EQ(d.maskW, c.maskW) << c.w;
         EXPECT_EQ(d.maskH, c.maskH) << c.h;
-        for (const auto& m : d.masks) EXPECT_EQ(m.size(), std::size_t(c.maskW) * c.maskH);
+        for (const auto& m : d.masks)
+            EXPECT_EQ(m.size(), std::size_t(c.maskW) * c.maskH);
     }
 }
 
@@ -45,7 +46,8 @@ TEST(NewMapDocument, StartsAsPlainGrassWithDefaults) {
     EXPECT_FALSE(d.depth25);
     EXPECT_TRUE(d.shadows);
     EXPECT_FALSE(d.art);
-    EXPECT_TRUE(d.objects.empty() && d.walls.empty() && d.floors.empty() && d.roofs.empty() && d.lights.empty());
+    EXPECT_TRUE(d.objects.empty() && d.walls.empty() && d.floors.empty() && d.roofs.empty() &&
+                d.lights.empty());
 }
 
 TEST(NewGrid, TileHeightFollowsProjection) {
@@ -54,7 +56,8 @@ TEST(NewGrid, TileHeightFollowsProjection) {
         const char* projection;
         double tileH;
     } cases[] = {{64, "iso", 32}, {65, "iso", 33}, {63, "iso", 32}, {64, "top", 64}, {65, "top", 65}};
-    for (const auto& c : cases) EXPECT_EQ(newGrid(c.tileW, c.projection).tileH, c.tileH) << c.tileW << c.projection;
+    for (const auto& c : cases)
+        EXPECT_EQ(newGrid(c.tileW, c.projection).tileH, c.tileH) << c.tileW << c.projection;
 }
 
 TEST(NewId, IsAVersion4Uuid) {

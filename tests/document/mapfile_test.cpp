@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/base64.h"
@@ -182,23 +182,29 @@ TEST(SerializeMap, RecordFieldsInOrderAndOptionalsLeftOut) {
     const MapDocument d = everyRecordMap();
     const Json doc = Json::parse(serializeMap(d, "x"))["doc"];
     std::vector<std::string> keys;
-    for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"width", "height", "projection", "grid", "materialScale", "maskW",
-                                              "maskH", "objects", "walls", "floors", "roofs", "lights", "ambient",
-                                              "showRoofs", "depth25", "shadows", "art", "future"}));
-    EXPECT_EQ(doc["objects"][0].dump(),
-              R"({"id":"o-1","name":"Roble","ref":{"kind":"demo","path":"topdown/roble.svg"},)"
-              R"("key":"demo:topdown/roble.svg","x":120.5,"y":88,"scale":0.75,"rot":-1.25,"flipX":true,)"
-              R"("opacity":0.8,"visible":true,"w":128,"h":160,"anchor":[0.5,1],"tint":"#336699","tintAmt":0.35,)"
-              R"("locked":true,"note":{"a":1.5,"b":[1,"x"]}})");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"width", "height", "projection", "grid", "materialScale", "maskW",
+                                        "maskH", "objects", "walls", "floors", "roofs", "lights", "ambient",
+                                        "showRoofs", "depth25", "shadows", "art", "future"}));
+    EXPECT_EQ(
+        doc["objects"][0].dump(),
+        R"({"id":"o-1","name":"Roble","ref":{"kind":"demo","path":"topdown/roble.svg"},)"
+        R"("key":"demo:topdown/roble.svg","x":120.5,"y":88,"scale":0.75,"rot":-1.25,"flipX":true,)"
+        R"("opacity":0.8,"visible":true,"w":128,"h":160,"anchor":[0.5,1],"tint":"#336699","tintAmt":0.35,)"
+        R"("locked":true,"note":{"a":1.5,"b":[1,"x"]}})");
     EXPECT_FALSE(doc["objects"][1].contains("tint"));
     EXPECT_FALSE(doc["objects"][1].contains("tintAmt"));
-    EXPECT_EQ(doc["walls"][0].dump(),
-              R"({"id":"w-1","x1":0,"y1":0,"x2":100,"y2":0.5,"thickness":12,"kind":"door","material":"wood","hp":3})");
-    EXPECT_EQ(doc["floors"][0].dump(), R"({"id":"f-1","x":5,"y":6,"w":70,"h":80,"material":"carpet","rot":0.5})");
+    EXPECT_EQ(
+        doc["walls"][0].dump(),
+        R"({"id":"w-1","x1":0,"y1":0,"x2":100,"y2":0.5,"thickness":12,"kind":"door","material":"wood","hp":3})");
+    EXPECT_EQ(doc["floors"][0].dump(),
+              R"({"id":"f-1","x":5,"y":6,"w":70,"h":80,"material":"carpet","rot":0.5})");
     EXPECT_FALSE(doc["floors"][1].contains("rot"));
-    EXPECT_EQ(doc["roofs"][0].dump(),
-              R"({"id":"r-1","x":-20,"y":1e-07,"w":110,"h":120,"style":"thatch","visible":false,"rot":3.14159})");
+    EXPECT_EQ(
+        doc["roofs"][0].dump(),
+        R"({"id":"r-1","x":-20,"y":1e-07,"w":110,"h":120,"style":"thatch","visible":false,"rot":3.14159})");
     EXPECT_EQ(doc["lights"][0].dump(), R"({"id":"l-1","x":40,"y":50,"radius":240,"color":"#a0ffee",)"
                                        R"("intensity":0.45,"shadows":false,"flicker":0.2})");
     EXPECT_EQ(doc["art"].dump(), R"({"key":"ART-7Q","name":"Fondo","w":320,"h":200,"b64":"iVBORw0KGgo=",)"
@@ -234,7 +240,8 @@ TEST(SerializeMap, ShortMaskIsPaddedNotMisread) {
     EXPECT_EQ(back.masks[0], d.masks[0]);
     ASSERT_EQ(back.masks[1].size(), d.masks[0].size());
     EXPECT_EQ(back.masks[1][9], 0);
-    EXPECT_EQ(std::count(back.masks[1].begin(), back.masks[1].end(), 0), std::ptrdiff_t(back.masks[1].size()));
+    EXPECT_EQ(std::count(back.masks[1].begin(), back.masks[1].end(), 0),
+              std::ptrdiff_t(back.masks[1].size()));
 }
 
 TEST(ParseMap, RefusesOtherFiles) {
@@ -254,21 +261,56 @@ TEST(ParseMap, RefusesOtherFiles) {
 TEST(ParseMap, DamagedFilesFailWithTheDecodersMessage) {
     const std::string good = serializeMap(newMapDocument(256, 256), "x");
     const std::string cases[] = {
-        "",                                     // 0-byte file
-        "{\"app\":\"kalidora-maps\",",          // truncated JSON
-        good.substr(0, good.size() / 2),        // truncated file
-        "{app: kalidora}",                      // damaged JSON
-        "\xEF\xBB\xBF{\"bad\":\"\xFF\"}",         // invalid UTF-8
+        "",                                      // 0-byte file
+        "{\"app\":\"kalidora-maps\",",           // truncated JSON
+        good.substr(0, good.size() / 2),         // truncated file
+        "{app: kalidora}",                       // damaged JSON
+        "\xEF\xBB\xBF{\"bad\":\"\xFF\"}",        // invalid UTF-8
         fileWith(Json::object(), "not base64!"), // bad base64
         fileWith(Json::object(), "QUJD"),        // base64 of "ABC": not a zlib stream
         fileWith(Json::object(), masksText(std::string(50000, 'a')).substr(0, 24)), // cut zlib stream
         std::string(100000, '[') + std::string(100000, ']'), // nesting that would exhaust the stack
     };
-    for (const auto& text : cases) expectRefused(text, "");
+    for (const auto& text : cases)
+        expectRefused(text, "");
     try {
         parseMap(fileWith(Json::object(), "QUJD"));
+        ADD_FAILURE() << "accepted masks that are not zlib";
     } catch (const KalidoraError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("zlib: ", 0), 0u) << e.what();
+    }
+}
+
+// Files written by other tools may spread, reorder or repeat members; each form reads the same.
+TEST(ParseMap, ReadsTheSameWhateverTheLayout) {
+    const MapDocument d = everyRecordMap();
+    const std::string compact = serializeMap(d, "x");
+    const Json parsed = Json::parse(compact);
+    Json first = {{"masks", parsed["masks"]}};
+    first.update(parsed);
+    std::string repeated = compact;
+    repeated.insert(repeated.find(",\"doc\""), R"(,"masks":"QUJD")"); // the last one counts
+    const std::string forms[] = {
+        parsed.dump(2),
+        first.dump(),
+        repeated,
+        compact.substr(0, compact.size() - 1) + " \n}\n",
+    };
+    for (const auto& text : forms)
+        EXPECT_EQ(parseMap(text).doc, d) << text.substr(0, 60);
+
+    // Text that only looks like the masks at the end.
+    const std::string head = R"({"app":"kalidora-maps","version":1,"doc":{"width":64,"height":64},)";
+    EXPECT_EQ(parseMap(head + R"("n":"x,\"masks\":\"QUJD"})").doc.masks[0],
+              std::vector<std::uint8_t>(1024, 255));
+    expectRefused(head + "\"masks\":\"QU\x01JD\"}", "");  // control character: the reader's message
+    expectRefused(head + R"("masks":"QUJD\"})", "");      // unterminated string
+    expectRefused(head + R"("masks":"QU\u0041JD"})", ""); // escapes are not base64
+    try {
+        parseMap(head + R"("masks":"QU JD"})");
+        ADD_FAILURE() << "accepted a space in the masks";
+    } catch (const KalidoraError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("base64: ", 0), 0u) << e.what();
     }
 }
 
@@ -277,8 +319,8 @@ TEST(ParseMap, SizesReadTolerantly) {
         Json width;
         int expected;
     } cases[] = {
-        {20, 64}, {"900", 900}, {0, 1600}, {"0", 1600}, {nullptr, 1600}, {"ancho", 1600},
-        {9000, 8192}, {1000.5, 1001}, {-300, 64}, {true, 1600},
+        {20, 64},        {"900", 900}, {0, 1600},      {"0", 1600}, {nullptr, 1600},
+        {"ancho", 1600}, {9000, 8192}, {1000.5, 1001}, {-300, 64},  {true, 1600},
     };
     for (const auto& c : cases) {
         const MapDocument d = parseDoc({{"width", c.width}});
@@ -286,7 +328,8 @@ TEST(ParseMap, SizesReadTolerantly) {
         EXPECT_EQ(d.maskW, (c.expected + 1) / 2) << c.width.dump();
         EXPECT_EQ(d.height, 1100);
         EXPECT_EQ(d.maskH, 550);
-        for (const auto& m : d.masks) EXPECT_EQ(m.size(), std::size_t(d.maskW) * d.maskH);
+        for (const auto& m : d.masks)
+            EXPECT_EQ(m.size(), std::size_t(d.maskW) * d.maskH);
     }
 }
 
@@ -308,7 +351,8 @@ TEST(ParseMap, Masks) {
     EXPECT_EQ(painted.masks[2], std::vector<std::uint8_t>(cells, 30));
 
     const MapDocument shortMasks = parseDoc(doc, masksText(bytes.substr(0, 3 * cells - 1)));
-    for (const auto& m : shortMasks.masks) EXPECT_EQ(m, std::vector<std::uint8_t>(cells, 0));
+    for (const auto& m : shortMasks.masks)
+        EXPECT_EQ(m, std::vector<std::uint8_t>(cells, 0));
 }
 
 TEST(ParseMap, MaskSizeNeverBreaksTheInvariant) {
@@ -317,11 +361,11 @@ TEST(ParseMap, MaskSizeNeverBreaksTheInvariant) {
         int w, h;
         bool usable;
     } cases[] = {
-        {16, 8, 16, 8, true},          // smaller masks are the file's own business
-        {33, 32, 32, 32, false},       // wider than the map: its own size, nothing painted
-        {32, 1e12, 32, 32, false},     // would ask for terabytes
-        {0, "0", 32, 32, true},        // 0 takes the default
-        {-5, 0.2, 1, 1, true},         // at least one cell
+        {16, 8, 16, 8, true},      // smaller masks are the file's own business
+        {33, 32, 32, 32, false},   // wider than the map: its own size, nothing painted
+        {32, 1e12, 32, 32, false}, // would ask for terabytes
+        {0, "0", 32, 32, true},    // 0 takes the default
+        {-5, 0.2, 1, 1, true},     // at least one cell
     };
     for (const auto& c : cases) {
         const Json doc = {{"width", 64}, {"height", 64}, {"maskW", c.maskW}, {"maskH", c.maskH}};
@@ -330,7 +374,8 @@ TEST(ParseMap, MaskSizeNeverBreaksTheInvariant) {
         const MapDocument d = parseDoc(doc, masksText(bytes));
         EXPECT_EQ(d.maskW, c.w) << c.maskW.dump();
         EXPECT_EQ(d.maskH, c.h) << c.maskH.dump();
-        for (const auto& m : d.masks) EXPECT_EQ(m, std::vector<std::uint8_t>(cells, c.usable ? 9 : 0));
+        for (const auto& m : d.masks)
+            EXPECT_EQ(m, std::vector<std::uint8_t>(cells, c.usable ? 9 : 0));
     }
 }
 
@@ -373,30 +418,43 @@ TEST(ParseMap, DocumentFieldsAndDefaults) {
         {"depth25", true, [](auto& d) { return d.depth25; }},
         {"depth25", 1, [](auto& d) { return !d.depth25; }},
         {"materialScale", Json::array({100, 0, "90"}),
-         [](auto& d) { return d.materialScale == std::array<double, 3>{100, 250, 90}; }},
+         [](auto& d) {
+             return d.materialScale == std::array<double, 3>{100, 250, 90};
+         }},
         {"materialScale", Json::array({100}),
-         [](auto& d) { return d.materialScale == std::array<double, 3>{100, 250, 260}; }},
-        {"materialScale", "300", [](auto& d) { return d.materialScale == std::array<double, 3>{230, 250, 260}; }},
+         [](auto& d) {
+             return d.materialScale == std::array<double, 3>{100, 250, 260};
+         }},
+        {"materialScale", "300",
+         [](auto& d) {
+             return d.materialScale == std::array<double, 3>{230, 250, 260};
+         }},
         {"grid", Json{{"tileW", 4}, {"tileH", "40.5"}, {"originX", "3"}, {"visible", false}, {"snap", 0}},
          [](auto& d) {
              return d.grid.tileW == 8 && d.grid.tileH == 41 && d.grid.originX == 3 && d.grid.originY == 0 &&
                     !d.grid.visible && d.grid.snap;
          }},
-        {"grid", Json{{"tileW", 0}, {"tileH", 0}}, [](auto& d) { return d.grid.tileW == 64 && d.grid.tileH == 32; }},
+        {"grid", Json{{"tileW", 0}, {"tileH", 0}},
+         [](auto& d) { return d.grid.tileW == 64 && d.grid.tileH == 32; }},
         {"objects", "none", [](auto& d) { return d.objects.empty(); }},
     };
-    for (const auto& c : cases) EXPECT_TRUE(c.check(parseDoc({{c.key, c.value}}))) << c.key << " " << c.value.dump();
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.check(parseDoc({{c.key, c.value}}))) << c.key << " " << c.value.dump();
 }
 
 TEST(ParseMap, StructuresNeedFiniteNumberPositions) {
     const Json doc = {
-        {"walls", Json::array({Json{{"x1", 1}, {"y1", 2}, {"x2", 30}}, Json{{"x1", "1"}, {"y1", 2}}, Json{{"y1", 2}},
-                               5, Json{{"x1", 0}, {"y1", 0}, {"kind", "door"}, {"thickness", "9"}}})},
+        {"walls",
+         Json::array({Json{{"x1", 1}, {"y1", 2}, {"x2", 30}}, Json{{"x1", "1"}, {"y1", 2}}, Json{{"y1", 2}},
+                      5, Json{{"x1", 0}, {"y1", 0}, {"kind", "door"}, {"thickness", "9"}}})},
         {"floors", Json::array({Json{{"x", 1}, {"y", 2}}, Json{{"x", nullptr}, {"y", 2}}})},
         {"roofs", Json::array({Json{{"x", 1}}, Json{{"x", 1}, {"y", 2}, {"visible", 0}}})},
         {"lights", Json::array({Json{{"x", 1}, {"y", 2}, {"radius", "300"}}, Json{{"x", true}, {"y", 2}}})},
         {"objects", Json::array({Json::object(), 3,
-                                 Json{{"x", "12"}, {"key", "demo:topdown/roble.svg"}, {"anchor", Json::array({0.25})}, {"z", 1}}})},
+                                 Json{{"x", "12"},
+                                      {"key", "demo:topdown/roble.svg"},
+                                      {"anchor", Json::array({0.25})},
+                                      {"z", 1}}})},
     };
     const MapDocument d = parseDoc(doc);
     ASSERT_EQ(d.walls.size(), 2u);
@@ -444,19 +502,31 @@ TEST(ParseMap, ArtRules) {
         {Json{{"b64", ""}}, std::nullopt},
         {Json{{"b64", 5}}, std::nullopt},
         {"QUJD", std::nullopt},
-        {Json{{"b64", "QUJD"}, {"key", ""}, {"name", 3}, {"w", "0.2"}, {"h", -4}, {"mime", "text/plain"}}, plain},
-        {Json{{"b64", "QUJD"}, {"key", "ART-9"}, {"name", "Cielo"}, {"w", 12.5}, {"h", "x"}, {"mime", "image/webp"}},
+        {Json{{"b64", "QUJD"}, {"key", ""}, {"name", 3}, {"w", "0.2"}, {"h", -4}, {"mime", "text/plain"}},
+         plain},
+        {Json{{"b64", "QUJD"},
+              {"key", "ART-9"},
+              {"name", "Cielo"},
+              {"w", 12.5},
+              {"h", "x"},
+              {"mime", "image/webp"}},
          named},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseDoc({{"art", c.art}}).art, c.expected) << c.art.dump();
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDoc({{"art", c.art}}).art, c.expected) << c.art.dump();
 }
 
 TEST(PrepareMapSave, CopiesEachDiskImageOnce) {
     MapDocument d = newMapDocument(256, 256);
-    d.objects = {fileObject("C:\\mapas\\bosque\\tree.png", "a"), fileObject("/home/ana/otros/tree.png", "b"),
-                 fileObject("C:\\mapas\\bosque\\tree.png", "c"), fileObject("/img/Tree.png", "d"),
-                 fileObject("/img/tree-2.png", "e"), fileObject("/img/mi   casa\t.png", "f"),
-                 fileObject("/img/a<b>:c|d?.png", "g"), fileObject("/img/", "h"), fileObject("/img/ .hidden", "i"),
+    d.objects = {fileObject("C:\\mapas\\bosque\\tree.png", "a"),
+                 fileObject("/home/ana/otros/tree.png", "b"),
+                 fileObject("C:\\mapas\\bosque\\tree.png", "c"),
+                 fileObject("/img/Tree.png", "d"),
+                 fileObject("/img/tree-2.png", "e"),
+                 fileObject("/img/mi   casa\t.png", "f"),
+                 fileObject("/img/a<b>:c|d?.png", "g"),
+                 fileObject("/img/", "h"),
+                 fileObject("/img/ .hidden", "i"),
                  fileObject("/img/  ", "j")};
     MapObject demo;
     demo.id = "k";
@@ -539,8 +609,8 @@ TEST(MapFile, WorldFilesAndNetworkPaths) {
     EXPECT_FALSE(looksLikeWorldFile("a.kmap", R"({"app":"kalidora-maps"})"));
     EXPECT_FALSE(looksLikeWorldFile("kmundo", "kalidora-maps-world"));
 
-    for (const char* p : {"\\\\server\\share\\a.png", "//server/share/a.png", "http://x/a.png", "smb://nas/a.png",
-                          "file:///C:/a.png", "HTTPS://x"})
+    for (const char* p : {"\\\\server\\share\\a.png", "//server/share/a.png", "http://x/a.png",
+                          "smb://nas/a.png", "file:///C:/a.png", "HTTPS://x"})
         EXPECT_TRUE(isNetworkPath(p)) << p;
     for (const char* p : {"C:\\a.png", "C://a.png", "/home/a.png", "assets/a.png", "", "a:b", "\\single"})
         EXPECT_FALSE(isNetworkPath(p)) << p;
