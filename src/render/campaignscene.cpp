@@ -27,9 +27,7 @@ bool hasMasks(const MapDocument& doc) {
 
 QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName, bool withLights) {
     if (!hasMasks(doc)) throw KalidoraError(withName("La escena {name} no tiene terreno", sceneName));
-    const RenderTextures& textures = standardRenderTextures();
-    QImage picture =
-        renderDocumentImage(doc, textures.terrain, textures.structures, 1, "flat", false, preparedImageSource());
+    QImage picture = renderSceneImage(doc);
     if (withLights) {
         MapDocument dimmed = doc;
         for (auto& l : dimmed.lights) l.intensity *= 0.58;

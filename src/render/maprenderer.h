@@ -113,6 +113,10 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
                            const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
                            bool withGrid, const SpriteImageSource& source = {}, ExportTimings* timings = nullptr);
 
+// The "flat" picture at scale 1 without grid, drawn by the one renderer shared by world exports
+// (made on first use with the generated structure textures). Throws KalidoraError.
+QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source = {});
+
 // The largest tile side of offscreen exports (default 2048, always within the GPU's limits);
 // 0 restores the default.
 void setExportTileLimit(int pixels);

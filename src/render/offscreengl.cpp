@@ -39,7 +39,6 @@ OffscreenGl::OffscreenGl() {
     // Without a GUI application there is no platform to ask for a context.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw KalidoraError(kNoGpuMessage);
     previous_ = QOpenGLContext::currentContext();
-    previousSurface_ = previous_ ? previous_->surface() : nullptr;
     auto fmt = exportFormat();
     context_ = std::make_unique<QOpenGLContext>();
     context_->setFormat(fmt);
@@ -49,7 +48,7 @@ OffscreenGl::OffscreenGl() {
     surface_->create();
     if (!surface_->isValid() || !context_->makeCurrent(surface_.get())) {
         context_.reset();
-        if (previous_) previous_->makeCurrent(previousSurface_);
+        if (previous_ && previous_->surface()) previous_->makeCurrent(previous_->surface());
         throw KalidoraError(kNoGpuMessage);
     }
     auto* f = context_->extraFunctions();
@@ -64,16 +63,36 @@ OffscreenGl::OffscreenGl() {
 }
 
 OffscreenGl::~OffscreenGl() {
-    if (context_) context_->doneCurrent();
+    if (context_ && QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
     context_.reset();
     surface_.reset();
-    if (previous_ && previousSurface_) previous_->makeCurrent(previousSurface_);
+    restorePrevious();
+}
+
+void OffscreenGl::restorePrevious() {
+    if (previous_ && previous_->surface())
+        previous_->makeCurrent(previous_->surface());
+    else if (context_ && QOpenGLContext::currentContext() == context_.get())
+        context_->doneCurrent();
+    previous_ = nullptr;
 }
 
 QOpenGLContext* OffscreenGl::context() const { return context_.get(); }
 QSurface* OffscreenGl::surface() const { return surface_.get(); }
 void OffscreenGl::makeCurrent() { context_->makeCurrent(surface_.get()); }
 void OffscreenGl::doneCurrent() { context_->doneCurrent(); }
+
+ContextScope::ContextScope(OffscreenGl& gl) : gl_(gl), previous_(QOpenGLContext::currentContext()) {
+    gl_.makeCurrent();
+}
+
+ContextScope::~ContextScope() {
+    if (previous_ == gl_.context()) return;
+    if (previous_ && previous_->surface())
+        previous_->makeCurrent(previous_->surface());
+    else
+        gl_.doneCurrent();
+}
 
 OffscreenTarget::OffscreenTarget(int w, int h, int samples) : w_(w), h_(h), samples_(samples) {
     auto* f = QOpenGLContext::currentContext()->extraFunctions();

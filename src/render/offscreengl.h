@@ -3,6 +3,7 @@
 // remembers the context that was current before and puts it back when the scope ends.
 
 #include <QImage>
+#include <QPointer>
 
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     QSurface* surface() const;
     void makeCurrent();
     void doneCurrent();
+    // Puts back the context that was current at construction (if it still exists) and forgets it,
+    // so that the destructor leaves the current context alone.
+    void restorePrevious();
 
     // Limits of this context for one framebuffer.
     int maxTarget() const { return maxTarget_; }
@@ -32,10 +36,22 @@ public:
 private:
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;
-    QOpenGLContext* previous_ = nullptr;
-    QSurface* previousSurface_ = nullptr;
+    QPointer<QOpenGLContext> previous_;
     int maxTarget_ = 0;
     int maxSamples_ = 0;
+};
+
+// Makes a context current for a scope and puts back the one that was current before.
+class ContextScope {
+public:
+    explicit ContextScope(OffscreenGl& gl);
+    ~ContextScope();
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+private:
+    OffscreenGl& gl_;
+    QPointer<QOpenGLContext> previous_;
 };
 
 // A multisampled colour target with a resolve buffer, read back into a region of an image.

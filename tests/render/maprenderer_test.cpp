@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "document/mapfile.h"
+#include "render/campaignscene.h"
+#include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"
 #include "renderfixtures.h"
@@ -376,4 +378,53 @@ TEST(Programs, CompileInTheContextOfThisPlatform) {
     RecordProperty("gles", gl.context()->isOpenGLES() ? "yes" : "no");
     std::printf("GL context: %s\n", gl.context()->isOpenGLES() ? "OpenGL ES" : "desktop OpenGL");
     renderer.releaseGl();
+}
+
+TEST(Renderer, BackingSizeFollowsThePixelRatio) {
+    MapRenderer renderer;
+    renderer.resize(100.4, 50, 1.5);
+    EXPECT_EQ(renderer.pixelWidth(), 151);
+    EXPECT_EQ(renderer.pixelHeight(), 75);
+    renderer.resize(0, -5, 2);
+    EXPECT_EQ(renderer.pixelWidth(), 1);
+    EXPECT_EQ(renderer.pixelHeight(), 1);
+}
+
+TEST(CampaignScene, NeedsTerrainAndDimsItsLights) {
+    MapDocument bare = plainDoc(64, 64);
+    bare.masks[1].clear();
+    try {
+        renderCampaignScene(bare, "Bosque");
+        ADD_FAILURE() << "no error";
+    } catch (const KalidoraError& e) {
+        EXPECT_STREQ(e.what(), "La escena Bosque no tiene terreno");
+    }
+    MapDocument d = plainDoc(128, 128);
+    d.ambient = 0.8;
+    Light l;
+    l.x = l.y = 64;
+    l.radius = 60;
+    l.intensity = 1;
+    d.lights.push_back(l);
+    QImage lit = renderCampaignScene(d, "Bosque", true), unlit = renderCampaignScene(d, "Bosque", false);
+    QImage full = renderCampaignScene(d, "Bosque", false);
+    bakeLighting(full, d, 1); // the same light at full strength
+    EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60);   // darkness away from the light
+    EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));      // 0.58 of the light
+    EXPECT_FALSE(canvasPngBytes(lit).isEmpty());
+    EXPECT_THROW(canvasPngBytes(QImage()), KalidoraError);
+}
+
+TEST(Export, TheCallersContextStaysCurrent) {
+    // The editor exports while its own context is current; it must find it current afterwards.
+    OffscreenGl stage;
+    QOpenGLContext* mine = QOpenGLContext::currentContext();
+    ASSERT_EQ(mine, stage.context());
+    MapDocument d = plainDoc(32, 32);
+    render(d, "flat");
+    EXPECT_EQ(QOpenGLContext::currentContext(), mine);
+    renderSceneImage(d);
+    EXPECT_EQ(QOpenGLContext::currentContext(), mine);
+    EXPECT_EQ(px(renderSceneImage(d), 5, 5), QColor(px(renderSceneImage(d), 5, 5))); // reusable
+    EXPECT_EQ(QOpenGLContext::currentContext(), mine);
 }
