@@ -667,6 +667,29 @@ void MapEditor::deleteSelected() {
     syncStructures();
 }
 
+void MapEditor::rotateSelection(double degrees) {
+    if (!doc_ || selectedIds_.empty() || !std::isfinite(degrees)) return;
+    const double turn = degrees * M_PI / 180;
+    std::vector<std::pair<std::string, double>> before;
+    for (auto& o : doc_->objects)
+        if (std::find(selectedIds_.begin(), selectedIds_.end(), o.id) != selectedIds_.end()) {
+            before.emplace_back(o.id, o.rot);
+            o.rot += turn;
+        }
+    if (before.empty()) return;
+    auto setAngles = [this, before](double offset) {
+        for (auto& o : doc_->objects)
+            for (const auto& [id, rot] : before)
+                if (o.id == id) o.rot = rot + offset;
+        syncSelection();
+        requestFrame();
+    };
+    history_.push({QStringLiteral("Rotar objeto"), [setAngles] { setAngles(0); },
+                   [setAngles, turn] { setAngles(turn); }, before.size() * 48});
+    syncSelection();
+    requestFrame();
+}
+
 const MapObject* MapEditor::objectAt(Point map) const {
     if (!doc_) return nullptr;
     for (auto it = doc_->objects.rbegin(); it != doc_->objects.rend(); ++it)

@@ -129,6 +129,8 @@ public:
     void syncStructures();
     void syncHistory();
     void deleteSelected();
+    // Turns every selected object by `degrees` (clockwise) as one entry "Rotar objeto".
+    void rotateSelection(double degrees);
     // The topmost visible object under a map point, and the structure near it (`tolerance` in
     // view pixels).
     const MapObject* objectAt(Point map) const;
