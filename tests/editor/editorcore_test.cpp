@@ -33,9 +33,11 @@ TEST_F(EditorCore, WheelZoomKeepsThePointUnderThePointerAndStopsAtTheLimits) {
     const Point after = editor().screenToWorld({300, 200});
     EXPECT_NEAR(after.x, before.x, 1e-9);
     EXPECT_NEAR(after.y, before.y, 1e-9);
-    for (int i = 0; i < 200; ++i) wheel(at, 120);
+    for (int i = 0; i < 200; ++i)
+        wheel(at, 120);
     EXPECT_EQ(editor().view().camera.zoom, 8);
-    for (int i = 0; i < 400; ++i) wheel(at, -120);
+    for (int i = 0; i < 400; ++i)
+        wheel(at, -120);
     EXPECT_EQ(editor().view().camera.zoom, 0.06);
     const Point still = editor().screenToWorld({300, 200});
     EXPECT_NEAR(still.x, before.x, 1e-6);
@@ -276,7 +278,8 @@ protected:
     }
     // Runs until the write was asked for and its answer was handled.
     void waitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(5);
+        for (int i = 0; i < 500 && !done(); ++i)
+            QTest::qWait(5);
     }
     std::vector<std::string> written;
     std::vector<std::shared_ptr<QPromise<CommandResult>>> promises;

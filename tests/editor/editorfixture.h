@@ -56,17 +56,19 @@ protected:
     }
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}, int steps = 8) {
         press(from, Qt::LeftButton, m);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * i / steps);
+        for (int i = 1; i <= steps; ++i)
+            move(from + (to - from) * i / steps);
         release(to, Qt::LeftButton, m);
     }
     void wheel(QPoint at, int angle) {
-        QWheelEvent e(QPointF(at), overlay()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(at), overlay()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(overlay(), &e);
     }
     QStringList toastTexts() const {
         QStringList out;
-        for (const Toast& t : store_->toasts()) out << t.text;
+        for (const Toast& t : store_->toasts())
+            out << t.text;
         return out;
     }
     MapObject& addObject(double x, double y, double w = 40, double h = 40) {
