@@ -209,13 +209,13 @@ TEST_F(EditorCore, SetToolRulesForSelectionPathsAndArmedStates) {
 
 TEST_F(EditorCore, GridEditsRecordOneEntryOnlyWhenTheGridChanged) {
     openBlank();
-    editor().setGrid({.tileW = 600.4, .tileH = 3});
+    editor().setGrid(tiles(600.4, 3));
     EXPECT_EQ(editor().doc()->grid.tileW, 512);
     EXPECT_EQ(editor().doc()->grid.tileH, 8);
     EXPECT_EQ(store().undoLabel(), "Cambiar rejilla");
     editor().beginGridEdit();
-    editor().updateGrid({.tileW = 100});
-    editor().updateGrid({.tileW = 512});
+    editor().updateGrid(tiles(100));
+    editor().updateGrid(tiles(512));
     editor().endGridEdit();
     EXPECT_EQ(editor().history().undoCount(), 1);
     editor().undo();
@@ -231,7 +231,7 @@ TEST_F(EditorCore, GridEditsRecordOneEntryOnlyWhenTheGridChanged) {
 TEST_F(EditorCore, SetDocClearsTheHistoryWithoutMarkingTheNewDocumentDirty) {
     openBlank();
     editor().toggleGrid();
-    editor().setGrid({.tileW = 32});
+    editor().setGrid(tiles(32));
     ASSERT_TRUE(store().canUndo());
     editor().setDoc(newMapDocument(800, 600), "Otro", QStringLiteral("/tmp/otro.kmap"));
     EXPECT_FALSE(store().dirty());

@@ -24,7 +24,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 TEST_F(EditorFiles, ADamagedOrForeignFileLeavesTheOpenMapAndItsHistory) {
     openBlank();
-    editor().setGrid({.tileW = 32});
+    editor().setGrid(tiles(32));
     const MapDocument before = *editor().doc();
     for (const QByteArray& bytes :
          {QByteArray("{\"app\":\"otra-cosa\",\"version\":1}"), QByteArray("\x89PNG garbage"),

@@ -15,6 +15,14 @@
 
 namespace kalidora {
 
+// A grid change of the cell size only.
+inline GridChange tiles(double w, std::optional<double> h = std::nullopt) {
+    GridChange g;
+    g.tileW = w;
+    g.tileH = h;
+    return g;
+}
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
