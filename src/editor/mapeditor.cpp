@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "assets/assetcatalog.h"
 #include "assets/sceneartstore.h"
@@ -27,6 +28,20 @@ namespace kalidora {
 namespace {
 
 constexpr int kWaterBlock = 32;
+
+// Eight bytes at a time: the water index is refreshed after every stamp and every undo.
+bool anyNonZero(const std::uint8_t* p, int n) {
+    std::uint64_t acc = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        acc |= word;
+    }
+    for (; i < n; ++i)
+        acc |= p[i];
+    return acc != 0;
+}
 
 bool hasModifierForAdd(Qt::KeyboardModifiers m) {
     return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
@@ -1155,15 +1170,12 @@ void MapEditor::updateWaterIndex(const MaskRect& r) {
     const int by1 = std::min(waterRows_ - 1, (r.y + r.h - 1) / kWaterBlock);
     for (int by = by0; by <= by1; ++by)
         for (int bx = bx0; bx <= bx1; ++bx) {
-            std::uint8_t most = 0;
             const int y1 = std::min(doc_->maskH, (by + 1) * kWaterBlock);
             const int x0 = bx * kWaterBlock, x1 = std::min(doc_->maskW, x0 + kWaterBlock);
-            for (int y = by * kWaterBlock; y < y1 && most == 0; ++y) {
-                const std::uint8_t* row = water.data() + std::size_t(y) * doc_->maskW;
-                for (int x = x0; x < x1; ++x)
-                    most = std::max(most, row[x]);
-            }
-            waterBlocks_[std::size_t(by) * waterCols_ + bx] = most;
+            bool wet = false;
+            for (int y = by * kWaterBlock; y < y1 && !wet; ++y)
+                wet = anyNonZero(water.data() + std::size_t(y) * doc_->maskW + x0, x1 - x0);
+            waterBlocks_[std::size_t(by) * waterCols_ + bx] = wet ? 1 : 0;
         }
 }
 
