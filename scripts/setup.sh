@@ -19,9 +19,9 @@ kalidora_install_packages() {
 }
 
 kalidora_build() {
-  local type="${1:-RelWithDebInfo}"
-  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-  cmake --build "$root/build" --parallel "$(nproc)"
+  local type="${1:-RelWithDebInfo}" dir="$root/${KALIDORA_BUILD_DIR:-build}"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
 }
 
 kalidora_install_packages

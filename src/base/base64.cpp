@@ -56,7 +56,22 @@ std::optional<std::string> base64Decode(std::string_view text, std::string* erro
     out.resize(base64DecodedSize(text));
     std::size_t o = 0;
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; i += 4) {
+    std::size_t i = 0;
+    // Every quad but the last holds four alphabet characters: decode those with one check per
+    // quad (masks and images run to megabytes). The careful loop below takes the last quad and
+    // reports the exact position of any fault.
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    char* dst = out.data();
+    for (const std::size_t body = n >= 4 ? n - 4 : 0; i < body; i += 4) {
+        const int a = kTable[in[i]], b = kTable[in[i + 1]], c = kTable[in[i + 2]], d = kTable[in[i + 3]];
+        if ((a | b | c | d) < 0) break;
+        const std::uint32_t w = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) | (std::uint32_t(c) << 6) | std::uint32_t(d);
+        dst[o] = static_cast<char>(w >> 16);
+        dst[o + 1] = static_cast<char>((w >> 8) & 0xFF);
+        dst[o + 2] = static_cast<char>(w & 0xFF);
+        o += 3;
+    }
+    for (; i < n; i += 4) {
         const bool last = i + 4 == n;
         int v[4];
         int pads = 0;
@@ -79,6 +94,28 @@ std::optional<std::string> base64Decode(std::string_view text, std::string* erro
         if (pads < 1) out[o++] = static_cast<char>(w & 0xFF);
     }
     return out;
+}
+
+bool isCanonicalBase64(std::string_view text, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    const std::size_t n = text.size();
+    if (n % 4 != 0) return fail("longitud no válida");
+    std::size_t pads = 0;
+    if (n >= 4 && text[n - 1] == '=') pads = text[n - 2] == '=' ? 2 : 1;
+    for (std::size_t i = 0; i + pads < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (kTable[c] >= 0) continue;
+        if (c == '=') return fail("relleno no válido en la posición " + std::to_string(i));
+        return fail("carácter no válido en la posición " + std::to_string(i));
+    }
+    if (pads == 2 && (kTable[static_cast<unsigned char>(text[n - 3])] & 0x0F) != 0)
+        return fail("bits sobrantes distintos de cero");
+    if (pads == 1 && (kTable[static_cast<unsigned char>(text[n - 2])] & 0x03) != 0)
+        return fail("bits sobrantes distintos de cero");
+    return true;
 }
 
 } // namespace kalidora

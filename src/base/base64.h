@@ -18,6 +18,10 @@ inline std::string base64Encode(std::string_view bytes) {
 // Bytes of the text, or nothing with the reason in `error`.
 std::optional<std::string> base64Decode(std::string_view text, std::string* error = nullptr);
 
+// True when base64Decode would accept the text; checks without decoding, so a text can be refused
+// for its size first and still report the same fault as decoding would.
+bool isCanonicalBase64(std::string_view text, std::string* error = nullptr);
+
 // Decoded size of a canonically padded text, without decoding it (0 for malformed lengths).
 std::size_t base64DecodedSize(std::string_view text);
 

@@ -26,6 +26,7 @@ struct Grid {
     double originY = 0;
     bool visible = true;
     bool snap = true;
+    Json extra = Json::object();
     bool operator==(const Grid&) const = default;
 };
 
@@ -96,6 +97,7 @@ struct ArtImage {
     int w = 1, h = 1;
     std::string b64;
     std::optional<std::string> mime;
+    Json extra = Json::object();
     bool operator==(const ArtImage&) const = default;
 };
 
@@ -129,6 +131,8 @@ struct MapDocument {
     bool depth25 = false;
     bool shadows = true;
     std::optional<ArtImage> art;
+    // Members of the stored `doc` object that this record does not name.
+    Json extra = Json::object();
     bool operator==(const MapDocument&) const = default;
 };
 

@@ -2,6 +2,8 @@
 // The map file (.kmap): one UTF-8 JSON object holding a MapDocument and its name, with the
 // three terrain masks as base64 of a zlib stream. Readers are tolerant, the writer exact.
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +31,35 @@ std::string serializeMap(const MapDocument& doc, const std::string& name);
 
 // The document as its `doc` JSON object (shared with the world file).
 Json mapDocToJson(const MapDocument& doc);
+// The `doc` object read with every tolerance and default of the reader; the masks are left to
+// the caller (all grass, as for a file without masks).
+MapDocument mapDocFromJson(const Json& doc);
+
+// One record to and from its JSON object: keys in the file's order, then the members a reader
+// found that the record does not name. Readers take any JSON value and fall back to defaults.
+Json toJson(const AssetRef& ref);
+Json toJson(const Grid& grid);
+Json toJson(const MapObject& object);
+Json toJson(const Wall& wall);
+Json toJson(const Floor& floor);
+Json toJson(const Roof& roof);
+Json toJson(const Light& light);
+Json toJson(const ArtImage& art);
+AssetRef assetRefFromJson(const Json& value);
+Grid gridFromJson(const Json& value);
+MapObject mapObjectFromJson(const Json& value);
+// Walls, floors, roofs, lights and art answer nothing when the record is unusable (no finite
+// start or position; art without image text or with more text than any map image needs).
+std::optional<Wall> wallFromJson(const Json& value);
+std::optional<Floor> floorFromJson(const Json& value);
+std::optional<Roof> roofFromJson(const Json& value);
+std::optional<Light> lightFromJson(const Json& value);
+std::optional<ArtImage> artFromJson(const Json& value);
+
+// Largest base64 text of an art image that a map accepts (an 8192 × 8192 RGBA picture fits).
+inline constexpr std::size_t kArtBase64Limit = std::size_t(256) << 20;
+// Deepest JSON nesting a map file may have; deeper files are refused rather than risking the stack.
+inline constexpr int kMapJsonDepthLimit = 256;
 
 struct PreparedMapSave {
     std::string text;
@@ -44,5 +75,13 @@ std::vector<AssetRef> resolveMapRefs(MapDocument& doc, const std::string& folder
 
 // True when a file text or name is a world rather than a map.
 bool looksLikeWorldFile(const std::string& path, const std::string& text);
+
+// The relative name under "assets/" that a save gives to a disk image ("asset.png" when the path
+// has no file name; unsafe characters become "_", runs of white space one space).
+std::string cleanAssetFileName(const std::string& path);
+
+// True for paths that reach another machine: "\\server\share", "//server/share" or a URL such as
+// "http://", "smb://" or "file://".
+bool isNetworkPath(const std::string& path);
 
 } // namespace kalidora

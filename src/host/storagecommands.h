@@ -63,6 +63,9 @@ CommandResult autosaveWrite(const std::string& contents);
 CommandResult autosaveRead();
 CommandResult autosaveClear();
 
+// The records as they travel between interface and host, and back (tolerant of missing fields).
+Json copiesToJson(const std::vector<CopyPair>& copies);
+Json scanHitsToJson(const std::vector<ScanHit>& hits);
 std::vector<ScanHit> scanHitsFromJson(const Json& value);
 std::vector<std::string> warningsFromJson(const Json& value);
 } // namespace host
@@ -72,7 +75,9 @@ std::vector<std::string> warningsFromJson(const Json& value);
 std::optional<std::string> appDataFolder(std::string* error = nullptr);
 std::optional<std::string> autosaveSlotPath(std::string* error = nullptr);
 
-// The safe-write procedure every writing command uses; empty on success, else the failure.
+// The safe-write procedure every writing command uses: a temporary "<name>.tmp-<nanoseconds>"
+// beside the target, forced to disk, renamed over it; missing parent folders are created.
+// Empty on success, else the failure (the target is then unchanged).
 std::string writeAtomic(const std::string& path, std::string_view bytes);
 
 } // namespace kalidora

@@ -40,3 +40,13 @@ TEST(Zlib, RoundTripAndBoundedInflate) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(zlibInflate("not zlib at all", &error));
 }
+
+TEST(Base64, CheckingAgreesWithDecoding) {
+    for (const char* text : {"", "Zg==", "Zm8=", "Zm9v", "Zg", "Zg=", "Zh==", "Zm9=", "Zm 9v", "Z===", "=Zg=",
+                             "Zg==Zg==", "Zm9v!A==", "ZZ=Z", "Z=g=", "===="}) {
+        std::string checkError, decodeError;
+        const bool canonical = isCanonicalBase64(text, &checkError);
+        EXPECT_EQ(canonical, base64Decode(text, &decodeError).has_value()) << text;
+        EXPECT_EQ(checkError.empty(), canonical) << text;
+    }
+}
