@@ -97,7 +97,8 @@ TEST(DungeonMap, FinishAndStyleDetails) {
     EXPECT_EQ(c.doc.grid.tileH, 24);
     EXPECT_TRUE(d.doc.showRoofs);
     for (const Wall& w : d.doc.walls) {
-        if (!w.isDoor()) EXPECT_EQ(w.thickness, 48);
+        if (w.isDoor()) continue;
+        EXPECT_EQ(w.thickness, 48);
     }
     for (const Wall& w : c.doc.walls)
         if (!w.isDoor()) {
@@ -107,7 +108,8 @@ TEST(DungeonMap, FinishAndStyleDetails) {
     // Caves have at most five doors, each 72 px across a passage.
     EXPECT_LE(c.doors, 5);
     for (const Wall& w : c.doc.walls) {
-        if (w.isDoor()) EXPECT_DOUBLE_EQ(std::hypot(w.x2 - w.x1, w.y2 - w.y1), 72);
+        if (!w.isDoor()) continue;
+        EXPECT_DOUBLE_EQ(std::hypot(w.x2 - w.x1, w.y2 - w.y1), 72);
     }
     // The ground is earth with a few tinted patches.
     EXPECT_EQ(d.doc.masks[1][0], 255);

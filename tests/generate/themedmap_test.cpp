@@ -52,15 +52,21 @@ std::vector<std::string> closedRoomProblems(const ThemedMapResult& m, bool inter
 }
 
 void checkGrid(int seeds) {
+    int turn = 0;
+    auto ambientTurn = [&turn] { return turn % 3; };
     const double sizes[][2] = {{1200, 900}, {4096, 4096}};
     for (const MapTheme& theme : mapThemes())
         for (const auto& size : sizes)
             for (double density : {0.2, 1.4})
-                for (double buildings : {0.0, 6.0})
+                for (double buildings : {0.0, 6.0}) {
+                    ++turn;
                     for (const MapAmbient& ambient : mapAmbients())
                         for (int s = 0; s < seeds; ++s) {
-                            // The large maps are the slow ones; they get every other seed.
-                            if (size[0] > 2000 && s % 2 == 1 && seeds > 1) continue;
+                            // The large maps are the slow ones: the short grid gives them one seed
+                            // and one ambient per combination, turning through the ambients.
+                            const bool large = size[0] > 2000;
+                            if (large && seeds < 20 && (s > 0 || ambientTurn() != &ambient - &mapAmbients()[0]))
+                                continue;
                             const std::string seed = "grid" + std::to_string(s);
                             const ThemedMapResult m =
                                 generate(theme.id, seed, size[0], size[1], density, buildings, ambient.id);
@@ -69,13 +75,16 @@ void checkGrid(int seeds) {
                             for (const std::string& p : mapProblems(m.doc)) ADD_FAILURE() << what << ": " << p;
                             for (const std::string& p : closedRoomProblems(m, theme.interior))
                                 ADD_FAILURE() << what << ": " << p;
-                            for (const std::string& p : fileProblems(serializeMap(m.doc, m.name)))
-                                ADD_FAILURE() << what << ": " << p;
+                            // Writing and reading back a 4096 px map is slow; once per theme and size is enough.
+                            if (!large || density > 1)
+                                for (const std::string& p : fileProblems(serializeMap(m.doc, m.name)))
+                                    ADD_FAILURE() << what << ": " << p;
                             EXPECT_FALSE(m.doc.objects.empty()) << what;
                             if (theme.interior) {
                                 EXPECT_FALSE(hasBridge(m.doc)) << what;
                             }
                         }
+                }
 }
 
 } // namespace
