@@ -1,9 +1,5 @@
 #include "generate/generatecommand.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFutureWatcher>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -98,14 +94,7 @@ std::string seedOption(const Parsed& p) {
 
 bool preparePacks(std::ostream& err) {
     AssetCatalog& catalog = AssetCatalog::instance();
-    QFuture<void> loading = catalog.loadDemo();
-    if (!loading.isFinished()) {
-        QFutureWatcher<void> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(loading);
-        if (!loading.isFinished()) loop.exec();
-    }
+    catalog.loadDemoBlocking();
     if (catalog.list().empty()) {
         err << "No se pudieron cargar los paquetes de imágenes integrados\n";
         return false;
