@@ -80,12 +80,14 @@ const bool registered = [] {
     for (int size : {0, 1}) {
         const std::string suffix = size ? "/4096x4096" : "/1920x1280";
         for (const MapTheme& t : mapThemes())
-            benchmark::RegisterBenchmark(("themed/" + std::string(t.id) + suffix).c_str(),
-                                         [id = std::string(t.id), size](benchmark::State& s) { themed(s, id, size); })
+            benchmark::RegisterBenchmark(
+                ("themed/" + std::string(t.id) + suffix).c_str(),
+                [id = std::string(t.id), size](benchmark::State& s) { themed(s, id, size); })
                 ->Unit(benchmark::kMillisecond);
         for (const char* style : {"dungeon", "cave"})
-            benchmark::RegisterBenchmark(("dungeon/" + std::string(style) + suffix).c_str(),
-                                         [st = std::string(style), size](benchmark::State& s) { dungeon(s, st, size); })
+            benchmark::RegisterBenchmark(
+                ("dungeon/" + std::string(style) + suffix).c_str(),
+                [st = std::string(style), size](benchmark::State& s) { dungeon(s, st, size); })
                 ->Unit(benchmark::kMillisecond);
     }
     return true;

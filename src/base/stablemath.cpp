@@ -26,11 +26,12 @@ double kernelSin(double x) {
 
 double kernelCos(double x) {
     const double z = x * x;
-    const double r = z * (4.16666666666666019037e-02 +
-                          z * (-1.38888888888741095749e-03 +
-                               z * (2.48015872894767294178e-05 +
-                                    z * (-2.75573143513906633035e-07 +
-                                         z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+    const double r =
+        z * (4.16666666666666019037e-02 +
+             z * (-1.38888888888741095749e-03 +
+                  z * (2.48015872894767294178e-05 +
+                       z * (-2.75573143513906633035e-07 +
+                            z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
     const double hz = 0.5 * z;
     const double w = 1.0 - hz;
     return w + (((1.0 - w) - hz) + z * r);
@@ -50,10 +51,14 @@ double stableSin(double x) {
     if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
     double r = 0;
     switch (reduce(x, r)) {
-    case 0: return kernelSin(r);
-    case 1: return kernelCos(r);
-    case 2: return -kernelSin(r);
-    default: return -kernelCos(r);
+    case 0:
+        return kernelSin(r);
+    case 1:
+        return kernelCos(r);
+    case 2:
+        return -kernelSin(r);
+    default:
+        return -kernelCos(r);
     }
 }
 
@@ -61,10 +66,14 @@ double stableCos(double x) {
     if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
     double r = 0;
     switch (reduce(x, r)) {
-    case 0: return kernelCos(r);
-    case 1: return -kernelSin(r);
-    case 2: return -kernelCos(r);
-    default: return kernelSin(r);
+    case 0:
+        return kernelCos(r);
+    case 1:
+        return -kernelSin(r);
+    case 2:
+        return -kernelCos(r);
+    default:
+        return kernelSin(r);
     }
 }
 
@@ -83,7 +92,8 @@ double stableAtan(double x) {
     a = a / (1 + std::sqrt(1 + a * a));
     const double z = a * a;
     double sum = 0;
-    for (int k = 12; k >= 0; --k) sum = 1.0 / (2 * k + 1) - z * sum;
+    for (int k = 12; k >= 0; --k)
+        sum = 1.0 / (2 * k + 1) - z * sum;
     double r = 4 * a * sum;
     if (offset != 0) r = offset - r;
     return negative ? -r : r;
@@ -115,7 +125,8 @@ double stableLog(double x) {
     const double s = (m - 1) / (m + 1);
     const double z = s * s;
     double sum = 0;
-    for (int k = 13; k >= 0; --k) sum = 1.0 / (2 * k + 1) + z * sum;
+    for (int k = 13; k >= 0; --k)
+        sum = 1.0 / (2 * k + 1) + z * sum;
     const double logM = 2 * s * sum;
     constexpr double kLn2Hi = 6.93147180369123816490e-01;
     constexpr double kLn2Lo = 1.90821492927058770002e-10;
@@ -132,7 +143,8 @@ double stableExp(double x) {
     const double n = std::floor(x * kInvLn2 + 0.5);
     const double r = (x - n * kLn2Hi) - n * kLn2Lo; // |r| <= 0.35
     double sum = 1;
-    for (int k = 17; k >= 1; --k) sum = 1 + r * sum / k;
+    for (int k = 17; k >= 1; --k)
+        sum = 1 + r * sum / k;
     return std::ldexp(sum, static_cast<int>(n));
 }
 

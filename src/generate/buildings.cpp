@@ -18,7 +18,8 @@ struct Piece {
 };
 
 void placeFixed(MapBuild& b, SeededRandom& rng, std::initializer_list<Piece> pieces) {
-    for (const Piece& p : pieces) placeAsset(b, rng, p.file, p.x, p.y, p.scale, p.rot);
+    for (const Piece& p : pieces)
+        placeAsset(b, rng, p.file, p.x, p.y, p.scale, p.rot);
 }
 
 // A house gets one of three layouts; every position wobbles by up to 5 % of the room.
@@ -106,7 +107,8 @@ void furnishHouse(MapBuild& b, SeededRandom& rng, double x, double y, double w, 
 
 } // namespace
 
-void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h, const std::string& kind) {
+void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h,
+                 const std::string& kind) {
     const double cx = x + w / 2, cy = y + h / 2;
     if (kind == "crypt") {
         placeFixed(b, rng,
@@ -125,7 +127,8 @@ void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, d
                     {"cajon.svg", x + 0.28 * w, y + 0.8 * h, 0.95, 0.2}});
     } else if (kind == "library") {
         placeAsset(b, rng, "alfombra.svg", cx, cy, 1.15, 0.0);
-        for (int i = 0; i < 4; ++i) placeAsset(b, rng, "estanteria.svg", x + 50 + i * (w - 100) / 3, y + 60, 1, 0.0);
+        for (int i = 0; i < 4; ++i)
+            placeAsset(b, rng, "estanteria.svg", x + 50 + i * (w - 100) / 3, y + 60, 1, 0.0);
         placeFixed(b, rng,
                    {{"mesa.svg", cx, cy + 10, 1.1, 0},
                     {"silla.svg", cx - 60, cy + 10, 1, 1.4},
@@ -151,16 +154,16 @@ void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, d
     }
 }
 
-void addDoorTorch(MapBuild& b, const std::vector<Wall>& roomWalls, const std::string& side, const std::string& colour,
-                  double radius) {
+void addDoorTorch(MapBuild& b, const std::vector<Wall>& roomWalls, const std::string& side,
+                  const std::string& colour, double radius) {
     const Wall* door = firstDoor(roomWalls);
     if (!door) return;
     const double mx = (door->x1 + door->x2) / 2, my = (door->y1 + door->y2) / 2;
     const double ddx = door->x2 - door->x1, ddy = door->y2 - door->y1;
     const double len = std::sqrt(ddx * ddx + ddy * ddy);
     // Its own generator, so the torch's mirror flip depends on where the door is and nothing else.
-    SeededRandom torch = makeSeededRandom(shortestNumber(roundHalfUp(mx)) + ":" + shortestNumber(roundHalfUp(my)) +
-                                          ":torch");
+    SeededRandom torch =
+        makeSeededRandom(shortestNumber(roundHalfUp(mx)) + ":" + shortestNumber(roundHalfUp(my)) + ":torch");
     const double dx = side == "east" ? 1 : side == "west" ? -1 : 0;
     const double dy = side == "south" ? 1 : side == "north" ? -1 : 0;
     const double g = len / 2 + 14;

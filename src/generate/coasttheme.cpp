@@ -21,8 +21,7 @@ double polylineXAt(const std::vector<Point>& pts, double y) {
     return pts.empty() ? 0 : pts.back().x;
 }
 
-template <typename Fn>
-bool allGridPoints(double x, double y, double w, double h, Fn ok) {
+template <typename Fn> bool allGridPoints(double x, double y, double w, double h, Fn ok) {
     for (int j = 0; j <= 4; ++j)
         for (int i = 0; i <= 4; ++i)
             if (!ok(x + w * i / 4, y + h * j / 4)) return false;
@@ -42,7 +41,8 @@ void buildCoast(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     const double phase = randRange(rng, 0, 2 * kPi);
     const ShoreCurve shoreX = [=](double y) {
         const double t = clampValue(y / H, 0, 1);
-        return (1 - t) * (1 - t) * p0 + 2 * (1 - t) * t * p1 + t * t * p2 + amp * stableSin(2.3 * kPi * t + phase);
+        return (1 - t) * (1 - t) * p0 + 2 * (1 - t) * t * p1 + t * t * p2 +
+               amp * stableSin(2.3 * kPi * t + phase);
     };
 
     b.notes.shore = ShoreLine{paintSeaShore(b.doc, shoreX, 54, 20), "east"};
@@ -57,8 +57,8 @@ void buildCoast(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     auto roadX = [&](double y) { return polylineXAt(coastRoad, y); };
 
     const Point R{roadX(0.5 * H), 0.5 * H};
-    paintRoad(b, {{6, 0.66 * H}, {0.1 * W, 0.62 * H}, {0.18 * W, 0.53 * H}, {R.x - 30, R.y + 20}, R}, 46, 0.95,
-              "rama");
+    paintRoad(b, {{6, 0.66 * H}, {0.1 * W, 0.62 * H}, {0.18 * W, 0.53 * H}, {R.x - 30, R.y + 20}, R}, 46,
+              0.95, "rama");
 
     const double yp = clampValue(0.47 * H, 0.3 * H, 0.8 * H);
     const double xp = shoreX(yp) + 14;
@@ -93,11 +93,12 @@ void buildCoast(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
             const double L = clampValue(f + 0.05 * v, 0.08, 0.9);
             const double y = clampValue(H * L - h / 2, 26, H - h - 26);
             double roadMin = std::numeric_limits<double>::infinity();
-            for (double yy = y; yy <= y + h; yy += 16) roadMin = std::fmin(roadMin, roadX(clampValue(yy, 8, H - 8)));
+            for (double yy = y; yy <= y + h; yy += 16)
+                roadMin = std::fmin(roadMin, roadX(clampValue(yy, 8, H - 8)));
             for (int step = 0; step < 4; ++step) {
                 const double x = roadMin - w - 46 - 46 * step;
-                const bool dry =
-                    allGridPoints(x, y, w, h, [&](double px, double py) { return waterAt(b.doc, px, py) <= 0.03; });
+                const bool dry = allGridPoints(
+                    x, y, w, h, [&](double px, double py) { return waterAt(b.doc, px, py) <= 0.03; });
                 if (!dry) continue;
                 const bool clear = allGridPoints(
                     x, y, w, h, [&](double px, double py) { return roadClearance(b.notes, px, py) >= 6; });
@@ -169,7 +170,8 @@ void buildCoast(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     goods.roads = goods.doors = true;
     goods.minDist = 42;
     goods.doorClear = 84;
-    scatterProps(b, rng, {"barril.svg", "cajon.svg", "valla.svg", "carreta.svg"}, roundCount(4 + 4 * d), goods);
+    scatterProps(b, rng, {"barril.svg", "cajon.svg", "valla.svg", "carreta.svg"}, roundCount(4 + 4 * d),
+                 goods);
 }
 
 } // namespace kalidora

@@ -21,9 +21,9 @@ int cellInt(SeededRandom& rng, int a, int b) {
     return a + static_cast<int>(std::floor(rng.next() * (b - a + 1)));
 }
 
-template <typename T>
-void shuffle(SeededRandom& rng, std::vector<T>& list) {
-    for (int n = static_cast<int>(list.size()) - 1; n >= 1; --n) std::swap(list[n], list[cellInt(rng, 0, n)]);
+template <typename T> void shuffle(SeededRandom& rng, std::vector<T>& list) {
+    for (int n = static_cast<int>(list.size()) - 1; n >= 1; --n)
+        std::swap(list[n], list[cellInt(rng, 0, n)]);
 }
 
 struct Cell {
@@ -34,7 +34,9 @@ struct Room {
     int c0, r0, c1, r1;
 };
 
-Point cellCentre(int c, int r) { return {c * kCell + kCell / 2.0, r * kCell + kCell / 2.0}; }
+Point cellCentre(int c, int r) {
+    return {c * kCell + kCell / 2.0, r * kCell + kCell / 2.0};
+}
 
 // The cell grid. Only cells whose whole 3 x 3 neighbourhood lies inside the document can be carved,
 // so floors, the walls traced around them and everything placed on them stay on the map even when
@@ -139,7 +141,8 @@ void partition(SeededRandom& rng, Region reg, int depth, std::vector<Region>& le
 }
 
 Cell roomCentre(const Room& rm) {
-    return {static_cast<int>(roundHalfUp((rm.c0 + rm.c1) / 2.0)), static_cast<int>(roundHalfUp((rm.r0 + rm.r1) / 2.0))};
+    return {static_cast<int>(roundHalfUp((rm.c0 + rm.c1) / 2.0)),
+            static_cast<int>(roundHalfUp((rm.r0 + rm.r1) / 2.0))};
 }
 
 struct Layout {
@@ -211,7 +214,8 @@ Layout layCave(CellGrid& g, SeededRandom& rng) {
     const int cols = g.cols(), rows = g.rows();
     auto nearBorder = [&](int c, int r, int k) { return c < k || r < k || c >= cols - k || r >= rows - k; };
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) g.setFloor(c, r, !nearBorder(c, r, 2) && chance(rng, 0.46));
+        for (int c = 0; c < cols; ++c)
+            g.setFloor(c, r, !nearBorder(c, r, 2) && chance(rng, 0.46));
 
     for (int pass = 0; pass < 4; ++pass) {
         const CellGrid before = g;
@@ -235,9 +239,11 @@ Layout layCave(CellGrid& g, SeededRandom& rng) {
             seen[static_cast<std::size_t>(r) * cols + c] = 1;
             for (std::size_t k = 0; k < cells.size(); ++k) {
                 const Cell cur = cells[k];
-                const Cell next[4] = {{cur.c, cur.r - 1}, {cur.c + 1, cur.r}, {cur.c, cur.r + 1}, {cur.c - 1, cur.r}};
+                const Cell next[4] = {
+                    {cur.c, cur.r - 1}, {cur.c + 1, cur.r}, {cur.c, cur.r + 1}, {cur.c - 1, cur.r}};
                 for (const Cell& nb : next) {
-                    if (!g.isFloor(nb.c, nb.r) || seen[static_cast<std::size_t>(nb.r) * cols + nb.c]) continue;
+                    if (!g.isFloor(nb.c, nb.r) || seen[static_cast<std::size_t>(nb.r) * cols + nb.c])
+                        continue;
                     seen[static_cast<std::size_t>(nb.r) * cols + nb.c] = 1;
                     cells.push_back(nb);
                 }
@@ -290,7 +296,8 @@ Layout layCave(CellGrid& g, SeededRandom& rng) {
     }
 
     const int n = static_cast<int>(out.anchors.size());
-    for (int i = 1; i < n; ++i) corridor(g, rng, out.anchors[i], out.anchors[0]);
+    for (int i = 1; i < n; ++i)
+        corridor(g, rng, out.anchors[i], out.anchors[0]);
     const int blobs = std::max(1, static_cast<int>(roundHalfUp(0.7 * n)));
     for (int k = 0; k < blobs; ++k) {
         const Cell a = out.anchors[cellInt(rng, 0, n - 1)];
@@ -320,8 +327,11 @@ DoorPlan dungeonDoors(const CellGrid& g, const std::vector<Room>& rooms) {
         // north, south, west, east: the row or column just outside and the boundary line.
         for (int side = 0; side < 4; ++side) {
             const bool horizontal = side < 2;
-            const int outside = side == 0 ? rm.r0 - 1 : side == 1 ? rm.r1 + 1 : side == 2 ? rm.c0 - 1 : rm.c1 + 1;
-            const double line = side == 0 ? rm.r0 * kCell
+            const int outside = side == 0   ? rm.r0 - 1
+                                : side == 1 ? rm.r1 + 1
+                                : side == 2 ? rm.c0 - 1
+                                            : rm.c1 + 1;
+            const double line = side == 0   ? rm.r0 * kCell
                                 : side == 1 ? (rm.r1 + 1) * kCell
                                 : side == 2 ? rm.c0 * kCell
                                             : (rm.c1 + 1) * kCell;
@@ -336,7 +346,8 @@ DoorPlan dungeonDoors(const CellGrid& g, const std::vector<Room>& rooms) {
                     continue;
                 }
                 int end = k;
-                while (end + 1 <= to && mouth(end + 1)) ++end;
+                while (end + 1 <= to && mouth(end + 1))
+                    ++end;
                 const int len = end - k + 1;
                 if (len <= 3) {
                     const double a = k * kCell, b = (end + 1) * kCell;
@@ -361,8 +372,10 @@ DoorPlan caveDoors(const CellGrid& g, SeededRandom& rng) {
     for (int r = 2; r < g.rows() - 2; ++r)
         for (int c = 2; c < g.cols() - 2; ++c) {
             if (!g.isFloor(c, r)) continue;
-            const bool vertical = g.solid(c - 1, r) && g.solid(c + 1, r) && g.isFloor(c, r - 1) && g.isFloor(c, r + 1);
-            const bool across = g.solid(c, r - 1) && g.solid(c, r + 1) && g.isFloor(c - 1, r) && g.isFloor(c + 1, r);
+            const bool vertical =
+                g.solid(c - 1, r) && g.solid(c + 1, r) && g.isFloor(c, r - 1) && g.isFloor(c, r + 1);
+            const bool across =
+                g.solid(c, r - 1) && g.solid(c, r + 1) && g.isFloor(c - 1, r) && g.isFloor(c + 1, r);
             if (vertical || across) candidates.push_back({{c, r}, vertical});
         }
     shuffle(rng, candidates);
@@ -439,31 +452,37 @@ void addFloorRect(MapDocument& doc, int c, int r, int w, int h) {
 
 void layFloors(const CellGrid& g, MapDocument& doc, const std::vector<Room>& rooms, bool cave) {
     if (!cave) {
-        for (const Room& rm : rooms) addFloorRect(doc, rm.c0, rm.r0, rm.c1 - rm.c0 + 1, rm.r1 - rm.r0 + 1);
+        for (const Room& rm : rooms)
+            addFloorRect(doc, rm.c0, rm.r0, rm.c1 - rm.c0 + 1, rm.r1 - rm.r0 + 1);
         std::vector<std::uint8_t> covered(static_cast<std::size_t>(g.cols()) * g.rows(), 0);
         auto open = [&](int c, int r) {
-            return g.isFloor(c, r) && g.room(c, r) < 0 && !covered[static_cast<std::size_t>(r) * g.cols() + c];
+            return g.isFloor(c, r) && g.room(c, r) < 0 &&
+                   !covered[static_cast<std::size_t>(r) * g.cols() + c];
         };
         for (int r = 0; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) {
                 if (!open(c, r)) continue;
                 int w = 1;
-                while (w < 7 && open(c + w, r)) ++w;
+                while (w < 7 && open(c + w, r))
+                    ++w;
                 int h = 1;
                 while (h < 7) {
                     bool whole = true;
-                    for (int k = 0; k < w && whole; ++k) whole = open(c + k, r + h);
+                    for (int k = 0; k < w && whole; ++k)
+                        whole = open(c + k, r + h);
                     if (!whole) break;
                     ++h;
                 }
                 for (int dr = 0; dr < h; ++dr)
-                    for (int dc = 0; dc < w; ++dc) covered[static_cast<std::size_t>(r + dr) * g.cols() + c + dc] = 1;
+                    for (int dc = 0; dc < w; ++dc)
+                        covered[static_cast<std::size_t>(r + dr) * g.cols() + c + dc] = 1;
                 addFloorRect(doc, c, r, w, h);
             }
         return;
     }
     std::vector<std::size_t> order(rooms.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     auto area = [&](std::size_t i) {
         const Room& rm = rooms[i];
         return (rm.c1 - rm.c0 + 1) * (rm.r1 - rm.r0 + 1);
@@ -515,13 +534,15 @@ bool near(const std::vector<Point>& pts, Point p, double d) {
     return false;
 }
 
-void decorate(const CellGrid& g, MapBuild& b, SeededRandom& rng, const Layout& layout, const DoorPlan& doors, bool cave) {
+void decorate(const CellGrid& g, MapBuild& b, SeededRandom& rng, const Layout& layout, const DoorPlan& doors,
+              bool cave) {
     MapDocument& doc = b.doc;
     const int cols = g.cols(), rows = g.rows();
     std::vector<Cell> edges;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            if (g.isFloor(c, r) && (g.solid(c, r - 1) || g.solid(c + 1, r) || g.solid(c, r + 1) || g.solid(c - 1, r)))
+            if (g.isFloor(c, r) &&
+                (g.solid(c, r - 1) || g.solid(c + 1, r) || g.solid(c, r + 1) || g.solid(c - 1, r)))
                 edges.push_back({c, r});
     shuffle(rng, edges);
 
@@ -611,7 +632,8 @@ DungeonResult generateDungeonMap(const DungeonRequest& request, const AssetLooku
     const bool cave = request.style == "cave";
     const std::string style = cave ? "cave" : "dungeon";
     const double width = std::isnan(request.width) ? 256 : clampValue(roundHalfUp(request.width), 256, 4096);
-    const double height = std::isnan(request.height) ? 256 : clampValue(roundHalfUp(request.height), 256, 4096);
+    const double height =
+        std::isnan(request.height) ? 256 : clampValue(roundHalfUp(request.height), 256, 4096);
 
     DungeonResult result;
     result.doc = newMapDocument(width, height, 48, "top");
@@ -628,7 +650,8 @@ DungeonResult generateDungeonMap(const DungeonRequest& request, const AssetLooku
 
     const DoorPlan doors = cave ? caveDoors(g, rng) : dungeonDoors(g, layout.rooms);
     traceWalls(g, doc, cave, jitter);
-    for (const Wall& w : doors.walls) doc.walls.push_back(w);
+    for (const Wall& w : doors.walls)
+        doc.walls.push_back(w);
     layFloors(g, doc, layout.rooms, cave);
     tintTerrain(g, doc, rng, cave);
 
@@ -650,7 +673,8 @@ DungeonResult generateDungeonMap(const DungeonRequest& request, const AssetLooku
     result.rooms = static_cast<int>(layout.rooms.size());
     result.doors = static_cast<int>(doors.walls.size());
     if (cave)
-        for (const Cell& a : layout.anchors) result.roomCentres.push_back(cellCentre(a.c, a.r));
+        for (const Cell& a : layout.anchors)
+            result.roomCentres.push_back(cellCentre(a.c, a.r));
     else
         for (const Room& rm : layout.rooms) {
             const Cell c = roomCentre(rm);

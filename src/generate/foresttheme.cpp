@@ -11,7 +11,11 @@ void buildForest(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     const Circle camp{0.3 * W, 0.55 * H, 0.2 * std::fmin(W, H)};
 
     paintRoad(b,
-              {{8, 0.78 * H}, {0.22 * W, 0.68 * H}, {0.4 * W, 0.62 * H}, {0.58 * W, 0.56 * H}, {0.78 * W, 0.46 * H},
+              {{8, 0.78 * H},
+               {0.22 * W, 0.68 * H},
+               {0.4 * W, 0.62 * H},
+               {0.58 * W, 0.56 * H},
+               {0.78 * W, 0.46 * H},
                {W - 8, 0.4 * H}},
               74, 0.92, "sendero");
 

@@ -26,7 +26,8 @@ struct Parsed {
 };
 
 // "--name value" or "--name=value"; "-o" is the output file.
-Parsed parseOptions(const std::vector<std::string>& args, std::size_t first, const std::vector<std::string>& known) {
+Parsed parseOptions(const std::vector<std::string>& args, std::size_t first,
+                    const std::vector<std::string>& known) {
     Parsed p;
     for (std::size_t i = first; i < args.size(); ++i) {
         std::string name = args[i], value;
@@ -111,17 +112,12 @@ int save(const std::string& path, const MapDocument& doc, const std::string& nam
     return 0;
 }
 
-const char* kUsage =
-    "Uso:\n"
-    "  generate map -o ARCHIVO --theme ID [--ambient dia|atardecer|noche] [--seed TEXTO]\n"
-    "               [--width N] [--height N] [--density X] [--buildings N]\n"
-    "  generate dungeon -o ARCHIVO [--style dungeon|cave] [--seed TEXTO] [--width N] [--height N]\n"
-    "               [--ambient dia|atardecer|noche]\n";
+const std::string kUsage = std::string("Uso:\n") + kGenerateUsage + "\n";
 
 int generateMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
-    const Parsed p = parseOptions(args, 1,
-                                  {"--output", "--theme", "--ambient", "--seed", "--width", "--height", "--density",
-                                   "--buildings"});
+    const Parsed p = parseOptions(
+        args, 1,
+        {"--output", "--theme", "--ambient", "--seed", "--width", "--height", "--density", "--buildings"});
     if (!p.error.empty()) {
         err << p.error << "\n" << kUsage;
         return 2;
@@ -140,7 +136,8 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
         request.theme = it->second;
     }
     if (!checkAmbient(p, request.ambient, err)) return 2;
-    if (!readNumberOption(p, "--width", request.width, err) || !readNumberOption(p, "--height", request.height, err) ||
+    if (!readNumberOption(p, "--width", request.width, err) ||
+        !readNumberOption(p, "--height", request.height, err) ||
         !readNumberOption(p, "--density", request.density, err) ||
         !readNumberOption(p, "--buildings", request.buildings, err))
         return 2;
@@ -158,8 +155,10 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
     return 0;
 }
 
-int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
-    const Parsed p = parseOptions(args, 1, {"--output", "--style", "--seed", "--width", "--height", "--ambient"});
+int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    bool loadPacks) {
+    const Parsed p =
+        parseOptions(args, 1, {"--output", "--style", "--seed", "--width", "--height", "--ambient"});
     if (!p.error.empty()) {
         err << p.error << "\n" << kUsage;
         return 2;
@@ -177,7 +176,8 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
         request.style = it->second;
     }
     if (!checkAmbient(p, request.ambient, err)) return 2;
-    if (!readNumberOption(p, "--width", request.width, err) || !readNumberOption(p, "--height", request.height, err))
+    if (!readNumberOption(p, "--width", request.width, err) ||
+        !readNumberOption(p, "--height", request.height, err))
         return 2;
     request.seed = seedOption(p);
     if (loadPacks && !preparePacks(err)) return 1;
@@ -199,7 +199,8 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
 
 } // namespace
 
-int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
+int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       bool loadPacks) {
     if (args.empty()) {
         err << kUsage;
         return 2;

@@ -75,7 +75,8 @@ void buildHall(MapBuild& b, SeededRandom& rng, const ThemeInput& in, bool librar
     }
     addDoorTorch(b, hall.walls, "south", "#ffc478", 220);
 
-    const Files props = library ? Files{"libros.svg", "estanteria.svg"} : Files{"barril.svg", "cajon.svg", "saco.svg"};
+    const Files props =
+        library ? Files{"libros.svg", "estanteria.svg"} : Files{"barril.svg", "cajon.svg", "saco.svg"};
     const int count = roundCount(2 + 5 * d);
     for (int k = 0; k < count; ++k) {
         const double x = 90 + randRange(rng, 80, W - 260);

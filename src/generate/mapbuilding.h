@@ -72,8 +72,8 @@ struct NearOptions {
     double doorClear = 84;
 };
 // Tries thirteen fixed offsets around the point; places at the first free one, or nothing.
-bool placeNear(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y, const NearOptions& o,
-               double scaleFactor = 1);
+bool placeNear(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y,
+               const NearOptions& o, double scaleFactor = 1);
 
 struct GroveOptions {
     double margin = 70;
@@ -125,14 +125,17 @@ int scatterShore(MapBuild& b, SeededRandom& rng, const ShoreCurve& shoreX, const
 
 // --- Water -------------------------------------------------------------------------------
 
-void paintPond(MapDocument& doc, double cx, double cy, double rx, double ry, double sand = 28, double wet = 12);
+void paintPond(MapDocument& doc, double cx, double cy, double rx, double ry, double sand = 28,
+               double wet = 12);
 // The sea lies east of the curve; answers the shore points every 26 px.
-std::vector<Point> paintSeaShore(MapDocument& doc, const ShoreCurve& shoreX, double beach = 54, double wet = 20);
+std::vector<Point> paintSeaShore(MapDocument& doc, const ShoreCurve& shoreX, double beach = 54,
+                                 double wet = 20);
 void paintStream(MapDocument& doc, const std::vector<Point>& pts, double width);
 
 // --- Roads and bridges -------------------------------------------------------------------
 
-void paintRoad(MapBuild& b, const std::vector<Point>& pts, double width, double strength, const std::string& tag);
+void paintRoad(MapBuild& b, const std::vector<Point>& pts, double width, double strength,
+               const std::string& tag);
 
 struct WaterSpan {
     double max = 0;
@@ -166,6 +169,7 @@ void addDoorTorch(MapBuild& b, const std::vector<Wall>& roomWalls, const std::st
                   const std::string& colour = "#ffb45e", double radius = 235);
 
 // Furniture layouts: "crypt", "dungeon", "library", "tavern" and "house".
-void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h, const std::string& kind);
+void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h,
+                 const std::string& kind);
 
 } // namespace kalidora

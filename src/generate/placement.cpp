@@ -58,14 +58,16 @@ double roadClearance(const MapAnnotations& notes, double x, double y) {
     return best;
 }
 
-bool doorWithin(const MapAnnotations& notes, double x, double y, double d) { return nearAny(notes.doors, x, y, d); }
+bool doorWithin(const MapAnnotations& notes, double x, double y, double d) {
+    return nearAny(notes.doors, x, y, d);
+}
 
 bool insideRect(const Rect& r, double pad, double x, double y) {
     return x >= r.x - pad && x <= r.x + r.w + pad && y >= r.y - pad && y <= r.y + r.h + pad;
 }
 
-bool placeAsset(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y, double scaleFactor,
-                std::optional<double> rot) {
+bool placeAsset(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y,
+                double scaleFactor, std::optional<double> rot) {
     const std::optional<PlaceableAsset> asset = b.assets ? b.assets(file) : std::nullopt;
     if (!asset) return false;
     MapObject o;
@@ -108,11 +110,11 @@ int scatterProps(MapBuild& b, SeededRandom& rng, const Files& files, int count, 
     return static_cast<int>(placed.size());
 }
 
-bool placeNear(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y, const NearOptions& o,
-               double scaleFactor) {
-    static constexpr double kOffsets[13][2] = {{0, 0},    {42, 0},    {-42, 0}, {0, 42},   {0, -42},
-                                               {72, 46},  {-72, 46},  {66, -50}, {-66, -50}, {120, 0},
-                                               {-120, 0}, {0, 92},    {0, -92}};
+bool placeNear(MapBuild& b, SeededRandom& rng, const std::string& file, double x, double y,
+               const NearOptions& o, double scaleFactor) {
+    static constexpr double kOffsets[13][2] = {{0, 0},    {42, 0},   {-42, 0},  {0, 42},    {0, -42},
+                                               {72, 46},  {-72, 46}, {66, -50}, {-66, -50}, {120, 0},
+                                               {-120, 0}, {0, 92},   {0, -92}};
     const double W = b.doc.width, H = b.doc.height;
     for (const auto& off : kOffsets) {
         const double px = x + off[0], py = y + off[1];

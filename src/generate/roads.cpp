@@ -13,11 +13,14 @@ double length(Point a, Point b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 } // namespace
 
-void paintRoad(MapBuild& b, const std::vector<Point>& pts, double width, double strength, const std::string& tag) {
+void paintRoad(MapBuild& b, const std::vector<Point>& pts, double width, double strength,
+               const std::string& tag) {
     paintStroke(b.doc, 1, pts, 0.55 * width, strength);
     paintStroke(b.doc, 1, pts, 0.36 * width, 0.75 * strength);
     b.notes.roads.push_back({pts, width, tag});
@@ -104,7 +107,8 @@ bool connectDoorToRoad(MapBuild& b, double x, double y, double width) {
         for (std::size_t i = 0; i + 1 < road.pts.size(); ++i) {
             const Point A = road.pts[i], B = road.pts[i + 1];
             const int n = std::max(1, static_cast<int>(std::floor(length(A, B) / 24)));
-            for (int k = 0; k < n; ++k) consider(lerp(A, B, static_cast<double>(k) / n));
+            for (int k = 0; k < n; ++k)
+                consider(lerp(A, B, static_cast<double>(k) / n));
         }
         if (!road.pts.empty()) consider(road.pts.back());
     }

@@ -11,7 +11,8 @@ namespace {
 
 std::string uuidFrom(SeededRandom& rng) {
     std::uint32_t words[4];
-    for (auto& w : words) w = static_cast<std::uint32_t>(rng.next() * 4294967296.0);
+    for (auto& w : words)
+        w = static_cast<std::uint32_t>(rng.next() * 4294967296.0);
     words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u; // version 4
     words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u; // variant 10
     static const char* hex = "0123456789abcdef";
@@ -29,18 +30,25 @@ std::string uuidFrom(SeededRandom& rng) {
 
 void assignStableIds(MapDocument& doc, const std::string& seedString) {
     SeededRandom rng = makeSeededRandom("ids:" + seedString);
-    for (auto& o : doc.objects) o.id = uuidFrom(rng);
-    for (auto& w : doc.walls) w.id = uuidFrom(rng);
-    for (auto& f : doc.floors) f.id = uuidFrom(rng);
-    for (auto& r : doc.roofs) r.id = uuidFrom(rng);
-    for (auto& l : doc.lights) l.id = uuidFrom(rng);
+    for (auto& o : doc.objects)
+        o.id = uuidFrom(rng);
+    for (auto& w : doc.walls)
+        w.id = uuidFrom(rng);
+    for (auto& f : doc.floors)
+        f.id = uuidFrom(rng);
+    for (auto& r : doc.roofs)
+        r.id = uuidFrom(rng);
+    for (auto& l : doc.lights)
+        l.id = uuidFrom(rng);
 }
 
 std::string trimText(const std::string& text) {
     const std::u16string u = toUtf16(text);
     std::size_t a = 0, b = u.size();
-    while (a < b && isUnicodeSpace(u[a])) ++a;
-    while (b > a && isUnicodeSpace(u[b - 1])) --b;
+    while (a < b && isUnicodeSpace(u[a]))
+        ++a;
+    while (b > a && isUnicodeSpace(u[b - 1]))
+        --b;
     if (a == 0 && b == u.size()) return text;
     return fromUtf16(std::u16string_view(u).substr(a, b - a));
 }

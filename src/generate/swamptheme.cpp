@@ -20,7 +20,11 @@ void buildSwamp(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     }
 
     paintRoad(b,
-              {{8, 0.55 * H}, {0.2 * W, 0.5 * H}, {0.4 * W, 0.54 * H}, {0.55 * W, 0.47 * H}, {0.72 * W, 0.5 * H},
+              {{8, 0.55 * H},
+               {0.2 * W, 0.5 * H},
+               {0.4 * W, 0.54 * H},
+               {0.55 * W, 0.47 * H},
+               {0.72 * W, 0.5 * H},
                {W - 8, 0.56 * H}},
               56, 0.9, "paso");
 
@@ -65,7 +69,8 @@ void buildSwamp(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
         reeds.ring = {1.01, 1.13};
         reeds.waterMax = 0.4;
         reeds.roads = reeds.doors = true;
-        ringAround(b, rng, p.x, p.y, p.rx, p.ry, {"p_reed_1.png", "p_reed_2.png"}, roundCount(4 + 4 * d), reeds);
+        ringAround(b, rng, p.x, p.y, p.rx, p.ry, {"p_reed_1.png", "p_reed_2.png"}, roundCount(4 + 4 * d),
+                   reeds);
         RingOptions lilies;
         lilies.ring = {0.2, 0.85};
         lilies.waterMin = 0.8;

@@ -10,10 +10,10 @@ namespace kalidora {
 
 const std::vector<MapTheme>& mapThemes() {
     static const std::vector<MapTheme> themes{
-        {"bosque", "Bosque", "Bosque y aldea", false},         {"aldea", "Aldea", "Bosque y aldea", false},
-        {"mazmorra", "Mazmorra", "Mazmorra y cripta", true},   {"cripta", "Cripta", "Mazmorra y cripta", true},
-        {"costa", "Costa", "Costa y pantano", false},          {"pantano", "Pantano", "Costa y pantano", false},
-        {"taberna", "Taberna", "Interiores", true},            {"biblioteca", "Biblioteca", "Interiores", true},
+        {"bosque", "Bosque", "Bosque y aldea", false},       {"aldea", "Aldea", "Bosque y aldea", false},
+        {"mazmorra", "Mazmorra", "Mazmorra y cripta", true}, {"cripta", "Cripta", "Mazmorra y cripta", true},
+        {"costa", "Costa", "Costa y pantano", false},        {"pantano", "Pantano", "Costa y pantano", false},
+        {"taberna", "Taberna", "Interiores", true},          {"biblioteca", "Biblioteca", "Interiores", true},
     };
     return themes;
 }
@@ -25,7 +25,8 @@ const MapTheme* findMapTheme(const std::string& id) {
 }
 
 const std::vector<MapAmbient>& mapAmbients() {
-    static const std::vector<MapAmbient> ambients{{"dia", "Día"}, {"atardecer", "Atardecer"}, {"noche", "Noche"}};
+    static const std::vector<MapAmbient> ambients{
+        {"dia", "Día"}, {"atardecer", "Atardecer"}, {"noche", "Noche"}};
     return ambients;
 }
 
@@ -67,19 +68,25 @@ ThemedMapResult generateThemedMap(const ThemedMapRequest& request, const AssetLo
     result.doc.ambient = ambientDarkness(r.ambient, interior);
     result.doc.showRoofs = false;
 
-    const std::string seedString = r.seed + ":" + r.theme + ":" + r.ambient + ":" + shortestNumber(r.width) + "x" +
-                                   shortestNumber(r.height) + ":" + shortestNumber(r.density) + ":" +
+    const std::string seedString = r.seed + ":" + r.theme + ":" + r.ambient + ":" + shortestNumber(r.width) +
+                                   "x" + shortestNumber(r.height) + ":" + shortestNumber(r.density) + ":" +
                                    shortestNumber(r.buildings);
     SeededRandom rng = makeSeededRandom(seedString);
     MapBuild build{result.doc, result.annotations, assets};
     const ThemeInput in{r.width, r.height, r.density, static_cast<int>(r.buildings)};
 
-    if (r.theme == "bosque") buildForest(build, rng, in);
-    else if (r.theme == "aldea") buildVillage(build, rng, in);
-    else if (r.theme == "costa") buildCoast(build, rng, in);
-    else if (r.theme == "pantano") buildSwamp(build, rng, in);
-    else if (r.theme == "mazmorra" || r.theme == "cripta") buildVault(build, rng, in, r.theme == "cripta");
-    else if (r.theme == "taberna" || r.theme == "biblioteca") buildHall(build, rng, in, r.theme == "biblioteca");
+    if (r.theme == "bosque")
+        buildForest(build, rng, in);
+    else if (r.theme == "aldea")
+        buildVillage(build, rng, in);
+    else if (r.theme == "costa")
+        buildCoast(build, rng, in);
+    else if (r.theme == "pantano")
+        buildSwamp(build, rng, in);
+    else if (r.theme == "mazmorra" || r.theme == "cripta")
+        buildVault(build, rng, in, r.theme == "cripta");
+    else if (r.theme == "taberna" || r.theme == "biblioteca")
+        buildHall(build, rng, in, r.theme == "biblioteca");
 
     if (theme && !interior) bridgeRoads(build);
     stableSortByKey(result.doc.objects, [](const MapObject& o) { return o.y; });

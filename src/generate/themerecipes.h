@@ -19,6 +19,8 @@ void buildSwamp(MapBuild& b, SeededRandom& rng, const ThemeInput& in);
 void buildVault(MapBuild& b, SeededRandom& rng, const ThemeInput& in, bool crypt);
 void buildHall(MapBuild& b, SeededRandom& rng, const ThemeInput& in, bool library);
 
-inline int roundCount(double v) { return static_cast<int>(roundHalfUp(v)); }
+inline int roundCount(double v) {
+    return static_cast<int>(roundHalfUp(v));
+}
 
 } // namespace kalidora

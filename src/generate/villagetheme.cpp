@@ -11,7 +11,8 @@ void buildVillage(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     const double Y = 0.6 * H;
 
     paintRoad(b, {{8, Y + 20}, {0.3 * W, Y}, {0.6 * W, Y + 10}, {W - 8, Y - 10}}, 82, 1, "calle");
-    paintRoad(b, {{0.62 * W, 8}, {0.62 * W, 0.35 * H}, {0.62 * W, Y}, {0.64 * W, H - 8}}, 52, 0.85, "travesia");
+    paintRoad(b, {{0.62 * W, 8}, {0.62 * W, 0.35 * H}, {0.62 * W, Y}, {0.64 * W, H - 8}}, 52, 0.85,
+              "travesia");
 
     const int n = static_cast<int>(clampValue(in.b, 1, 6));
     const double m = (W - 160) / n;
@@ -76,8 +77,8 @@ void buildVillage(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
     goods.avoid = avoid;
     goods.roads = goods.doors = true;
     goods.minDist = 46;
-    scatterProps(b, rng, {"valla.svg", "carreta.svg", "barril.svg", "cajon.svg", "saco.svg"}, roundCount(8 + 8 * d),
-                 goods);
+    scatterProps(b, rng, {"valla.svg", "carreta.svg", "barril.svg", "cajon.svg", "saco.svg"},
+                 roundCount(8 + 8 * d), goods);
 }
 
 } // namespace kalidora

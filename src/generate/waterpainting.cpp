@@ -7,7 +7,9 @@ namespace kalidora {
 
 namespace {
 
-std::uint8_t byteOf(double v) { return static_cast<std::uint8_t>(clampValue(roundHalfUp(v), 0, 255)); }
+std::uint8_t byteOf(double v) {
+    return static_cast<std::uint8_t>(clampValue(roundHalfUp(v), 0, 255));
+}
 
 struct Cell {
     MapDocument& doc;
@@ -72,7 +74,8 @@ std::vector<Point> paintSeaShore(MapDocument& doc, const ShoreCurve& shoreX, dou
         }
     }
     std::vector<Point> points;
-    for (double y = 14; y < doc.height - 14; y += 26) points.push_back({shoreX(y), y});
+    for (double y = 14; y < doc.height - 14; y += 26)
+        points.push_back({shoreX(y), y});
     return points;
 }
 

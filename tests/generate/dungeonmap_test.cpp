@@ -26,8 +26,10 @@ DungeonResult generate(const std::string& style, const std::string& seed, double
 }
 
 void checkDungeon(const DungeonResult& m, const std::string& what) {
-    for (const std::string& p : mapProblems(m.doc)) ADD_FAILURE() << what << ": " << p;
-    for (const std::string& p : dungeonReachProblems(m)) ADD_FAILURE() << what << ": " << p;
+    for (const std::string& p : mapProblems(m.doc))
+        ADD_FAILURE() << what << ": " << p;
+    for (const std::string& p : dungeonReachProblems(m))
+        ADD_FAILURE() << what << ": " << p;
     EXPECT_GE(m.rooms, 1) << what;
     EXPECT_EQ(m.roomCentres.size(), static_cast<std::size_t>(m.rooms)) << what;
     for (const std::string& p : fileProblems(serializeMap(m.doc, what)))
@@ -127,7 +129,9 @@ TEST(DungeonMap, SameRequestSameFile) {
     }
 }
 
-TEST(DungeonMap, GridOfRequests) { checkGrid(2); }
+TEST(DungeonMap, GridOfRequests) {
+    checkGrid(2);
+}
 
 TEST(DungeonMap, FullGridOfRequests) {
     if (!std::getenv("KALIDORA_GENERATE_FULL_GRID")) GTEST_SKIP() << "set KALIDORA_GENERATE_FULL_GRID=1";

@@ -69,12 +69,16 @@ TEST_F(GenerateCommand, BadArgumentsAreRefusedWithAMessage) {
 }
 
 TEST_F(GenerateCommand, MapRepeatsByteForByte) {
-    const Outcome a = run({"map", "-o", file("a.kmap"), "--theme", "costa", "--seed", "k3f9a0zq", "--ambient", "noche",
-                       "--width", "1600", "--height=1000", "--density", "1.2", "--buildings", "3"});
+    const Outcome a =
+        run({"map", "-o", file("a.kmap"), "--theme", "costa", "--seed", "k3f9a0zq", "--ambient", "noche",
+             "--width", "1600", "--height=1000", "--density", "1.2", "--buildings", "3"});
     ASSERT_EQ(a.code, 0) << a.err;
-    EXPECT_EQ(a.out, "{\"name\":\"Costa nocturna · k3f9a0zq\",\"seed\":\"k3f9a0zq\",\"width\":1600,\"height\":1000}\n");
-    const Outcome b = run({"map", "-o", file("b.kmap"), "--theme", "costa", "--seed", "k3f9a0zq", "--ambient", "noche",
-                       "--width", "1600", "--height", "1000", "--density", "1.2", "--buildings", "3"});
+    EXPECT_EQ(
+        a.out,
+        "{\"name\":\"Costa nocturna · k3f9a0zq\",\"seed\":\"k3f9a0zq\",\"width\":1600,\"height\":1000}\n");
+    const Outcome b =
+        run({"map", "-o", file("b.kmap"), "--theme", "costa", "--seed", "k3f9a0zq", "--ambient", "noche",
+             "--width", "1600", "--height", "1000", "--density", "1.2", "--buildings", "3"});
     ASSERT_EQ(b.code, 0) << b.err;
     const std::string text = readFile(file("a.kmap"));
     EXPECT_EQ(text, readFile(file("b.kmap")));
@@ -82,10 +86,12 @@ TEST_F(GenerateCommand, MapRepeatsByteForByte) {
     EXPECT_EQ(parsed.name, "Costa nocturna · k3f9a0zq");
     EXPECT_EQ(parsed.doc.width, 1600);
     EXPECT_FALSE(parsed.doc.objects.empty());
-    for (const MapObject& o : parsed.doc.objects) EXPECT_EQ(o.key.rfind("demo:", 0), 0u) << o.key;
+    for (const MapObject& o : parsed.doc.objects)
+        EXPECT_EQ(o.key.rfind("demo:", 0), 0u) << o.key;
 
-    const Outcome c = run({"map", "-o", file("c.kmap"), "--theme", "costa", "--seed", "otra", "--ambient", "noche",
-                       "--width", "1600", "--height", "1000", "--density", "1.2", "--buildings", "3"});
+    const Outcome c =
+        run({"map", "-o", file("c.kmap"), "--theme", "costa", "--seed", "otra", "--ambient", "noche",
+             "--width", "1600", "--height", "1000", "--density", "1.2", "--buildings", "3"});
     ASSERT_EQ(c.code, 0);
     EXPECT_NE(text, readFile(file("c.kmap")));
 }
@@ -98,25 +104,28 @@ TEST_F(GenerateCommand, DefaultsAndAFreshSeedThatRepeats) {
     EXPECT_EQ(line["height"], 1280);
     const std::string seed = line["seed"];
     EXPECT_EQ(line["name"], "Aldea · " + seed.substr(0, 8));
-    const Outcome b = run({"map", "-o", file("b.kmap"), "--seed", seed, "--theme", "aldea", "--density", "0.8",
-                       "--buildings", "4"});
+    const Outcome b = run({"map", "-o", file("b.kmap"), "--seed", seed, "--theme", "aldea", "--density",
+                           "0.8", "--buildings", "4"});
     ASSERT_EQ(b.code, 0);
     EXPECT_EQ(readFile(file("a.kmap")), readFile(file("b.kmap")));
 }
 
 TEST_F(GenerateCommand, DungeonsReportRoomsAndDoors) {
-    const Outcome a = run({"dungeon", "-o", file("d.kmap"), "--seed", "cripta", "--width", "100", "--height", "5000"});
+    const Outcome a =
+        run({"dungeon", "-o", file("d.kmap"), "--seed", "cripta", "--width", "100", "--height", "5000"});
     ASSERT_EQ(a.code, 0) << a.err;
     const Json line = Json::parse(a.out);
     std::vector<std::string> keys;
-    for (const auto& [k, v] : line.items()) keys.push_back(k);
+    for (const auto& [k, v] : line.items())
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"name", "seed", "width", "height", "rooms", "doors"}));
     EXPECT_EQ(line["name"], "Mazmorra · cripta");
     EXPECT_EQ(line["width"], 256);
     EXPECT_EQ(line["height"], 4096);
     EXPECT_GE(line["rooms"].get<int>(), 1);
 
-    const Outcome cave = run({"dungeon", "-o", file("c.kmap"), "--style", "cave", "--seed", "x", "--ambient", "noche"});
+    const Outcome cave =
+        run({"dungeon", "-o", file("c.kmap"), "--style", "cave", "--seed", "x", "--ambient", "noche"});
     ASSERT_EQ(cave.code, 0) << cave.err;
     EXPECT_EQ(Json::parse(cave.out)["name"], "Cueva · x");
     const ParsedMap parsed = parseMap(readFile(file("c.kmap")));

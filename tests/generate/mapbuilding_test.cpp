@@ -27,7 +27,8 @@ struct Fixture {
 int countKey(const MapDocument& doc, const std::string& file) {
     int n = 0;
     for (const MapObject& o : doc.objects)
-        if (o.ref.path.size() >= file.size() && o.ref.path.compare(o.ref.path.size() - file.size(), file.size(), file) == 0)
+        if (o.ref.path.size() >= file.size() &&
+            o.ref.path.compare(o.ref.path.size() - file.size(), file.size(), file) == 0)
             ++n;
     return n;
 }
@@ -41,7 +42,8 @@ TEST(MapBuilding, WaterSampleClampsIntoTheMask) {
     struct Case {
         double x, y, water;
     } cases[] = {{0, 0, 1}, {-50, -50, 1}, {1.9, 1.9, 1}, {2, 0, 0}, {399, 299, 0.2}, {5000, 5000, 0.2}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(waterAt(f.doc, c.x, c.y), c.water) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(waterAt(f.doc, c.x, c.y), c.water) << c.x << "," << c.y;
 }
 
 TEST(MapBuilding, RoadClearanceMeasuresToTheRoadEdge) {
@@ -52,7 +54,8 @@ TEST(MapBuilding, RoadClearanceMeasuresToTheRoadEdge) {
     struct Case {
         double x, y, clearance;
     } cases[] = {{50, 30, 20}, {-30, 40, 40}, {150, 0, 40}, {300, 320, 15}, {50, 5, -5}};
-    for (const Case& c : cases) EXPECT_NEAR(roadClearance(notes, c.x, c.y), c.clearance, 1e-3) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_NEAR(roadClearance(notes, c.x, c.y), c.clearance, 1e-3) << c.x << "," << c.y;
 }
 
 TEST(MapBuilding, PlaceAssetFillsTheObjectFromTheEntry) {
@@ -104,11 +107,12 @@ TEST(MapBuilding, PondIsWaterInsideAndSandAround) {
     Fixture f;
     paintPond(f.doc, 800, 600, 200, 120, 28, 12);
     auto at = [&](int k, double x, double y) {
-        return f.doc.masks[k][static_cast<std::size_t>(y / 2) * f.doc.maskW + static_cast<std::size_t>(x / 2)];
+        return f.doc
+            .masks[k][static_cast<std::size_t>(y / 2) * f.doc.maskW + static_cast<std::size_t>(x / 2)];
     };
     EXPECT_EQ(at(2, 801, 601), 255);
     EXPECT_EQ(at(0, 801, 601), 0);
-    EXPECT_EQ(at(1, 801, 601), 0); // far from the rim: no mud
+    EXPECT_EQ(at(1, 801, 601), 0);         // far from the rim: no mud
     EXPECT_EQ(at(1, 801, 601 - 125), 255); // the sand ring just outside
     EXPECT_EQ(at(2, 801, 601 - 125), 0);
     EXPECT_EQ(at(0, 801, 400), 255); // beyond the sand: untouched grass
@@ -116,15 +120,17 @@ TEST(MapBuilding, PondIsWaterInsideAndSandAround) {
 
 TEST(MapBuilding, SeaShoreFloodsTheEastAndAnswersItsPoints) {
     Fixture f(1200, 900);
-    const auto points = paintSeaShore(f.doc, [](double) { return 600.0; }, 54, 20);
+    const auto points = paintSeaShore(
+        f.doc, [](double) { return 600.0; }, 54, 20);
     auto at = [&](int k, double x, double y) {
-        return f.doc.masks[k][static_cast<std::size_t>(y / 2) * f.doc.maskW + static_cast<std::size_t>(x / 2)];
+        return f.doc
+            .masks[k][static_cast<std::size_t>(y / 2) * f.doc.maskW + static_cast<std::size_t>(x / 2)];
     };
     EXPECT_EQ(at(2, 900, 450), 255);
     EXPECT_EQ(at(0, 900, 450), 0);
     EXPECT_EQ(at(1, 580, 450), 255); // beach
     EXPECT_EQ(at(0, 200, 450), 255); // inland grass untouched
-    ASSERT_EQ(points.size(), 34u);  // y = 14, 40, ... below 886
+    ASSERT_EQ(points.size(), 34u);   // y = 14, 40, ... below 886
     EXPECT_DOUBLE_EQ(points.front().y, 14);
     EXPECT_DOUBLE_EQ(points.back().y, 872);
 }
@@ -226,7 +232,8 @@ TEST(MapBuilding, RingsAskedToStandInWaterFindIt) {
     lilies.waterMin = 0.75;
     SeededRandom rng(5);
     EXPECT_GT(ringAround(f.b, rng, 800, 600, 260, 180, {"p_waterlilies.png"}, 6, lilies), 0);
-    for (const MapObject& o : f.doc.objects) EXPECT_GE(waterAt(f.doc, o.x, o.y), 0.75);
+    for (const MapObject& o : f.doc.objects)
+        EXPECT_GE(waterAt(f.doc, o.x, o.y), 0.75);
 }
 
 TEST(MapBuilding, ScattersKeepTheirDistancesAndClearances) {

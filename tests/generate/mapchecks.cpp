@@ -14,7 +14,9 @@ bool finite(std::initializer_list<double> values) {
     return true;
 }
 
-std::string where(double x, double y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string where(double x, double y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ std::vector<std::string> mapProblems(const MapDocument& doc) {
     auto onMap = [&](double x, double y) { return x >= 0 && y >= 0 && x <= W && y <= H; };
     std::set<std::string> ids;
     auto id = [&](const std::string& v, const char* what) {
-        if (v.empty() || !ids.insert(v).second) problems.push_back(std::string("repeated or empty id in ") + what);
+        if (v.empty() || !ids.insert(v).second)
+            problems.push_back(std::string("repeated or empty id in ") + what);
     };
     for (const MapObject& o : doc.objects) {
         id(o.id, "objects");
@@ -40,13 +43,15 @@ std::vector<std::string> mapProblems(const MapDocument& doc) {
     }
     for (const Wall& w : doc.walls) {
         id(w.id, "walls");
-        if (!finite({w.x1, w.y1, w.x2, w.y2, w.thickness})) problems.push_back("wall with a non-finite number");
+        if (!finite({w.x1, w.y1, w.x2, w.y2, w.thickness}))
+            problems.push_back("wall with a non-finite number");
         if (!onMap(w.x1, w.y1) || !onMap(w.x2, w.y2))
             problems.push_back("wall off the map from " + where(w.x1, w.y1) + " to " + where(w.x2, w.y2));
     }
     for (const Floor& f : doc.floors) {
         id(f.id, "floors");
-        if (!finite({f.x, f.y, f.w, f.h, f.rot.value_or(0)})) problems.push_back("floor with a non-finite number");
+        if (!finite({f.x, f.y, f.w, f.h, f.rot.value_or(0)}))
+            problems.push_back("floor with a non-finite number");
         if (!onMap(f.x + f.w / 2, f.y + f.h / 2)) problems.push_back("floor centred off the map");
     }
     for (const Roof& r : doc.roofs) {
@@ -55,7 +60,8 @@ std::vector<std::string> mapProblems(const MapDocument& doc) {
     }
     if (!std::isfinite(doc.ambient)) problems.push_back("non-finite ambient");
     for (const auto& m : doc.masks)
-        if (m.size() != static_cast<std::size_t>(doc.maskW) * doc.maskH) problems.push_back("mask of the wrong size");
+        if (m.size() != static_cast<std::size_t>(doc.maskW) * doc.maskH)
+            problems.push_back("mask of the wrong size");
     return problems;
 }
 
@@ -72,9 +78,11 @@ std::vector<std::string> fileProblems(const std::string& text) {
         const Json* v = stack.back();
         stack.pop_back();
         if (v->is_null()) problems.push_back("a null in the file");
-        if (v->is_number_float() && !std::isfinite(v->get<double>())) problems.push_back("a non-finite number");
+        if (v->is_number_float() && !std::isfinite(v->get<double>()))
+            problems.push_back("a non-finite number");
         if (v->is_structured())
-            for (const auto& child : *v) stack.push_back(&child);
+            for (const auto& child : *v)
+                stack.push_back(&child);
     }
     return problems;
 }
@@ -91,7 +99,8 @@ bool wallsClose(const MapDocument& doc, const Rect& r) {
     for (const Edge& e : edges) {
         std::vector<std::pair<double, double>> pieces;
         for (const Wall& w : doc.walls) {
-            const bool onLine = e.horizontal ? (w.y1 == e.at && w.y2 == e.at) : (w.x1 == e.at && w.x2 == e.at);
+            const bool onLine =
+                e.horizontal ? (w.y1 == e.at && w.y2 == e.at) : (w.x1 == e.at && w.x2 == e.at);
             if (!onLine) continue;
             const double a = e.horizontal ? std::min(w.x1, w.x2) : std::min(w.y1, w.y2);
             const double b = e.horizontal ? std::max(w.x1, w.x2) : std::max(w.y1, w.y2);
@@ -126,7 +135,8 @@ std::vector<std::string> dungeonReachProblems(const DungeonResult& result) {
     };
     const int cols = std::max(g.cols, doc.width / 48 + 1), rows = std::max(g.rows, doc.height / 48 + 1);
     std::vector<char> seen(static_cast<std::size_t>(cols) * rows, 0);
-    const int c0 = static_cast<int>(std::floor(result.spawn.x / 48)), r0 = static_cast<int>(std::floor(result.spawn.y / 48));
+    const int c0 = static_cast<int>(std::floor(result.spawn.x / 48)),
+              r0 = static_cast<int>(std::floor(result.spawn.y / 48));
     if (!g.isFloor(c0, r0)) problems.push_back("the spawn is not on the floor");
     std::vector<std::pair<int, int>> queue{{c0, r0}};
     seen[static_cast<std::size_t>(r0) * cols + c0] = 1;
@@ -152,7 +162,8 @@ std::vector<std::string> dungeonReachProblems(const DungeonResult& result) {
     for (const Point& p : result.roomCentres) {
         const int c = static_cast<int>(std::floor(p.x / 48)), r = static_cast<int>(std::floor(p.y / 48));
         if (!seen[static_cast<std::size_t>(r) * cols + c])
-            problems.push_back("room at cell " + std::to_string(c) + ", " + std::to_string(r) + " out of reach");
+            problems.push_back("room at cell " + std::to_string(c) + ", " + std::to_string(r) +
+                               " out of reach");
     }
     return problems;
 }

@@ -29,7 +29,8 @@ ThemedMapResult generate(const std::string& theme, const std::string& seed, doub
 
 int countDoors(const MapDocument& doc) {
     int n = 0;
-    for (const Wall& w : doc.walls) n += w.isDoor();
+    for (const Wall& w : doc.walls)
+        n += w.isDoor();
     return n;
 }
 
@@ -43,7 +44,8 @@ bool hasBridge(const MapDocument& doc) {
 std::vector<std::string> closedRoomProblems(const ThemedMapResult& m, bool interior) {
     std::vector<std::string> problems;
     for (const Roof& r : m.doc.roofs)
-        if (!wallsClose(m.doc, {r.x + 20, r.y + 20, r.w - 40, r.h - 40})) problems.push_back("a house is open");
+        if (!wallsClose(m.doc, {r.x + 20, r.y + 20, r.w - 40, r.h - 40}))
+            problems.push_back("a house is open");
     if (interior && !m.doc.floors.empty()) {
         const Floor& hall = m.doc.floors[0];
         if (!wallsClose(m.doc, {hall.x, hall.y, hall.w, hall.h})) problems.push_back("the hall is open");
@@ -65,17 +67,20 @@ void checkGrid(int seeds) {
                             // The large maps are the slow ones: the short grid gives them one seed
                             // and one ambient per combination, turning through the ambients.
                             const bool large = size[0] > 2000;
-                            if (large && seeds < 20 && (s > 0 || ambientTurn() != &ambient - &mapAmbients()[0]))
+                            if (large && seeds < 20 &&
+                                (s > 0 || ambientTurn() != &ambient - &mapAmbients()[0]))
                                 continue;
                             const std::string seed = "grid" + std::to_string(s);
                             const ThemedMapResult m =
                                 generate(theme.id, seed, size[0], size[1], density, buildings, ambient.id);
-                            const std::string what = m.name + " " + std::to_string(density) + " " +
-                                                     std::to_string(buildings);
-                            for (const std::string& p : mapProblems(m.doc)) ADD_FAILURE() << what << ": " << p;
+                            const std::string what =
+                                m.name + " " + std::to_string(density) + " " + std::to_string(buildings);
+                            for (const std::string& p : mapProblems(m.doc))
+                                ADD_FAILURE() << what << ": " << p;
                             for (const std::string& p : closedRoomProblems(m, theme.interior))
                                 ADD_FAILURE() << what << ": " << p;
-                            // Writing and reading back a 4096 px map is slow; once per theme and size is enough.
+                            // Writing and reading back a 4096 px map is slow; once per theme and size is
+                            // enough.
                             if (!large || density > 1)
                                 for (const std::string& p : fileProblems(serializeMap(m.doc, m.name)))
                                     ADD_FAILURE() << what << ": " << p;
@@ -159,7 +164,7 @@ TEST(ThemedMap, BuildingCounts) {
         double buildings;
         int min, max;
     } cases[] = {
-        {"bosque", 0, 0, 0}, {"bosque", 1, 0, 0}, {"bosque", 3, 2, 2}, {"bosque", 6, 2, 2},
+        {"bosque", 0, 0, 0}, {"bosque", 1, 0, 0}, {"bosque", 3, 2, 2},  {"bosque", 6, 2, 2},
         {"aldea", 0, 1, 1},  {"aldea", 6, 6, 6},  {"pantano", 0, 0, 0}, {"pantano", 6, 0, 1},
         {"costa", 0, 0, 1},  {"costa", 6, 0, 4},
     };
@@ -174,7 +179,8 @@ TEST(ThemedMap, BuildingCounts) {
     const double street = 0.6 * 1280;
     for (std::size_t i = 0; i < village.doc.roofs.size(); ++i)
         EXPECT_EQ(village.doc.roofs[i].y + 20 < street, i % 2 == 0) << i;
-    for (const Point& door : village.annotations.doors) EXPECT_GT(door.x, 0);
+    for (const Point& door : village.annotations.doors)
+        EXPECT_GT(door.x, 0);
     EXPECT_EQ(village.annotations.doors.size(), 6u);
 }
 
@@ -184,14 +190,17 @@ TEST(ThemedMap, InteriorPlans) {
         const char* theme;
         double buildings;
         int doors;
-    } cases[] = {{"mazmorra", 0, 1}, {"mazmorra", 1, 1}, {"cripta", 3, 3}, {"cripta", 5, 4}, {"mazmorra", 6, 4}};
-    for (const Case& c : cases) EXPECT_EQ(countDoors(generate(c.theme, "plan", 1920, 1280, 0.8, c.buildings).doc), c.doors);
+    } cases[] = {
+        {"mazmorra", 0, 1}, {"mazmorra", 1, 1}, {"cripta", 3, 3}, {"cripta", 5, 4}, {"mazmorra", 6, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(countDoors(generate(c.theme, "plan", 1920, 1280, 0.8, c.buildings).doc), c.doors);
 
     // Lamps hang along the north wall: four in the tavern, five in the library, whatever the count.
     for (double buildings : {0.0, 6.0}) {
         auto lamps = [](const MapDocument& doc) {
             int n = 0;
-            for (const Light& l : doc.lights) n += l.y == 170;
+            for (const Light& l : doc.lights)
+                n += l.y == 170;
             return n;
         };
         EXPECT_EQ(lamps(generate("taberna", "luz", 1920, 1280, 0.8, buildings).doc), 4);
@@ -215,11 +224,13 @@ TEST(ThemedMap, ExteriorsRecordTheirRoadsAndPlaces) {
         EXPECT_EQ(m.annotations.theme, c.theme);
         for (const std::string& tag : c.tags) {
             bool found = false;
-            for (const AnnotatedRoad& r : m.annotations.roads) found |= r.tag == tag;
+            for (const AnnotatedRoad& r : m.annotations.roads)
+                found |= r.tag == tag;
             EXPECT_TRUE(found) << c.theme << " " << tag;
         }
         std::vector<std::string> kinds;
-        for (const PointOfInterest& p : m.annotations.pois) kinds.push_back(p.kind);
+        for (const PointOfInterest& p : m.annotations.pois)
+            kinds.push_back(p.kind);
         EXPECT_EQ(kinds, c.pois) << c.theme;
         EXPECT_EQ(m.annotations.shore.has_value(), std::string(c.theme) == "costa");
     }
@@ -235,7 +246,9 @@ TEST(ThemedMap, WithoutPackImagesMapsStillGenerate) {
     EXPECT_TRUE(mapProblems(m.doc).empty());
 }
 
-TEST(ThemedMap, GridOfRequests) { checkGrid(2); }
+TEST(ThemedMap, GridOfRequests) {
+    checkGrid(2);
+}
 
 // KALIDORA_GENERATE_FULL_GRID=1 runs 20 seeds per combination (minutes).
 TEST(ThemedMap, FullGridOfRequests) {
