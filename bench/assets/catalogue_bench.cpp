@@ -42,7 +42,8 @@ QByteArray photoJpeg() {
         for (int i = 0; i < 400; ++i) {
             p.setBrush(QColor(rng.bounded(256), rng.bounded(256), rng.bounded(256), 120));
             p.setPen(Qt::NoPen);
-            p.drawEllipse(QPointF(rng.bounded(2048), rng.bounded(2048)), rng.bounded(10, 160), rng.bounded(10, 160));
+            p.drawEllipse(QPointF(rng.bounded(2048), rng.bounded(2048)), rng.bounded(10, 160),
+                          rng.bounded(10, 160));
         }
         p.end();
         for (int y = 0; y < 2048; ++y) {
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
         std::printf("loadDemo: 1 worker %.1f ms, 6 workers %.1f ms, speed-up %.2fx\n", g_meanMs["load1"],
                     g_meanMs["load6"], g_meanMs["load1"] / g_meanMs["load6"]);
     if (g_meanMs.count("decode") && g_meanMs.count("prepare"))
-        std::printf("2048 px photo: decode %.1f ms, prepare %.1f ms, ratio %.2f (target <= 1.5)\n", g_meanMs["decode"],
-                    g_meanMs["prepare"], g_meanMs["prepare"] / g_meanMs["decode"]);
+        std::printf("2048 px photo: decode %.1f ms, prepare %.1f ms, ratio %.2f (target <= 1.5)\n",
+                    g_meanMs["decode"], g_meanMs["prepare"], g_meanMs["prepare"] / g_meanMs["decode"]);
     return 0;
 }

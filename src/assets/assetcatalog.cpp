@@ -33,9 +33,8 @@ constexpr int kFolderWorkers = 4;
 constexpr const char* kEmbeddedDemoRoot = ":/demo-assets/";
 
 std::string stemOf(const std::string& fileName) {
-    std::string base = fileName.substr(fileName.find_last_of("/\\") == std::string::npos
-                                           ? 0
-                                           : fileName.find_last_of("/\\") + 1);
+    std::string base = fileName.substr(
+        fileName.find_last_of("/\\") == std::string::npos ? 0 : fileName.find_last_of("/\\") + 1);
     const auto dot = base.rfind('.');
     if (dot != std::string::npos && dot > 0) base.erase(dot);
     return base;
@@ -91,7 +90,7 @@ bool isNetworkLocation(const std::string& path) {
 }
 
 std::string packPrefixGroup(const std::string& fileName) {
-    static const char* const kPrefixes[] = {"p2_dungeon_", "p2_farm_", "p2_library_", "p_",    "rocks_",
+    static const char* const kPrefixes[] = {"p2_dungeon_", "p2_farm_", "p2_library_", "p_",     "rocks_",
                                             "cave_",       "stone_",   "magic_",      "house_", "coin_",
                                             "crystal",     "pin",      "suspension_"};
     const std::string name = lastComponent(fileName);
@@ -197,7 +196,8 @@ struct AssetCatalog::Impl {
         flight.promise->addResult(outcome.image);
         flight.promise->finish();
         if (outcome.image) emit self->entryPrepared(QString::fromStdString(key));
-        for (auto& waiter : flight.waiters) waiter();
+        for (auto& waiter : flight.waiters)
+            waiter();
     }
 
     std::shared_ptr<Batch> startBatch(std::vector<std::string> keys, int workers, bool reportsProgress,
@@ -212,7 +212,8 @@ struct AssetCatalog::Impl {
         const int n = std::max(1, std::min(workers, batch->total));
         batch->running = batch->total == 0 ? 0 : n;
         if (batch->total == 0) batch->promise->finish();
-        for (int i = 0; i < batch->running; ++i) runWorker(batch);
+        for (int i = 0; i < batch->running; ++i)
+            runWorker(batch);
         return batch;
     }
 
@@ -246,19 +247,29 @@ AssetCatalog::AssetCatalog(QObject* parent) : QObject(parent), d(std::make_uniqu
     d->pool.setMaxThreadCount(std::max(kPackWorkers + kFolderWorkers + 2, QThread::idealThreadCount()));
 }
 
-AssetCatalog::~AssetCatalog() { d->pool.waitForDone(); }
+AssetCatalog::~AssetCatalog() {
+    d->pool.waitForDone();
+}
 
 AssetCatalog& AssetCatalog::instance() {
     static AssetCatalog catalog;
     return catalog;
 }
 
-const std::vector<AssetEntry>& AssetCatalog::list() const { return d->entries; }
+const std::vector<AssetEntry>& AssetCatalog::list() const {
+    return d->entries;
+}
 
-void AssetCatalog::setDemoRoot(const std::string& root) { d->demoRoot = root; }
-const std::string& AssetCatalog::demoRoot() const { return d->demoRoot; }
+void AssetCatalog::setDemoRoot(const std::string& root) {
+    d->demoRoot = root;
+}
+const std::string& AssetCatalog::demoRoot() const {
+    return d->demoRoot;
+}
 
-const AssetEntry* AssetCatalog::get(const std::string& key) const { return d->find(key); }
+const AssetEntry* AssetCatalog::get(const std::string& key) const {
+    return d->find(key);
+}
 
 PreparedImagePtr AssetCatalog::loaded(const std::string& key) const {
     auto it = d->prepared.find(key);
@@ -270,13 +281,16 @@ const AssetEntry* AssetCatalog::findByFile(const std::string& fileName) const {
     for (const auto& e : d->entries) {
         if (e.ref.kind != "demo") continue;
         const std::string& p = e.ref.path;
-        if (p == fileName || (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0))
+        if (p == fileName ||
+            (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0))
             return &e;
     }
     return nullptr;
 }
 
-LoadProgress AssetCatalog::progress() const { return d->progress; }
+LoadProgress AssetCatalog::progress() const {
+    return d->progress;
+}
 
 QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> progress, int workers) {
     for (const auto& pack : kDemoPacks) {
@@ -316,17 +330,19 @@ QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> pr
     }
     std::vector<std::string> keys;
     keys.reserve(d->entries.size());
-    for (const auto& e : d->entries) keys.push_back(e.key);
+    for (const auto& e : d->entries)
+        keys.push_back(e.key);
     const int n = workers > 0 ? workers : kPackWorkers;
     d->progress = {0, int(keys.size())};
     auto batch = d->startBatch(std::move(keys), n, true, std::move(progress));
     return batch->promise->future();
 }
 
-const std::vector<AssetEntry>& AssetCatalog::loadDemoBlocking(std::function<void(int done, int total)> progress,
-                                                              int workers) {
+const std::vector<AssetEntry>&
+AssetCatalog::loadDemoBlocking(std::function<void(int done, int total)> progress, int workers) {
     QFuture<void> done = loadDemo(std::move(progress), workers);
-    while (!done.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return d->entries;
 }
 
@@ -352,7 +368,9 @@ std::string AssetCatalog::preparationError(const std::string& key) const {
     return it == d->errors.end() ? std::string() : it->second;
 }
 
-bool AssetCatalog::preparing(const std::string& key) const { return d->inFlight.count(key) > 0; }
+bool AssetCatalog::preparing(const std::string& key) const {
+    return d->inFlight.count(key) > 0;
+}
 
 QImage AssetCatalog::thumbnail(const std::string& key) const {
     if (auto image = loaded(key)) return QImage::fromData(image->thumb, "png");
@@ -363,7 +381,8 @@ QImage AssetCatalog::thumbnail(const std::string& key) const {
     return decodePicture(file.readAll(), imageFormatForType(imageTypeForFile(entry->url)), kThumbMaxSide);
 }
 
-std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hits, const std::string& defaultTag) {
+std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hits,
+                                                 const std::string& defaultTag) {
     std::vector<AssetEntry> added;
     std::vector<std::string> toPrepare;
     for (const ScanHit& hit : hits) {
@@ -379,7 +398,8 @@ std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hit
         entry.ref = ref;
         entry.key = key;
         entry.meta = hit.meta ? parseSideRecord(*hit.meta) : AssetMeta{};
-        entry.name = entry.meta.name && !entry.meta.name->empty() ? *entry.meta.name : displayNameFromFile(hit.name);
+        entry.name =
+            entry.meta.name && !entry.meta.name->empty() ? *entry.meta.name : displayNameFromFile(hit.name);
         if (entry.name.empty()) entry.name = "objeto";
         entry.tags = entry.meta.tags ? *entry.meta.tags : std::vector<std::string>{defaultTag};
         entry.source = "user";

@@ -25,7 +25,7 @@ struct AssetMeta {
     std::optional<std::array<double, 2>> anchor;
     std::optional<double> scale;
     std::optional<bool> keyWhite;
-    std::optional<std::string> name;            // disk images: from the side file
+    std::optional<std::string> name;              // disk images: from the side file
     std::optional<std::vector<std::string>> tags; // disk images: from the side file
 };
 
@@ -33,7 +33,8 @@ struct AssetEntry {
     std::string key;
     std::string name;
     AssetRef ref;
-    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail ("data:image/png;base64,...")
+    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail
+                       // ("data:image/png;base64,...")
     std::vector<std::string> tags;
     AssetMeta meta;
     std::string source; // "topdown", "studio", "pack" or "user"
@@ -128,8 +129,8 @@ bool isNetworkLocation(const std::string& path);
 std::string packPrefixGroup(const std::string& fileName);
 
 // Places a built-in pack image as an object; false when the entry is missing or not prepared yet.
-bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
-                     bool mirrored = false, AssetCatalog* catalog = nullptr);
+bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y,
+                     double scaleFactor = 1, bool mirrored = false, AssetCatalog* catalog = nullptr);
 bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
                     bool mirrored = false, double rotation = 0, AssetCatalog* catalog = nullptr);
 

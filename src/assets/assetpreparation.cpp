@@ -13,14 +13,22 @@ namespace kalidora {
 
 namespace {
 
-inline int minChannel(QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}); }
+inline int minChannel(QRgb p) {
+    return std::min({qRed(p), qGreen(p), qBlue(p)});
+}
 
-bool isPremultiplied(const QImage& img) { return img.format() == QImage::Format_ARGB32_Premultiplied; }
+bool isPremultiplied(const QImage& img) {
+    return img.format() == QImage::Format_ARGB32_Premultiplied;
+}
 
 // The straight colour of a pixel, as a pixel read-back gives it.
-inline QRgb straight(QRgb p, bool premultiplied) { return premultiplied ? qUnpremultiply(p) : p; }
+inline QRgb straight(QRgb p, bool premultiplied) {
+    return premultiplied ? qUnpremultiply(p) : p;
+}
 
-const QRgb* row(const QImage& img, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y)); }
+const QRgb* row(const QImage& img, int y) {
+    return reinterpret_cast<const QRgb*>(img.constScanLine(y));
+}
 
 // Alpha for each possible min(R, G, B): the further from white, the more opaque.
 const std::array<int, 256>& keyTable() {
@@ -99,10 +107,12 @@ QRect contentRect(const QImage& argb) {
         return false;
     };
     int top = 0;
-    while (top < h && !rowHasContent(top)) ++top;
+    while (top < h && !rowHasContent(top))
+        ++top;
     if (top == h) return whole;
     int bottom = h - 1;
-    while (bottom > top && !rowHasContent(bottom)) --bottom;
+    while (bottom > top && !rowHasContent(bottom))
+        --bottom;
     int left = w, right = -1;
     for (int y = top; y <= bottom; ++y) {
         const QRgb* r = row(argb, y);

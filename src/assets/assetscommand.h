@@ -21,11 +21,12 @@ std::string writeContactSheet(const AssetCatalog& catalog, const std::string& pa
 // assets [--folder DIR] [--sheet FILE.png]: prints a JSON summary; 0 when every entry is prepared,
 // 1 when something failed (listed in the summary) or a file could not be written, 2 on bad usage.
 int runAssetsCommand(const std::vector<std::string>& args);
-inline constexpr const char* kAssetsUsage =
-    "assets [--folder CARPETA] [--sheet ARCHIVO.png]   prepara los paquetes (y una carpeta) y resume el catálogo";
+inline constexpr const char* kAssetsUsage = "assets [--folder CARPETA] [--sheet ARCHIVO.png]   prepara los "
+                                            "paquetes (y una carpeta) y resume el catálogo";
 
 // sample -o FILE [--name TEXT]: writes "Aldea de ejemplo" as a map file.
 int runSampleCommand(const std::vector<std::string>& args);
-inline constexpr const char* kSampleUsage = "sample -o ARCHIVO                    escribe la aldea de ejemplo";
+inline constexpr const char* kSampleUsage =
+    "sample -o ARCHIVO                    escribe la aldea de ejemplo";
 
 } // namespace kalidora

@@ -26,7 +26,8 @@ void setError(std::string* error, const char* text) {
 // Size on the longer side brought down to maxSide, never below one pixel.
 QSize fittedSize(QSizeF natural, int maxSide) {
     const double f = maxSide > 0 ? std::min(1.0, maxSide / std::max(natural.width(), natural.height())) : 1.0;
-    return {std::max(1, int(roundHalfUp(natural.width() * f))), std::max(1, int(roundHalfUp(natural.height() * f)))};
+    return {std::max(1, int(roundHalfUp(natural.width() * f))),
+            std::max(1, int(roundHalfUp(natural.height() * f)))};
 }
 
 bool withinLimits(std::int64_t w, std::int64_t h, std::int64_t sideLimit) {

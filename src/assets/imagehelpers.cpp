@@ -13,8 +13,12 @@ namespace kalidora {
 
 namespace {
 
-unsigned byteAt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-unsigned be16(std::string_view b, std::size_t i) { return (byteAt(b, i) << 8) | byteAt(b, i + 1); }
+unsigned byteAt(std::string_view b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]);
+}
+unsigned be16(std::string_view b, std::size_t i) {
+    return (byteAt(b, i) << 8) | byteAt(b, i + 1);
+}
 std::uint32_t be32(std::string_view b, std::size_t i) {
     return (std::uint32_t(byteAt(b, i)) << 24) | (std::uint32_t(byteAt(b, i + 1)) << 16) |
            (std::uint32_t(byteAt(b, i + 2)) << 8) | std::uint32_t(byteAt(b, i + 3));
@@ -81,7 +85,9 @@ std::optional<PixelSize> imageSize(std::string_view bytes) {
     return jpegSize(bytes);
 }
 
-std::string toBase64(std::string_view bytes) { return base64Encode(bytes); }
+std::string toBase64(std::string_view bytes) {
+    return base64Encode(bytes);
+}
 
 std::optional<std::string> dataAddressType(std::string_view text) {
     if (text.substr(0, 5) != "data:") return std::nullopt;

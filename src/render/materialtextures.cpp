@@ -29,7 +29,9 @@ Rgb mix(const Rgb& a, const Rgb& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-std::uint8_t storeChannel(double v) { return static_cast<std::uint8_t>(roundHalfUp(clampValue(v, 0, 255))); }
+std::uint8_t storeChannel(double v) {
+    return static_cast<std::uint8_t>(roundHalfUp(clampValue(v, 0, 255)));
+}
 
 void store(ImageData& data, int x, int y, const Rgb& c) {
     std::uint8_t* p = data.pixel(x, y);
@@ -40,15 +42,20 @@ void store(ImageData& data, int x, int y, const Rgb& c) {
 }
 
 // Channels written as "(channels truncated)": the integer part of each.
-int truncated(double v) { return static_cast<int>(v); }
+int truncated(double v) {
+    return static_cast<int>(v);
+}
 
-Surface newSurface(int w, int h) { return Surface(w, h, SurfaceOptions{.willReadFrequently = true}); }
+Surface newSurface(int w, int h) {
+    return Surface(w, h, SurfaceOptions{.willReadFrequently = true});
+}
 
 // Every pixel from a function of its position, written straight into the surface.
 void fillPixels(Surface& s, const std::function<Rgb(int, int)>& colourAt) {
     ImageData data = Surface::createImageData(s.width(), s.height());
     for (int y = 0; y < data.height; ++y)
-        for (int x = 0; x < data.width; ++x) store(data, x, y, colourAt(x, y));
+        for (int x = 0; x < data.width; ++x)
+            store(data, x, y, colourAt(x, y));
     s.putImageData(data, 0, 0);
 }
 
@@ -185,7 +192,8 @@ QImage wallStone() {
         const double y0 = 32 * row, shift = 32 * row;
         for (int i = -1; i <= 4; ++i) {
             const double x0 = 64 * i + shift;
-            const int cr = truncated(120 + 30 * r()), cg = truncated(116 + 26 * r()), cb = truncated(106 + 24 * r());
+            const int cr = truncated(120 + 30 * r()), cg = truncated(116 + 26 * r()),
+                      cb = truncated(106 + 24 * r());
             s.setFillStyle(cssRgba(cr, cg, cb, 0.34));
             s.fillRect(x0 + 2, y0 + 2, 60, 28);
             s.setStrokeStyle("rgba(42,40,36,0.65)");
@@ -213,7 +221,8 @@ QImage wallWood() {
         s.setLineWidth(1.5);
         line(s, 0, y0 + 0.5, 256, y0 + 0.5);
         for (int g = 0; g < 18; ++g) {
-            const int cr = truncated(58 + 30 * r()), cg = truncated(36 + 20 * r()), cb = truncated(20 + 14 * r());
+            const int cr = truncated(58 + 30 * r()), cg = truncated(36 + 20 * r()),
+                      cb = truncated(20 + 14 * r());
             s.setStrokeStyle(cssRgba(cr, cg, cb, 0.08 + 0.12 * r()));
             s.setLineWidth(0.8 + r());
             const double yb = y0 + 2 + 12 * r();
@@ -238,7 +247,8 @@ QImage wallPlaster() {
     s.setFillStyle("rgba(92,63,38,0.85)");
     s.fillRect(0, 0, 256, 7);
     s.fillRect(0, 57, 256, 7);
-    for (int x : {0, 124, 248}) s.fillRect(x, 0, 8, 64);
+    for (int x : {0, 124, 248})
+        s.fillRect(x, 0, 8, 64);
     s.setFillStyle("rgba(255,246,220,0.16)");
     s.fillRect(0, 7, 256, 3);
     return s.image();
@@ -258,7 +268,8 @@ QImage doorWood() {
     s.fillRect(0, 47, 128, 7);
     s.setFillStyle("rgba(180,190,200,0.35)");
     for (int row : {11, 48})
-        for (int x = 6; x < 128; x += 14) s.fillRect(x, row, 2, 5);
+        for (int x = 6; x < 128; x += 14)
+            s.fillRect(x, row, 2, 5);
     s.setFillStyle("#c9a24a");
     s.beginPath();
     s.arc(108, 32, 4, 0, 2 * kPi);
@@ -286,7 +297,8 @@ QImage floorWood() {
             line(s, x, y0, x, y0 + 32);
         }
         for (int g = 0; g < 24; ++g) {
-            const int cr = truncated(70 + 30 * r()), cg = truncated(44 + 22 * r()), cb = truncated(22 + 14 * r());
+            const int cr = truncated(70 + 30 * r()), cg = truncated(44 + 22 * r()),
+                      cb = truncated(22 + 14 * r());
             s.setStrokeStyle(cssRgba(cr, cg, cb, 0.06 + 0.1 * r()));
             s.setLineWidth(0.8 + r());
             const double yb = y0 + 3 + 26 * r();
@@ -305,7 +317,8 @@ QImage floorStone() {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             const double x0 = 64 * col, y0 = 64 * row;
-            const int cr = truncated(118 + 30 * r()), cg = truncated(114 + 26 * r()), cb = truncated(104 + 24 * r());
+            const int cr = truncated(118 + 30 * r()), cg = truncated(114 + 26 * r()),
+                      cb = truncated(104 + 24 * r());
             s.setFillStyle(cssRgba(cr, cg, cb, 0.3));
             s.fillRect(x0 + 3, y0 + 3, 58, 58);
             s.setStrokeStyle("rgba(48,46,42,0.55)");
@@ -353,7 +366,8 @@ QImage roofTiles() {
             const double x0 = 48 * i + shift;
             s.beginPath();
             s.roundRect(x0 + 1, y0 + 1, 46, 30, {12, 12, 4, 4});
-            const int cr = truncated(168 + 40 * r()), cg = truncated(78 + 28 * r()), cb = truncated(48 + 20 * r());
+            const int cr = truncated(168 + 40 * r()), cg = truncated(78 + 28 * r()),
+                      cb = truncated(48 + 20 * r());
             s.setFillStyle(cssRgba(cr, cg, cb, 0.45));
             s.fill();
             s.setStrokeStyle("rgba(70,30,20,0.55)");
@@ -424,19 +438,22 @@ struct StructureMaker {
 };
 
 const StructureMaker kStructures[] = {
-    {"wall-stone", wallStone},   {"wall-wood", wallWood},     {"wall-plaster", wallPlaster},
-    {"door-wood", doorWood},     {"floor-wood", floorWood},   {"floor-stone", floorStone},
-    {"floor-carpet", floorCarpet}, {"roof-tiles", roofTiles}, {"roof-wood", roofWood},
-    {"roof-thatch", roofThatch}, {"shadow-soft", shadowSoft}, {"white", white},
+    {"wall-stone", wallStone},     {"wall-wood", wallWood},     {"wall-plaster", wallPlaster},
+    {"door-wood", doorWood},       {"floor-wood", floorWood},   {"floor-stone", floorStone},
+    {"floor-carpet", floorCarpet}, {"roof-tiles", roofTiles},   {"roof-wood", roofWood},
+    {"roof-thatch", roofThatch},   {"shadow-soft", shadowSoft}, {"white", white},
 };
 
 } // namespace
 
 QImage makeTerrainTextureImage(int material) {
     switch (material) {
-    case 1: return earth();
-    case 2: return water();
-    default: return grass();
+    case 1:
+        return earth();
+    case 2:
+        return water();
+    default:
+        return grass();
     }
 }
 
@@ -466,7 +483,8 @@ std::array<TerrainTexture, 3> makeTerrainTextures() {
 const std::vector<std::string>& structureTextureKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> k;
-        for (const StructureMaker& m : kStructures) k.emplace_back(m.key);
+        for (const StructureMaker& m : kStructures)
+            k.emplace_back(m.key);
         return k;
     }();
     return keys;
@@ -480,7 +498,8 @@ QImage makeStructureTexture(std::string_view key) {
 
 std::vector<std::pair<std::string, QImage>> makeStructureTextures() {
     std::vector<std::pair<std::string, QImage>> out;
-    for (const StructureMaker& m : kStructures) out.emplace_back(m.key, m.make());
+    for (const StructureMaker& m : kStructures)
+        out.emplace_back(m.key, m.make());
     return out;
 }
 

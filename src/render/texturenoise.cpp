@@ -5,8 +5,8 @@
 namespace kalidora {
 
 double textureHash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    std::uint32_t a = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 1442695041u;
+    std::uint32_t a = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + seed * 1442695041u;
     a ^= a >> 13;
     a *= 1274126177u;
     a ^= a >> 16;

@@ -26,8 +26,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Runs the event loop until `done` holds (results reach the catalogue through it).
-template <typename Pred>
-bool waitUntil(Pred done, int ms = 20000) {
+template <typename Pred> bool waitUntil(Pred done, int ms = 20000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -39,18 +38,14 @@ bool waitUntil(Pred done, int ms = 20000) {
 
 TEST(DisplayName, FromFileNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"roca-grande", "Roca Grande"},
-        {"roca_grande", "Roca Grande"},
-        {"árbol_viejo", "Árbol Viejo"},
-        {"ñandú--rojo", "Ñandú Rojo"},
-        {"όμορφο_δέντρο", "Όμορφο Δέντρο"},
-        {"  __muro   de__piedra-- ", "Muro De Piedra"},
-        {"torre3d_alta", "Torre3d Alta"},
-        {"o'neil", "O'Neil"},
-        {"2x-grande", "2x Grande"},
-        {"", ""},
+        {"roca-grande", "Roca Grande"},     {"roca_grande", "Roca Grande"},
+        {"árbol_viejo", "Árbol Viejo"},     {"ñandú--rojo", "Ñandú Rojo"},
+        {"όμορφο_δέντρο", "Όμορφο Δέντρο"}, {"  __muro   de__piedra-- ", "Muro De Piedra"},
+        {"torre3d_alta", "Torre3d Alta"},   {"o'neil", "O'Neil"},
+        {"2x-grande", "2x Grande"},         {"", ""},
     };
-    for (const auto& [stem, name] : cases) EXPECT_EQ(displayNameFromFile(stem), name) << stem;
+    for (const auto& [stem, name] : cases)
+        EXPECT_EQ(displayNameFromFile(stem), name) << stem;
 }
 
 TEST(SideRecord, KeepsOnlyWellTypedFields) {
@@ -62,7 +57,8 @@ TEST(SideRecord, KeepsOnlyWellTypedFields) {
     EXPECT_EQ(full.scale, 0.7);
     EXPECT_EQ(full.keyWhite, true);
 
-    const AssetMeta odd = parseSideRecord(R"({"name":5,"tags":"a","anchor":[1,2,3],"scale":"0.5","keyWhite":"true"})");
+    const AssetMeta odd =
+        parseSideRecord(R"({"name":5,"tags":"a","anchor":[1,2,3],"scale":"0.5","keyWhite":"true"})");
     EXPECT_FALSE(odd.name || odd.tags || odd.anchor || odd.scale || odd.keyWhite);
     for (const char* text : {"not json", "[1,2]", "\"text\"", ""}) {
         const AssetMeta m = parseSideRecord(text);
@@ -73,10 +69,11 @@ TEST(SideRecord, KeepsOnlyWellTypedFields) {
 TEST(NetworkLocation, RecognisesSharesAndUrls) {
     const std::pair<const char*, bool> cases[] = {
         {"\\\\servidor\\mapas\\a.png", true}, {"//servidor/mapas/a.png", true}, {"http://x.org/a.png", true},
-        {"file:///C:/a.png", true},           {"C:\\mapas\\a.png", false},       {"C:/mapas/a.png", false},
-        {"/home/ana/a.png", false},           {"assets/a.png", false},           {"1http://x", false},
+        {"file:///C:/a.png", true},           {"C:\\mapas\\a.png", false},      {"C:/mapas/a.png", false},
+        {"/home/ana/a.png", false},           {"assets/a.png", false},          {"1http://x", false},
     };
-    for (const auto& [path, network] : cases) EXPECT_EQ(isNetworkLocation(path), network) << path;
+    for (const auto& [path, network] : cases)
+        EXPECT_EQ(isNetworkLocation(path), network) << path;
 }
 
 TEST(PackPrefix, GroupsPackFiles) {
@@ -142,7 +139,8 @@ TEST_F(FixturePacks, LoadDemoReadsGoodManifestsAndHidesBrokenOnes) {
 
     // Every entry is counted, the broken one too; the progress ends at {5, 5}.
     ASSERT_EQ(calls.size(), 5u);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(calls[i], std::make_pair(i + 1, 5));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(calls[i], std::make_pair(i + 1, 5));
     EXPECT_EQ(catalog.progress().done, 5);
     EXPECT_EQ(catalog.progress().total, 5);
 
@@ -228,11 +226,13 @@ protected:
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString();
         writeFile(dir.path() + "/fuente.png", encoded(filled(24, 24, QColor(40, 80, 200)), "png"));
-        writeFile(dir.path() + "/otra_cosa.jpg", encoded(testing::boxOnWhite(80, 60, QRect(20, 20, 20, 10)), "jpeg", 95));
+        writeFile(dir.path() + "/otra_cosa.jpg",
+                  encoded(testing::boxOnWhite(80, 60, QRect(20, 20, 20, 10)), "jpeg", 95));
         writeFile(dir.path() + "/rota.png", QByteArray("\x89PNG\r\n\x1a\nbroken"));
         writeFile(dir.path() + "/vector.svg", QByteArray("<svg><rect"));
         hits = {
-            {folder + "/fuente.png", "fuente", "png", R"({"name":"Fuente de plaza","tags":["agua"],"scale":0.4})"},
+            {folder + "/fuente.png", "fuente", "png",
+             R"({"name":"Fuente de plaza","tags":["agua"],"scale":0.4})"},
             {folder + "/otra_cosa.jpg", "otra_cosa", "jpg", "{not json"},
             {folder + "/rota.png", "rota", "png", std::nullopt},
             {folder + "/vector.svg", "vector", "svg", std::nullopt},

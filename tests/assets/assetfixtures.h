@@ -19,7 +19,9 @@ inline QByteArray encoded(const QImage& image, const char* format, int quality =
     return out;
 }
 
-inline std::string bytesOf(const QByteArray& b) { return std::string(b.constData(), std::size_t(b.size())); }
+inline std::string bytesOf(const QByteArray& b) {
+    return std::string(b.constData(), std::size_t(b.size()));
+}
 
 inline QImage filled(int w, int h, QColor colour) {
     QImage image(w, h, QImage::Format_ARGB32);
@@ -50,10 +52,11 @@ inline QByteArray pngHeader(quint32 w, quint32 h) {
     return b;
 }
 
-inline QByteArray svgOf(int w, int h, const char* body = "<rect x='10' y='10' width='20' height='20' fill='#335'/>") {
-    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='") + QByteArray::number(w) + "' height='" +
-           QByteArray::number(h) + "' viewBox='0 0 " + QByteArray::number(w) + " " + QByteArray::number(h) + "'>" +
-           body + "</svg>";
+inline QByteArray svgOf(int w, int h,
+                        const char* body = "<rect x='10' y='10' width='20' height='20' fill='#335'/>") {
+    return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='") + QByteArray::number(w) +
+           "' height='" + QByteArray::number(h) + "' viewBox='0 0 " + QByteArray::number(w) + " " +
+           QByteArray::number(h) + "'>" + body + "</svg>";
 }
 
 } // namespace kalidora::testing

@@ -10,7 +10,9 @@ namespace {
 using testing::encoded;
 using testing::filled;
 
-QImage thumbOf(const PreparedImage& p) { return QImage::fromData(p.thumb, "png"); }
+QImage thumbOf(const PreparedImage& p) {
+    return QImage::fromData(p.thumb, "png");
+}
 
 TEST(Preparation, KeysAndTrimsAPhotoOnWhite) {
     const QRect box(60, 40, 50, 40);
@@ -22,10 +24,10 @@ TEST(Preparation, KeysAndTrimsAPhotoOnWhite) {
     EXPECT_NEAR(p.w, 50 + 12, 5);
     EXPECT_NEAR(p.h, 40 + 12, 5);
     EXPECT_EQ(p.image.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(qAlpha(p.image.pixel(0, 0)), 0);                   // white became transparent
-    EXPECT_GT(qAlpha(p.image.pixel(p.w / 2, p.h / 2)), 230);     // the subject stays (a red box keys to 243)
+    EXPECT_EQ(qAlpha(p.image.pixel(0, 0)), 0);               // white became transparent
+    EXPECT_GT(qAlpha(p.image.pixel(p.w / 2, p.h / 2)), 230); // the subject stays (a red box keys to 243)
     EXPECT_GT(qRed(p.image.pixel(p.w / 2, p.h / 2)), 150);
-    EXPECT_EQ(thumbOf(p).size(), QSize(p.w, p.h));               // small pictures keep their size
+    EXPECT_EQ(thumbOf(p).size(), QSize(p.w, p.h)); // small pictures keep their size
 }
 
 TEST(Preparation, FullyTransparentPictureKeepsItsSize) {
@@ -64,8 +66,8 @@ TEST(Preparation, LimitsTheLongerSideAndTheThumbnail) {
     EXPECT_EQ(out.image->h, 1024);
     EXPECT_EQ(thumbOf(*out.image).size(), QSize(160, 80));
 
-    const auto svg = prepareImageBytes(testing::svgOf(4000, 1000, "<rect width='4000' height='1000' fill='#253'/>"),
-                                       "svg", false);
+    const auto svg = prepareImageBytes(
+        testing::svgOf(4000, 1000, "<rect width='4000' height='1000' fill='#253'/>"), "svg", false);
     ASSERT_TRUE(svg.image) << svg.error;
     EXPECT_EQ(svg.image->w, 2048);
     EXPECT_EQ(svg.image->h, 512);
@@ -93,7 +95,8 @@ TEST(Preparation, BadFilesFailWithAReason) {
         EXPECT_FALSE(out.image) << c.what;
         EXPECT_FALSE(out.error.empty()) << c.what;
     }
-    EXPECT_EQ(prepareImageBytes(testing::pngHeader(20000, 20000), "png", false).error, "la imagen es demasiado grande");
+    EXPECT_EQ(prepareImageBytes(testing::pngHeader(20000, 20000), "png", false).error,
+              "la imagen es demasiado grande");
 }
 
 TEST(Preparation, SampledTests) {

@@ -15,7 +15,8 @@ using testing::filled;
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s.push_back(char(v));
+    for (int v : values)
+        s.push_back(char(v));
     return s;
 }
 
@@ -40,7 +41,10 @@ TEST(PngSize, ReadsTheHeaderAndRefusesWhatIsNotOne) {
 
 TEST(JpegSize, WalksTheMarkers) {
     const std::string app0 = bytes({255, 224, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0});
-    auto frame = [](int marker, int h, int w) { return bytes({255, marker, 0, 17, 8, h >> 8, h & 255, w >> 8, w & 255, 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1}); };
+    auto frame = [](int marker, int h, int w) {
+        return bytes(
+            {255, marker, 0, 17, 8, h >> 8, h & 255, w >> 8, w & 255, 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+    };
     // A table segment whose contents look like a frame header: it must be skipped by its length.
     const std::string table = bytes({255, 196, 0, 12, 255, 192, 0, 17, 8, 0, 1, 0, 1, 0});
     const std::string soi = bytes({255, 216});
@@ -57,11 +61,13 @@ TEST(JpegSize, WalksTheMarkers) {
         {"zero height", soi + frame(192, 0, 10), std::nullopt},
         {"end of image first", soi + bytes({255, 217}) + frame(192, 5, 5), std::nullopt},
         {"scan first", soi + bytes({255, 218, 0, 2}) + frame(192, 5, 5), std::nullopt},
-        {"arithmetic table is not a frame", soi + bytes({255, 204, 0, 4, 0, 0}) + frame(201, 8, 9), PixelSize{9, 8}},
+        {"arithmetic table is not a frame", soi + bytes({255, 204, 0, 4, 0, 0}) + frame(201, 8, 9),
+         PixelSize{9, 8}},
         {"no frame", soi + app0, std::nullopt},
         {"not a jpeg", bytes({1, 2, 3, 4, 5}), std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(jpegSize(c.data), c.size) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(jpegSize(c.data), c.size) << c.what;
 
     const std::string real = bytesOf(encoded(filled(41, 17, Qt::blue), "jpeg", 90));
     EXPECT_EQ(jpegSize(real), (PixelSize{41, 17}));
@@ -94,7 +100,8 @@ TEST(CoverCrop, FillsTheTargetAndAlignsTheOverflow) {
     // 20 x 100: red on top, blue below; cropped to a square the overflow is vertical.
     QImage tall = filled(20, 100, Qt::red);
     for (int y = 50; y < 100; ++y)
-        for (int x = 0; x < 20; ++x) tall.setPixelColor(x, y, Qt::blue);
+        for (int x = 0; x < 20; ++x)
+            tall.setPixelColor(x, y, Qt::blue);
     const std::string src = bytesOf(encoded(tall, "png"));
 
     const QImage top = decodedPng(coverCrop(src, 20, 20, "top"));

@@ -8,6 +8,7 @@
 #include "assetfixtures.h"
 #include "assets/imagehelpers.h"
 #include "assets/sceneartstore.h"
+#include "render/surface/surface.h"
 
 namespace kalidora {
 namespace {
@@ -16,7 +17,8 @@ using testing::bytesOf;
 using testing::encoded;
 using testing::filled;
 
-ArtImage artOf(const std::string& key, const QByteArray& bytes, std::optional<std::string> mime = std::nullopt) {
+ArtImage artOf(const std::string& key, const QByteArray& bytes,
+               std::optional<std::string> mime = std::nullopt) {
     ArtImage art;
     art.key = key;
     art.b64 = toBase64(bytesOf(bytes));
@@ -35,7 +37,8 @@ TEST(SceneArtStore, DecodesInTheBackgroundAndTellsListeners) {
     EXPECT_TRUE(store.artImage("ART-1").isNull());
     QElapsedTimer t;
     t.start();
-    while (heard.empty() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (heard.empty() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(heard, (std::vector<std::string>{"ART-1"}));
     EXPECT_EQ(store.artImage("ART-1").size(), QSize(12, 8));
 
@@ -100,6 +103,11 @@ TEST(SceneArtStore, DrawsScaledWithLimitedAlpha) {
     EXPECT_TRUE(store.drawArt(q, art, 4, 4, 7)); // limited to 1
     q.end();
     EXPECT_EQ(qAlpha(opaque.pixel(3, 3)), 255);
+
+    Surface surface(6, 6);
+    EXPECT_TRUE(store.drawArt(surface, art, 6, 6, 0.5));
+    EXPECT_NEAR(qAlpha(surface.image().pixel(5, 5)), 128, 2);
+    EXPECT_FALSE(store.drawArt(surface, art, 6, 6, 0));
 }
 
 } // namespace

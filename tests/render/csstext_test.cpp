@@ -70,7 +70,11 @@ TEST(CssFont, ReadsTheShorthand) {
         {"bold 14px sans-serif", false, false, 700, 14, {"sans-serif"}},
         {"600 22px Georgia, serif", false, false, 600, 22, {"Georgia", "serif"}},
         {"italic 12px monospace", true, false, 400, 12, {"monospace"}},
-        {"600 10px ui-sans-serif, system-ui, sans-serif", false, false, 600, 10,
+        {"600 10px ui-sans-serif, system-ui, sans-serif",
+         false,
+         false,
+         600,
+         10,
          {"ui-sans-serif", "system-ui", "sans-serif"}},
         {"italic small-caps bold 16px/2 \"Open Sans\", Arial", true, true, 700, 16, {"Open Sans", "Arial"}},
         {"normal normal 400 10.5px Some   Font", false, false, 400, 10.5, {"Some Font"}},
@@ -90,9 +94,9 @@ TEST(CssFont, ReadsTheShorthand) {
 }
 
 TEST(CssFont, RejectsIncompleteOrWrongTexts) {
-    for (const char* text : {"", "14px", "bold", "bold sans-serif", "14 sans-serif", "bold 14px", "14px ,serif",
-                             "14px serif,", "heavy 14px serif", "-2px serif", "bold bold 14px serif",
-                             "14px 'Open Sans", "1200 14px serif", "14px/ serif"})
+    for (const char* text : {"", "14px", "bold", "bold sans-serif", "14 sans-serif", "bold 14px",
+                             "14px ,serif", "14px serif,", "heavy 14px serif", "-2px serif",
+                             "bold bold 14px serif", "14px 'Open Sans", "1200 14px serif", "14px/ serif"})
         EXPECT_FALSE(parseCssFont(text).has_value()) << text;
 }
 

@@ -15,7 +15,8 @@ namespace {
 std::uint64_t pixelHash(const QImage& image, std::uint64_t h = 1469598103934665603ull) {
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
-        for (int i = 0; i < image.width() * 4; ++i) h = (h ^ line[i]) * 1099511628211ull;
+        for (int i = 0; i < image.width() * 4; ++i)
+            h = (h ^ line[i]) * 1099511628211ull;
     }
     return h;
 }
@@ -47,7 +48,8 @@ TEST(MaterialTextures, HaveTheirSizesAndKeys) {
         EXPECT_EQ(t.swatch.size(), QSize(28, 28));
         // Terrain is opaque everywhere.
         for (int y = 0; y < 512; y += 37)
-            for (int x = 0; x < 512; x += 41) ASSERT_EQ(qAlpha(t.image.pixel(x, y)), 255);
+            for (int x = 0; x < 512; x += 41)
+                ASSERT_EQ(qAlpha(t.image.pixel(x, y)), 255);
     }
     // The grass swatch is a 28 × 28 PNG image text.
     const std::string prefix = "data:image/png;base64,";
@@ -55,7 +57,8 @@ TEST(MaterialTextures, HaveTheirSizesAndKeys) {
     const auto png = base64Decode(terrain[0].swatchPng.substr(prefix.size()));
     ASSERT_TRUE(png);
     QImage swatch;
-    ASSERT_TRUE(swatch.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()), "PNG"));
+    ASSERT_TRUE(swatch.loadFromData(reinterpret_cast<const uchar*>(png->data()),
+                                    static_cast<int>(png->size()), "PNG"));
     EXPECT_EQ(swatch.size(), QSize(28, 28));
 
     const std::map<std::string, QSize> sizes = {
@@ -79,10 +82,11 @@ TEST(MaterialTextures, HaveTheirSizesAndKeys) {
 TEST(MaterialTextures, PlainTexturesHoldTheirColours) {
     const QImage white = makeStructureTexture("white");
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) ASSERT_EQ(white.pixel(x, y), qRgba(255, 255, 255, 255));
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(white.pixel(x, y), qRgba(255, 255, 255, 255));
     const QImage blot = makeStructureTexture("shadow-soft");
     EXPECT_NEAR(qAlpha(blot.pixel(64, 64)), 235, 2); // 0.92 inside the inner circle
-    EXPECT_EQ(qAlpha(blot.pixel(0, 0)), 0);           // transparent beyond the outer circle
+    EXPECT_EQ(qAlpha(blot.pixel(0, 0)), 0);          // transparent beyond the outer circle
     EXPECT_EQ(qRed(blot.pixel(64, 64)), 0);
     // Timber over plaster: the top band is darker than the wall between the posts.
     const QImage plaster = makeStructureTexture("wall-plaster");
@@ -91,9 +95,11 @@ TEST(MaterialTextures, PlainTexturesHoldTheirColours) {
 
 TEST(MaterialTextures, RepeatTheSamePixelsOnEveryRun) {
     std::uint64_t terrain = 1469598103934665603ull;
-    for (const TerrainTexture& t : makeTerrainTextures()) terrain = pixelHash(t.image, terrain);
+    for (const TerrainTexture& t : makeTerrainTextures())
+        terrain = pixelHash(t.image, terrain);
     std::uint64_t structures = 1469598103934665603ull;
-    for (const auto& [key, image] : makeStructureTextures()) structures = pixelHash(image, structures);
+    for (const auto& [key, image] : makeStructureTextures())
+        structures = pixelHash(image, structures);
 
     // A second generation gives byte-identical pixels.
     const auto again = makeTerrainTextures();

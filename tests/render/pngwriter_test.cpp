@@ -41,11 +41,14 @@ void expectSamePixels(const QImage& source, const QImage& decoded) {
     const QImage a = source.convertToFormat(QImage::Format_ARGB32);
     const QImage b = decoded.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < a.height(); ++y)
-        ASSERT_EQ(std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 4), 0)
+        ASSERT_EQ(
+            std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 4), 0)
             << "row " << y;
 }
 
-int colourType(const QByteArray& png) { return static_cast<unsigned char>(png[25]); }
+int colourType(const QByteArray& png) {
+    return static_cast<unsigned char>(png[25]);
+}
 
 } // namespace
 
@@ -92,9 +95,9 @@ TEST(PngWriter, KeepsAlphaOnRequestAndReadsOtherFormats) {
     EXPECT_EQ(colourType(png), 6);
     expectSamePixels(opaque, decode(png));
 
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32,
-                                  QImage::Format_RGBA8888, QImage::Format_Grayscale8, QImage::Format_Mono,
-                                  QImage::Format_RGBA64}) {
+    for (QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32, QImage::Format_RGBA8888,
+          QImage::Format_Grayscale8, QImage::Format_Mono, QImage::Format_RGBA64}) {
         const QImage converted = sampleImage(33, 17, true).convertToFormat(format);
         expectSamePixels(converted, decode(encodePng(converted)));
     }

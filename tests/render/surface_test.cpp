@@ -121,9 +121,11 @@ TEST(Surface, StraightRgbaRoundTripsThroughPremultipliedPixels) {
             ASSERT_EQ(a[3], b[3]) << x << "," << y;
             // Premultiplying keeps about 8 bits of colour times the alpha.
             const double tolerance = 255.0 / (2 * a[3]) + 1;
-            for (int c = 0; c < 3; ++c) ASSERT_NEAR(a[c], b[c], tolerance) << x << "," << y << " channel " << c;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(a[c], b[c], tolerance) << x << "," << y << " channel " << c;
             if (a[3] == 255) {
-                for (int c = 0; c < 3; ++c) ASSERT_EQ(a[c], b[c]);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(a[c], b[c]);
             }
         }
 }
@@ -181,6 +183,17 @@ TEST(Surface, GradientsReachTheirEndColours) {
     EXPECT_NEAR(px(r, 64, 64)[3], 235, 3);
     EXPECT_NEAR(px(r, 64 + 5 + 32, 64)[3], 128, 6); // 0.55 of the way from 5.12 to 64
     EXPECT_EQ(px(r, 1, 1)[3], 0);
+
+    // From a large circle in to a small one: white inside the small one, black beyond the large.
+    Surface inward(100, 100);
+    Gradient in = Gradient::radial(50, 50, 30, 50, 50, 5);
+    in.addColorStop(0, "#000");
+    in.addColorStop(1, "#fff");
+    inward.setFillStyle(in);
+    inward.fillRect(0, 0, 100, 100);
+    expectNear(px(inward, 50, 50), {255, 255, 255, 255}, 2, "inward centre");
+    expectNear(px(inward, 67, 50), {128, 128, 128, 255}, 8, "inward halfway");
+    expectNear(px(inward, 95, 50), {0, 0, 0, 255}, 2, "inward beyond");
 
     Surface empty(4, 4);
     empty.setFillStyle(Gradient::linear(0, 0, 4, 0)); // no stops: paints nothing
@@ -263,6 +276,21 @@ TEST(Surface, PathsFollowTheTransformWhenTheyAreBuilt) {
     EXPECT_EQ(px(s, 15, 37)[3], 255);
 }
 
+TEST(Surface, ClosePathStartsTheNextLineAtTheSubpathStart) {
+    Surface s(40, 40);
+    s.setStrokeStyle("#000");
+    s.setLineWidth(2);
+    s.beginPath();
+    s.moveTo(5, 5);
+    s.lineTo(35, 5);
+    s.closePath();
+    s.lineTo(5, 35);
+    s.stroke();
+    EXPECT_GT(px(s, 5, 20)[3], 200);
+    EXPECT_EQ(px(s, 20, 20)[3], 0);
+    EXPECT_EQ(px(s, 35, 20)[3], 0);
+}
+
 TEST(Surface, ArcsEllipsesAndFillRules) {
     {
         Surface s(40, 40); // clockwise from 0 to pi is the lower half on screen
@@ -312,8 +340,10 @@ TEST(Surface, ArcsEllipsesAndFillRules) {
         s.arcTo(50, 10, 50, 50, 20);
         s.lineTo(50, 50);
         s.stroke();
-        EXPECT_EQ(px(s, 49, 11)[3], 0);                                      // the sharp corner is cut
-        EXPECT_GT(px(s, static_cast<int>(30 + 20 * std::cos(-kPi / 4)), static_cast<int>(30 + 20 * std::sin(-kPi / 4)))[3], 100);
+        EXPECT_EQ(px(s, 49, 11)[3], 0); // the sharp corner is cut
+        EXPECT_GT(px(s, static_cast<int>(30 + 20 * std::cos(-kPi / 4)),
+                     static_cast<int>(30 + 20 * std::sin(-kPi / 4)))[3],
+                  100);
         EXPECT_GT(px(s, 50, 40)[3], 100);
     }
 }
@@ -342,7 +372,8 @@ TEST(Surface, StrokesHonourWidthCapsAndDashes) {
     const Surface dashed = strokeLine("butt", {6, 4});
     const ImageData row = dashed.getImageData(10, 10, 40, 1);
     std::string pattern;
-    for (int x = 0; x < 20; ++x) pattern += row.pixel(x, 0)[3] > 127 ? '#' : '.';
+    for (int x = 0; x < 20; ++x)
+        pattern += row.pixel(x, 0)[3] > 127 ? '#' : '.';
     EXPECT_EQ(pattern, "######....######....");
 
     Surface thin(40, 5); // dash lengths are pixels even for lines thinner than one
@@ -355,7 +386,8 @@ TEST(Surface, StrokesHonourWidthCapsAndDashes) {
     thin.stroke();
     const ImageData thinRow = thin.getImageData(0, 2, 20, 1);
     std::string thinPattern;
-    for (int x = 0; x < 20; ++x) thinPattern += thinRow.pixel(x, 0)[3] > 0 ? '#' : '.';
+    for (int x = 0; x < 20; ++x)
+        thinPattern += thinRow.pixel(x, 0)[3] > 0 ? '#' : '.';
     EXPECT_EQ(thinPattern, "######....######....");
 
     Surface s(4, 4);
@@ -464,11 +496,13 @@ TEST(Surface, DrawImageWithSourceRectanglesAndSmoothing) {
     // High-quality downscaling averages fine detail instead of picking samples.
     QImage checker(64, 64, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        for (int x = 0; x < 64; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     Surface thumb(8, 8);
     thumb.setImageSmoothingQuality("high");
     thumb.drawImage(checker, 0, 0, 8, 8);
-    for (int x = 0; x < 8; ++x) EXPECT_NEAR(px(thumb, x, 4)[0], 128, 12);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_NEAR(px(thumb, x, 4)[0], 128, 12);
 
     Surface source(4, 4);
     source.setFillStyle("#0f0");

@@ -28,7 +28,8 @@ std::string Colour::css() const {
     return text;
 }
 
-Paint Paint::linear(double x0, double y0, double x1, double y1, std::vector<std::pair<double, Colour>> stops) {
+Paint Paint::linear(double x0, double y0, double x1, double y1,
+                    std::vector<std::pair<double, Colour>> stops) {
     Paint p;
     p.kind = Kind::Linear;
     p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1;
@@ -49,7 +50,8 @@ namespace {
 Gradient gradientOf(const Paint& p) {
     Gradient g = p.kind == Paint::Kind::Linear ? Gradient::linear(p.x0, p.y0, p.x1, p.y1)
                                                : Gradient::radial(p.x0, p.y0, p.r0, p.x1, p.y1, p.r1);
-    for (const auto& [at, colour] : p.stops) g.addColorStop(at, colour.css());
+    for (const auto& [at, colour] : p.stops)
+        g.addColorStop(at, colour.css());
     return g;
 }
 } // namespace
@@ -119,8 +121,8 @@ bool ArtCanvas::overflows() const {
     const ImageData all = surface_.getImageData(0, 0, surface_.width(), surface_.height());
     const Bounds b = drawnBounds(all);
     const int m = 4;
-    return b.right >= b.left && (b.left < m || b.top < m || b.right >= surface_.width() - m ||
-                                 b.bottom >= surface_.height() - m);
+    return b.right >= b.left &&
+           (b.left < m || b.top < m || b.right >= surface_.width() - m || b.bottom >= surface_.height() - m);
 }
 
 } // namespace kalidora::packart

@@ -33,7 +33,8 @@ struct Paint {
 
     Paint() = default;
     Paint(const Colour& c) : colour(c) {} // NOLINT: a colour paints as itself
-    static Paint linear(double x0, double y0, double x1, double y1, std::vector<std::pair<double, Colour>> stops);
+    static Paint linear(double x0, double y0, double x1, double y1,
+                        std::vector<std::pair<double, Colour>> stops);
     static Paint radial(double x0, double y0, double r0, double x1, double y1, double r1,
                         std::vector<std::pair<double, Colour>> stops);
 };

@@ -10,12 +10,10 @@
 
 namespace {
 
-QImage loadPicture(const QString& path, int box)
-{
+QImage loadPicture(const QString& path, int box) {
     if (path.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgRenderer svg(path);
-        if (!svg.isValid())
-            return {};
+        if (!svg.isValid()) return {};
         QSizeF size = svg.defaultSize();
         const double f = box / std::max(size.width(), size.height());
         QImage image(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)),
@@ -27,13 +25,11 @@ QImage loadPicture(const QString& path, int box)
         return image;
     }
     QImage image(path);
-    if (image.isNull())
-        return image;
+    if (image.isNull()) return image;
     return image.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void checkerboard(QPainter& p, const QRect& r)
-{
+void checkerboard(QPainter& p, const QRect& r) {
     p.fillRect(r, QColor("#e8e8e8"));
     for (int y = r.top(); y < r.bottom(); y += 12)
         for (int x = r.left() + ((y - r.top()) / 12 % 2) * 12; x < r.right(); x += 24)
@@ -42,8 +38,7 @@ void checkerboard(QPainter& p, const QRect& r)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {

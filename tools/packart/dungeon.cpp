@@ -27,7 +27,8 @@ void shadowUnder(ArtCanvas& c, const Iso& iso, double half, double strength = 0.
 void cracks(ArtCanvas& c, SeededRandom& rng, const Poly& face, int count) {
     // short broken lines inside a face, from a point near its middle
     double cx = 0, cy = 0;
-    for (const Pt& p : face) cx += p.x / face.size(), cy += p.y / face.size();
+    for (const Pt& p : face)
+        cx += p.x / face.size(), cy += p.y / face.size();
     for (int i = 0; i < count; ++i) {
         double x = cx + rnd(rng, -14, 14), y = cy + rnd(rng, -14, 14);
         c.beginPath();
@@ -179,7 +180,8 @@ void chest(ArtCanvas& c, SeededRandom& rng, bool open) {
             const Pt p = iso.p(x, y, 36 + (18 - std::abs(x) * 0.3 - std::abs(y) * 0.4) * 0.8);
             c.beginPath();
             c.ellipse(p.x, p.y, 6, 3.2);
-            fillOutlined(c, Paint::linear(p.x - 6, p.y - 3, p.x + 6, p.y + 3, {{0, hex("#fff1a0")}, {1, kGold}}), 1);
+            fillOutlined(
+                c, Paint::linear(p.x - 6, p.y - 3, p.x + 6, p.y + 3, {{0, hex("#fff1a0")}, {1, kGold}}), 1);
         }
         const Pt gem = iso.p(-8, 4, 52);
         c.beginPath();
@@ -188,7 +190,9 @@ void chest(ArtCanvas& c, SeededRandom& rng, bool open) {
         c.lineTo(gem.x, gem.y + 6);
         c.lineTo(gem.x - 6, gem.y);
         c.closePath();
-        fillOutlined(c, Paint::linear(gem.x - 6, gem.y - 8, gem.x + 6, gem.y + 6, {{0, hex("#ff8aa0")}, {1, hex("#b0203c")}}),
+        fillOutlined(c,
+                     Paint::linear(gem.x - 6, gem.y - 8, gem.x + 6, gem.y + 6,
+                                   {{0, hex("#ff8aa0")}, {1, hex("#b0203c")}}),
                      1.2);
     } else {
         // a rounded lid: a half cylinder along x
@@ -332,7 +336,8 @@ void skull(ArtCanvas& c, double x, double baseY, double r) {
     c.setFill(hex("#2a1c14"));
     c.fill();
     for (int k = -2; k <= 2; ++k)
-        line(c, x + k * r * 0.15, baseY - r * 0.32, x + k * r * 0.15, baseY - r * 0.1, hex("#5a4a36").withAlpha(0.8), 1.2);
+        line(c, x + k * r * 0.15, baseY - r * 0.32, x + k * r * 0.15, baseY - r * 0.1,
+             hex("#5a4a36").withAlpha(0.8), 1.2);
 }
 
 void bones(ArtCanvas& c, SeededRandom& rng) {
@@ -374,7 +379,8 @@ void coffin(ArtCanvas& c, SeededRandom& rng) {
     const std::vector<Pt> plan{{-62, 0}, {-40, -20}, {34, -15}, {62, -9}, {62, 9}, {34, 15}, {-40, 20}};
     auto ring = [&](double z) {
         Poly p;
-        for (const Pt& q : plan) p.push_back(iso.p(q.x, q.y, z));
+        for (const Pt& q : plan)
+            p.push_back(iso.p(q.x, q.y, z));
         return p;
     };
     const Poly bottom = ring(0), top = ring(30);
@@ -388,8 +394,10 @@ void coffin(ArtCanvas& c, SeededRandom& rng) {
         fillOutlined(c, kWood.shade(nx > ny ? -0.4 : -0.08));
     }
     polyPath(c, ring(30));
-    fillOutlined(c, Paint::linear(top[1].x, top[1].y, top[4].x, top[4].y, {{0, kWood.shade(0.35)}, {1, kWood.shade(0.05)}}));
-    const Pt a = iso.p(-40, 0, 30.5), b = iso.p(30, 0, 30.5), d = iso.p(-22, -12, 30.5), e = iso.p(-22, 12, 30.5);
+    fillOutlined(c, Paint::linear(top[1].x, top[1].y, top[4].x, top[4].y,
+                                  {{0, kWood.shade(0.35)}, {1, kWood.shade(0.05)}}));
+    const Pt a = iso.p(-40, 0, 30.5), b = iso.p(30, 0, 30.5), d = iso.p(-22, -12, 30.5),
+             e = iso.p(-22, 12, 30.5);
     line(c, a.x, a.y, b.x, b.y, kInk.withAlpha(0.55), 6.5);
     line(c, d.x, d.y, e.x, e.y, kInk.withAlpha(0.55), 6.5);
     line(c, a.x, a.y, b.x, b.y, kGold, 4);
@@ -522,7 +530,9 @@ void caveEntrance(ArtCanvas& c, SeededRandom& rng) {
     c.bezierTo(mx - 52, my - 70, mx + 48, my - 76, mx + 52, my - 4);
     c.quadTo(mx, my + 10, mx - 50, my);
     c.closePath();
-    fillOutlined(c, Paint::radial(mx, my - 20, 4, mx, my - 20, 70, {{0, hex("#05080c")}, {0.7, hex("#1a1c20")}, {1, hex("#3a3530")}}),
+    fillOutlined(c,
+                 Paint::radial(mx, my - 20, 4, mx, my - 20, 70,
+                               {{0, hex("#05080c")}, {0.7, hex("#1a1c20")}, {1, hex("#3a3530")}}),
                  2.4);
     rock(c, W * 0.18, baseY + 6, 22, 26, rockC.shade(0.05), rng, 7);
     rock(c, W * 0.8, baseY + 4, 28, 34, rockC, rng, 8);
@@ -536,7 +546,7 @@ void stalagmite(ArtCanvas& c, SeededRandom& rng, int count) {
     for (int i = 0; i < count; ++i) {
         const double t = count == 1 ? 0.5 : double(i) / (count - 1);
         const double x = W * (0.3 + 0.4 * t) + (count == 1 ? 0 : rnd(rng, -4, 4));
-        const double h = (count == 1 ? H * 0.84 : H * rnd(rng, 0.42, 0.8)) * (i == 1 ? 1.1 : 1);
+        const double h = count == 1 ? H * 0.84 : H * rnd(rng, 0.42, 0.8) * (i == 1 ? 1.1 : 1);
         const double rx = count == 1 ? W * 0.26 : W * 0.13;
         const double y = baseY - (i == 1 ? 6 : 0);
         c.beginPath();
@@ -546,6 +556,11 @@ void stalagmite(ArtCanvas& c, SeededRandom& rng, int count) {
         c.bezierTo(x - rx * 0.8, y - h * 0.3, x - rx * 0.25, y - h * 0.6, x, y - h);
         c.closePath();
         fillOutlined(c, sideways(x - rx, x + rx, rockC.shade(rnd(rng, -0.08, 0.05))), 2);
+        // drips and knobs down its side
+        for (int k = 0; k < 3; ++k) {
+            const double t = 0.3 + 0.22 * k, hw = rx * (1 - t) * 0.9;
+            ball(c, x - hw * 0.6, y - h * t + 8, std::max(2.0, rx * 0.09), rockC.shade(0.25), 0);
+        }
         for (int k = 1; k < 5; ++k) {
             const double yy = y - h * k / 5.5, hw = rx * (1 - k / 5.5) * 0.9;
             c.beginPath();
@@ -588,7 +603,8 @@ void glowMushrooms(ArtCanvas& c, SeededRandom& rng) {
         ball(c, x - r * 0.35, y - r * 1.5, r * 0.14, hex("#e6ffff"), 0);
         ball(c, x + r * 0.3, y - r * 1.35, r * 0.1, hex("#e6ffff"), 0);
     }
-    for (int i = 0; i < 7; ++i) ball(c, W * rnd(rng, 0.15, 0.85), H * rnd(rng, 0.2, 0.6), 2, hex("#bffcff"), 0);
+    for (int i = 0; i < 7; ++i)
+        ball(c, W * rnd(rng, 0.15, 0.85), H * rnd(rng, 0.2, 0.6), 2, hex("#bffcff"), 0);
 }
 
 void cavePool(ArtCanvas& c, SeededRandom& rng) {
@@ -597,7 +613,9 @@ void cavePool(ArtCanvas& c, SeededRandom& rng) {
     blobPath(c, cx, cy, W * 0.42, H * 0.34, 10, 0.12, rng);
     fillOutlined(c, hex("#5c564e"), 2.4);
     blobPath(c, cx, cy + 2, W * 0.34, H * 0.25, 10, 0.12, rng);
-    fillOutlined(c, Paint::radial(cx - 10, cy - 6, 4, cx, cy, W * 0.36, {{0, hex("#3f9ab8")}, {0.6, hex("#1f5a7a")}, {1, hex("#0e2a3c")}}),
+    fillOutlined(c,
+                 Paint::radial(cx - 10, cy - 6, 4, cx, cy, W * 0.36,
+                               {{0, hex("#3f9ab8")}, {0.6, hex("#1f5a7a")}, {1, hex("#0e2a3c")}}),
                  1.6);
     c.beginPath();
     c.ellipse(cx - W * 0.12, cy - 6, W * 0.1, 4);
@@ -635,7 +653,8 @@ void ruinedWall(ArtCanvas& c, SeededRandom& rng) {
     for (int i = 0; i < 5; ++i) {
         const double x0 = -70 + i * 28;
         isoBox(c, iso, x0, -12, 0, x0 + 28, 12, heights[i], stone.shade(rnd(rng, -0.05, 0.05)));
-        bricksLeft(c, iso, x0, x0 + 28, 12, 0, heights[i], int(heights[i] / 18), 28, stone.shade(-0.5).withAlpha(0.5));
+        bricksLeft(c, iso, x0, x0 + 28, 12, 0, heights[i], int(heights[i] / 18), 28,
+                   stone.shade(-0.5).withAlpha(0.5));
     }
     rock(c, iso.p(62, 40, 0).x, iso.p(62, 40, 0).y, 16, 16, stone, rng, 7, 1.8);
     rock(c, iso.p(40, 56, 0).x, iso.p(40, 56, 0).y, 10, 10, stone, rng, 6, 1.6);
@@ -655,7 +674,9 @@ void stoneArch(ArtCanvas& c, SeededRandom& rng) {
     for (int i = 0; i < n; ++i) {
         const double a0 = M_PI - M_PI * i / n, a1 = M_PI - M_PI * (i + 1) / n;
         const double ri = 44, ro = 70;
-        auto at = [&](double a, double r, double y) { return iso.p(std::cos(a) * r, y, 120 + std::sin(a) * r * 0.9); };
+        auto at = [&](double a, double r, double y) {
+            return iso.p(std::cos(a) * r, y, 120 + std::sin(a) * r * 0.9);
+        };
         polyPath(c, {at(a0, ri, 14), at(a1, ri, 14), at(a1, ro, 14), at(a0, ro, 14)});
         fillOutlined(c, stone.shade(0.06 - 0.05 * (i % 2)));
         // top of the voussoir
@@ -701,7 +722,8 @@ void obelisk(ArtCanvas& c, SeededRandom& rng) {
     // carved glyphs that glow faintly
     for (int i = 0; i < 4; ++i) {
         const double z = 60 + i * 30, u = rnd(rng, -6, 6);
-        const Pt a = iso.p(u - 6, b - (z - z0) / (z1 - z0) * (b - t), z), d = iso.p(u + 6, b - (z - z0) / (z1 - z0) * (b - t), z + 12);
+        const Pt a = iso.p(u - 6, b - (z - z0) / (z1 - z0) * (b - t), z),
+                 d = iso.p(u + 6, b - (z - z0) / (z1 - z0) * (b - t), z + 12);
         line(c, a.x, a.y, d.x, d.y, hex("#8fe8ff").withAlpha(0.85), 2.2);
         line(c, a.x, d.y, d.x, a.y, hex("#8fe8ff").withAlpha(0.6), 1.6);
     }
@@ -760,7 +782,10 @@ void stoneWell(ArtCanvas& c, SeededRandom& rng) {
     cylinder(c, o.x, o.y, rx, 44, stone, stone.shade(0.1));
     c.beginPath();
     c.ellipse(o.x, o.y - 44, rx * 0.78, rx * 0.39);
-    fillOutlined(c, Paint::radial(o.x, o.y - 44, 2, o.x, o.y - 44, rx * 0.8, {{0, hex("#2f6a8e")}, {1, hex("#0c1a26")}}), 1.6);
+    fillOutlined(
+        c,
+        Paint::radial(o.x, o.y - 44, 2, o.x, o.y - 44, rx * 0.8, {{0, hex("#2f6a8e")}, {1, hex("#0c1a26")}}),
+        1.6);
     for (int row = 0; row < 3; ++row) {
         const double y = o.y - 44 + row * 15 + 15;
         c.beginPath();
@@ -787,7 +812,8 @@ void stoneWell(ArtCanvas& c, SeededRandom& rng) {
     fillOutlined(c, vertical(front[3].y, front[0].y, hex("#c0554a"), hex("#8a342c")));
     for (int k = 1; k < 4; ++k) {
         const double t = k / 4.0;
-        const Pt a = iso.p(-64, 34 * (1 - t), ze + (zr - ze) * t), b = iso.p(64, 34 * (1 - t), ze + (zr - ze) * t);
+        const Pt a = iso.p(-64, 34 * (1 - t), ze + (zr - ze) * t),
+                 b = iso.p(64, 34 * (1 - t), ze + (zr - ze) * t);
         line(c, a.x, a.y, b.x, b.y, hex("#4a1a16").withAlpha(0.6), 1.6);
     }
     // the gable end, boarded
@@ -804,8 +830,8 @@ void stoneWell(ArtCanvas& c, SeededRandom& rng) {
 } // namespace
 
 void addDungeon(std::vector<Miniature>& out) {
-    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w, int h,
-                   std::function<void(ArtCanvas&, SeededRandom&)> draw) {
+    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w,
+                   int h, std::function<void(ArtCanvas&, SeededRandom&)> draw) {
         out.push_back({std::move(file), std::move(name), scale, std::move(tags), w, h, std::move(draw)});
     };
     add("p2_dungeon_pillar.png", "Columna", 0.55, {"mazmorra", "piedra", "columna"}, 160, 304,
@@ -842,13 +868,24 @@ void addDungeon(std::vector<Miniature>& out) {
             shadowUnder(c, iso, 36);
             isoBox(c, iso, -36, -36, 0, 36, 36, 62, kWood.shade(0.1));
             for (int f = 0; f < 2; ++f) {
-                const Poly face = f == 0 ? isoLeft(iso, -36, 36, 36, 0, 62) : isoRight(iso, 36, -36, 36, 0, 62);
-                const Colour frame = kWood.shade(f == 0 ? -0.25 : -0.5);
+                const Poly face =
+                    f == 0 ? isoLeft(iso, -36, 36, 36, 0, 62) : isoRight(iso, 36, -36, 36, 0, 62);
+                const Colour frame = kWood.shade(f == 0 ? -0.05 : -0.35);
+                for (int k = 1; k < 4; ++k) {
+                    const double z = 62.0 * k / 4;
+                    const Pt a = f == 0 ? iso.p(-36, 36, z) : iso.p(36, -36, z);
+                    const Pt b = f == 0 ? iso.p(36, 36, z) : iso.p(36, 36, z);
+                    line(c, a.x, a.y, b.x, b.y, kWood.shade(-0.6).withAlpha(0.5), 1.3);
+                }
                 for (int e = 0; e < 4; ++e) {
                     const Pt a = face[e], b = face[(e + 1) % 4];
                     line(c, a.x, a.y, b.x, b.y, frame, 7);
                 }
                 line(c, face[0].x, face[0].y, face[2].x, face[2].y, frame, 7);
+                for (int e = 0; e < 4; ++e) {
+                    const Pt a = face[e], b = face[(e + 1) % 4];
+                    line(c, a.x, a.y, b.x, b.y, kWood.shade(-0.55).withAlpha(0.45), 1.2);
+                }
                 polyPath(c, face);
                 outline(c);
             }
@@ -873,7 +910,10 @@ void addDungeon(std::vector<Miniature>& out) {
     add("cave_entrance.png", "Entrada de cueva", 0.8, {"cueva", "roca", "entrada"}, 288, 224,
         [](ArtCanvas& c, SeededRandom& r) { caveEntrance(c, r); });
     add("cave_stalagmite_1.png", "Estalagmita", 0.45, {"cueva", "roca"}, 112, 192,
-        [](ArtCanvas& c, SeededRandom& r) { stalagmite(c, r, 1); });
+        [](ArtCanvas& c, SeededRandom& r) {
+            stalagmite(c, r, 1);
+            rock(c, c.width() * 0.76, c.height() - 12, 14, 16, hex("#8c8272"), r, 7, 1.6);
+        });
     add("cave_stalagmite_2.png", "Estalagmitas", 0.5, {"cueva", "roca"}, 176, 192,
         [](ArtCanvas& c, SeededRandom& r) { stalagmite(c, r, 3); });
     add("cave_rock.png", "Roca de cueva", 0.45, {"cueva", "roca"}, 192, 144,

@@ -11,7 +11,9 @@ namespace {
 const double kLightX = -0.55, kLightY = -0.83; // towards the light, on screen
 }
 
-double rnd(SeededRandom& rng, double a, double b) { return randRange(rng, a, b); }
+double rnd(SeededRandom& rng, double a, double b) {
+    return randRange(rng, a, b);
+}
 
 void polyPath(ArtCanvas& c, const Poly& points) {
     c.beginPath();
@@ -24,8 +26,8 @@ void polyPath(ArtCanvas& c, const Poly& points) {
     c.closePath();
 }
 
-void scallopPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double bump, SeededRandom& rng,
-                 double jitter, double phase) {
+void scallopPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double bump,
+                 SeededRandom& rng, double jitter, double phase) {
     std::vector<double> angles(count), radii(count);
     for (int i = 0; i < count; ++i) {
         angles[i] = phase + 2 * M_PI * i / count + rnd(rng, -jitter, jitter) * 2 * M_PI / count;
@@ -46,8 +48,8 @@ void scallopPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int c
     c.closePath();
 }
 
-void blobPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double jitter, SeededRandom& rng,
-              double phase) {
+void blobPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double jitter,
+              SeededRandom& rng, double phase) {
     Poly p(count);
     for (int i = 0; i < count; ++i) {
         const double a = phase + 2 * M_PI * i / count, k = 1 + rnd(rng, -jitter, jitter);
@@ -95,8 +97,9 @@ Paint lit(double cx, double cy, double r, const Colour& base, double light, doub
 }
 
 Paint sideways(double x0, double x1, const Colour& base) {
-    return Paint::linear(x0, 0, x1, 0,
-                         {{0, base.shade(-0.12)}, {0.22, base.shade(0.22)}, {0.55, base}, {1, base.shade(-0.42)}});
+    return Paint::linear(
+        x0, 0, x1, 0,
+        {{0, base.shade(-0.12)}, {0.22, base.shade(0.22)}, {0.55, base}, {1, base.shade(-0.42)}});
 }
 
 void groundShadow(ArtCanvas& c, double cx, double cy, double rx, double ry, double strength) {
@@ -107,10 +110,9 @@ void groundShadow(ArtCanvas& c, double cx, double cy, double rx, double ry, doub
     c.arc(0, 0, rx, 0, 2 * M_PI);
     c.closePath();
     const Colour black{0, 0, 0, 1};
-    c.setFill(Paint::radial(0, 0, 0, 0, 0, rx,
-                            {{0, black.withAlpha(strength)},
-                             {0.5, black.withAlpha(strength * 0.72)},
-                             {1, black.withAlpha(0)}}));
+    c.setFill(Paint::radial(
+        0, 0, 0, 0, 0, rx,
+        {{0, black.withAlpha(strength)}, {0.5, black.withAlpha(strength * 0.72)}, {1, black.withAlpha(0)}}));
     c.fill();
     c.restore();
 }
@@ -138,8 +140,8 @@ void puff(ArtCanvas& c, double cx, double cy, double r, const Colour& base, Seed
     fillOutlined(c, lit(cx, cy, r, base, 0.28, -0.3), width, 0.45);
 }
 
-void cylinder(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& side, const Colour& top,
-              double width) {
+void cylinder(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& side,
+              const Colour& top, double width) {
     const double ry = rx * 0.5, topY = baseY - h;
     c.beginPath();
     c.moveTo(cx - rx, topY);
@@ -154,8 +156,10 @@ void cylinder(ArtCanvas& c, double cx, double baseY, double rx, double h, const 
     fillOutlined(c, sideways(cx - rx, cx + rx, side), width);
     c.beginPath();
     c.ellipse(cx, topY, rx, ry);
-    fillOutlined(c, Paint::linear(cx - rx, topY - ry, cx + rx, topY + ry, {{0, top.shade(0.2)}, {1, top.shade(-0.15)}}),
-                 width);
+    fillOutlined(
+        c,
+        Paint::linear(cx - rx, topY - ry, cx + rx, topY + ry, {{0, top.shade(0.2)}, {1, top.shade(-0.15)}}),
+        width);
 }
 
 void cone(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& base, double width) {
@@ -191,12 +195,14 @@ void rock(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colo
         double x = cx + std::cos(a) * rx * k;
         double y = cy + std::sin(a) * (h * 0.5 + rx * 0.18) * k;
         // points below the base settle onto the ground ellipse
-        const double groundY = baseY + std::sqrt(std::max(0.0, 1 - std::pow((x - cx) / (rx * 1.05), 2))) * rx * 0.28;
+        const double groundY =
+            baseY + std::sqrt(std::max(0.0, 1 - std::pow((x - cx) / (rx * 1.05), 2))) * rx * 0.28;
         if (std::sin(a) > 0) y = std::min(y, groundY);
         outer[i] = {x, y};
     }
     const double tx = cx - rx * 0.14, ty = baseY - h * 0.82;
-    for (int i = 0; i < facets; ++i) inner[i] = {tx + (outer[i].x - cx) * 0.45, ty + (outer[i].y - cy) * 0.38};
+    for (int i = 0; i < facets; ++i)
+        inner[i] = {tx + (outer[i].x - cx) * 0.45, ty + (outer[i].y - cy) * 0.38};
     polyPath(c, outer);
     c.setFill(base.shade(-0.3));
     c.fill();
@@ -232,7 +238,8 @@ void flame(ArtCanvas& c, double cx, double baseY, double w, double h, SeededRand
         c.beginPath();
         c.moveTo(cx + lean * ww, baseY - hh);
         c.bezierTo(cx + ww * 0.55, baseY - hh * 0.55, cx + ww * 0.62, baseY - hh * 0.12, cx, baseY);
-        c.bezierTo(cx - ww * 0.62, baseY - hh * 0.12, cx - ww * 0.55, baseY - hh * 0.55, cx + lean * ww, baseY - hh);
+        c.bezierTo(cx - ww * 0.62, baseY - hh * 0.12, cx - ww * 0.55, baseY - hh * 0.55, cx + lean * ww,
+                   baseY - hh);
         c.closePath();
         c.setFill(paint);
         c.fill();
@@ -249,8 +256,8 @@ void flame(ArtCanvas& c, double cx, double baseY, double w, double h, SeededRand
     tongue(0.42, vertical(baseY - h * 0.42, baseY, hex("#fffbe0"), hex("#ffd866")), lean * 0.5);
 }
 
-void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, double y1, double w, const Colour& base,
-          double width) {
+void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, double y1, double w,
+          const Colour& base, double width) {
     // normal of the chord, for the leaf's half width at its middle
     const double dx = x1 - x0, dy = y1 - y0, len = std::max(1e-6, std::hypot(dx, dy));
     const double nx = -dy / len * w, ny = dx / len * w;
@@ -259,8 +266,9 @@ void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, d
     c.quadTo(qx + nx, qy + ny, x1, y1);
     c.quadTo(qx - nx, qy - ny, x0, y0);
     c.closePath();
-    fillOutlined(c, Paint::linear(qx + nx, qy + ny, qx - nx, qy - ny, {{0, base.shade(0.25)}, {1, base.shade(-0.3)}}),
-                 width, 0.5);
+    fillOutlined(
+        c, Paint::linear(qx + nx, qy + ny, qx - nx, qy - ny, {{0, base.shade(0.25)}, {1, base.shade(-0.3)}}),
+        width, 0.5);
     c.beginPath();
     c.moveTo(x0, y0);
     c.quadTo(qx, qy, x1, y1);
@@ -269,7 +277,8 @@ void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, d
     c.stroke();
 }
 
-void grassTuft(ArtCanvas& c, double cx, double baseY, double h, const Colour& base, SeededRandom& rng, int blades) {
+void grassTuft(ArtCanvas& c, double cx, double baseY, double h, const Colour& base, SeededRandom& rng,
+               int blades) {
     for (int i = 0; i < blades; ++i) {
         const double t = blades == 1 ? 0 : (double(i) / (blades - 1) - 0.5);
         const double x0 = cx + t * h * 0.5, tipX = cx + t * h * 1.1 + rnd(rng, -h * 0.1, h * 0.1);
@@ -303,8 +312,10 @@ void isoBox(ArtCanvas& c, const Iso& iso, double x0, double y0, double z0, doubl
     polyPath(c, right);
     fillOutlined(c, vertical(right[3].y, right[0].y, base.shade(-0.28), base.shade(-0.42)), width);
     polyPath(c, top);
-    fillOutlined(c, Paint::linear(top[0].x, top[0].y, top[2].x, top[2].y, {{0, base.shade(0.34)}, {1, base.shade(0.16)}}),
-                 width);
+    fillOutlined(
+        c,
+        Paint::linear(top[0].x, top[0].y, top[2].x, top[2].y, {{0, base.shade(0.34)}, {1, base.shade(0.16)}}),
+        width);
 }
 
 void line(ArtCanvas& c, double x0, double y0, double x1, double y1, const Colour& colour, double width) {
@@ -386,13 +397,15 @@ void barrel(ArtCanvas& c, double cx, double baseY, double rx, double h, const Co
         c.setStroke(kInk.withAlpha(0.7));
         c.setLineWidth(rx * 0.16 + 2);
         c.stroke();
-        c.setStroke(Paint::linear(cx - w, 0, cx + w, 0, {{0, hex("#5a616a")}, {0.3, hex("#aab2bb")}, {1, hex("#3b4047")}}));
+        c.setStroke(Paint::linear(cx - w, 0, cx + w, 0,
+                                  {{0, hex("#5a616a")}, {0.3, hex("#aab2bb")}, {1, hex("#3b4047")}}));
         c.setLineWidth(rx * 0.16);
         c.stroke();
     }
     c.beginPath();
     c.ellipse(cx, topY, rx, ry);
-    fillOutlined(c, Paint::linear(cx - rx, topY - ry, cx + rx, topY + ry, {{0, wood.shade(0.35)}, {1, wood.shade(-0.1)}}));
+    fillOutlined(c, Paint::linear(cx - rx, topY - ry, cx + rx, topY + ry,
+                                  {{0, wood.shade(0.35)}, {1, wood.shade(-0.1)}}));
     c.beginPath();
     c.ellipse(cx, topY, rx * 0.82, ry * 0.82);
     c.setStroke(wood.shade(-0.45).withAlpha(0.6));
@@ -402,13 +415,15 @@ void barrel(ArtCanvas& c, double cx, double baseY, double rx, double h, const Co
 
 Poly onLeft(const Iso& iso, double y, const std::vector<Pt>& uz) {
     Poly out;
-    for (const Pt& p : uz) out.push_back(iso.p(p.x, y, p.y));
+    for (const Pt& p : uz)
+        out.push_back(iso.p(p.x, y, p.y));
     return out;
 }
 
 Poly onRight(const Iso& iso, double x, const std::vector<Pt>& uz) {
     Poly out;
-    for (const Pt& p : uz) out.push_back(iso.p(x, p.x, p.y));
+    for (const Pt& p : uz)
+        out.push_back(iso.p(x, p.x, p.y));
     return out;
 }
 

@@ -34,15 +34,17 @@ void addLibrary(std::vector<Miniature>& out);
 
 extern const Colour kInk; // the soft dark outline of every piece
 
-inline Colour hex(const char* text) { return Colour::hex(text); }
+inline Colour hex(const char* text) {
+    return Colour::hex(text);
+}
 double rnd(SeededRandom& rng, double a, double b);
 
 // Paths
 void polyPath(ArtCanvas& c, const Poly& points);
-void scallopPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double bump, SeededRandom& rng,
-                 double jitter = 0.25, double phase = 0);
-void blobPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double jitter, SeededRandom& rng,
-              double phase = 0);
+void scallopPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double bump,
+                 SeededRandom& rng, double jitter = 0.25, double phase = 0);
+void blobPath(ArtCanvas& c, double cx, double cy, double rx, double ry, int count, double jitter,
+              SeededRandom& rng, double phase = 0);
 
 // Fill the current path, then outline it softly (width 0: no outline).
 void fillOutlined(ArtCanvas& c, const Paint& paint, double width = 2.2, double inkAlpha = 0.62);
@@ -60,11 +62,12 @@ Paint sideways(double x0, double x1, const Colour& base);
 void groundShadow(ArtCanvas& c, double cx, double cy, double rx, double ry, double strength = 0.36);
 void glow(ArtCanvas& c, double cx, double cy, double r, const Colour& colour, double strength = 0.55);
 void ball(ArtCanvas& c, double cx, double cy, double r, const Colour& base, double width = 2.0);
-void puff(ArtCanvas& c, double cx, double cy, double r, const Colour& base, SeededRandom& rng, double width = 2.0);
+void puff(ArtCanvas& c, double cx, double cy, double r, const Colour& base, SeededRandom& rng,
+          double width = 2.0);
 // An upright cylinder in screen space: base centre (cx, baseY), half width rx, height h; the ends
 // are ellipses of half height rx / 2.
-void cylinder(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& side, const Colour& top,
-              double width = 2.2);
+void cylinder(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& side,
+              const Colour& top, double width = 2.2);
 void cone(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& base, double width = 2.2);
 // A faceted rock standing on (cx, baseY).
 void rock(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& base, SeededRandom& rng,
@@ -72,9 +75,10 @@ void rock(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colo
 // A flame rising from (cx, baseY).
 void flame(ArtCanvas& c, double cx, double baseY, double w, double h, SeededRandom& rng);
 // A pointy leaf along the curve from (x0, y0) to (x1, y1) bent through (qx, qy).
-void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, double y1, double w, const Colour& base,
-          double width = 1.4);
-void grassTuft(ArtCanvas& c, double cx, double baseY, double h, const Colour& base, SeededRandom& rng, int blades = 7);
+void leaf(ArtCanvas& c, double x0, double y0, double qx, double qy, double x1, double y1, double w,
+          const Colour& base, double width = 1.4);
+void grassTuft(ArtCanvas& c, double cx, double baseY, double h, const Colour& base, SeededRandom& rng,
+               int blades = 7);
 
 // The isometric view: world x runs to the lower right, y to the lower left, z up; k pixels per unit.
 struct Iso {
@@ -102,8 +106,8 @@ void bricksRight(ArtCanvas& c, const Iso& iso, double x, double y0, double y1, d
 // An upright barrel, bulging in the middle, with iron hoops.
 void barrel(ArtCanvas& c, double cx, double baseY, double rx, double h, const Colour& wood);
 // A polygon given in a face's own coordinates (u along the face, z up), mapped onto it.
-Poly onLeft(const Iso& iso, double y, const std::vector<Pt>& uz);   // u is world x
-Poly onRight(const Iso& iso, double x, const std::vector<Pt>& uz);  // u is world y
+Poly onLeft(const Iso& iso, double y, const std::vector<Pt>& uz);  // u is world x
+Poly onRight(const Iso& iso, double x, const std::vector<Pt>& uz); // u is world y
 // An arch outline in face coordinates: a rectangle from u0 to u1, up to z1, with a round top.
 std::vector<Pt> archShape(double u0, double u1, double z0, double zSpring);
 

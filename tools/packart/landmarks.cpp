@@ -84,10 +84,26 @@ void runeCircle(ArtCanvas& c, SeededRandom& rng) {
         const double s = 5;
         c.beginPath();
         switch (i % 4) {
-        case 0: c.moveTo(x - s, y - s * 0.5); c.lineTo(x, y + s * 0.5); c.lineTo(x + s, y - s * 0.5); break;
-        case 1: c.moveTo(x, y - s * 0.6); c.lineTo(x, y + s * 0.6); c.moveTo(x - s * 0.7, y); c.lineTo(x + s * 0.7, y); break;
-        case 2: c.moveTo(x - s, y + s * 0.5); c.lineTo(x, y - s * 0.5); c.lineTo(x + s, y + s * 0.5); break;
-        default: c.moveTo(x - s * 0.7, y - s * 0.4); c.lineTo(x + s * 0.7, y + s * 0.4); break;
+        case 0:
+            c.moveTo(x - s, y - s * 0.5);
+            c.lineTo(x, y + s * 0.5);
+            c.lineTo(x + s, y - s * 0.5);
+            break;
+        case 1:
+            c.moveTo(x, y - s * 0.6);
+            c.lineTo(x, y + s * 0.6);
+            c.moveTo(x - s * 0.7, y);
+            c.lineTo(x + s * 0.7, y);
+            break;
+        case 2:
+            c.moveTo(x - s, y + s * 0.5);
+            c.lineTo(x, y - s * 0.5);
+            c.lineTo(x + s, y + s * 0.5);
+            break;
+        default:
+            c.moveTo(x - s * 0.7, y - s * 0.4);
+            c.lineTo(x + s * 0.7, y + s * 0.4);
+            break;
         }
         c.setStroke(hex("#e6fbff"));
         c.setLineWidth(2);
@@ -131,8 +147,9 @@ void portal(ArtCanvas& c, SeededRandom& rng) {
     const Pt centre = iso.p(0, 0, cz);
     magicGlow(c, centre.x, centre.y, 110, hex("#a05aff"), 0.45);
     polyPath(c, inner);
-    c.setFill(Paint::radial(centre.x, centre.y, 2, centre.x, centre.y, r0 * 1.2,
-                            {{0, hex("#ffffff")}, {0.25, hex("#d0a0ff")}, {0.7, hex("#6a2ac8")}, {1, hex("#2a0a5a")}}));
+    c.setFill(Paint::radial(
+        centre.x, centre.y, 2, centre.x, centre.y, r0 * 1.2,
+        {{0, hex("#ffffff")}, {0.25, hex("#d0a0ff")}, {0.7, hex("#6a2ac8")}, {1, hex("#2a0a5a")}}));
     c.fill();
     for (int k = 0; k < 3; ++k) {
         c.beginPath();
@@ -152,7 +169,9 @@ void portal(ArtCanvas& c, SeededRandom& rng) {
     const int blocks = 14;
     for (int i = 0; i < blocks; ++i) {
         const double a0 = 2 * M_PI * i / blocks, a1 = 2 * M_PI * (i + 1) / blocks;
-        auto at = [&](double a, double r, double y) { return iso.p(std::cos(a) * r, y, cz + std::sin(a) * r); };
+        auto at = [&](double a, double r, double y) {
+            return iso.p(std::cos(a) * r, y, cz + std::sin(a) * r);
+        };
         polyPath(c, {at(a0, r0, 12), at(a1, r0, 12), at(a1, r1, 12), at(a0, r1, 12)});
         fillOutlined(c, kStone.shade(0.05 - 0.06 * (i % 2)));
         const double am = (a0 + a1) / 2;
@@ -180,7 +199,9 @@ void orb(ArtCanvas& c, SeededRandom& rng) {
     c.beginPath();
     c.arc(cx, oy, 28, 0, 2 * M_PI);
     c.setFill(Paint::radial(cx - 8, oy - 10, 2, cx, oy, 30,
-                            {{0, hex("#ffffff").withAlpha(0.95)}, {0.3, hex("#a8e8ff").withAlpha(0.5)}, {1, hex("#1a4a9a").withAlpha(0)}}));
+                            {{0, hex("#ffffff").withAlpha(0.95)},
+                             {0.3, hex("#a8e8ff").withAlpha(0.5)},
+                             {1, hex("#1a4a9a").withAlpha(0)}}));
     c.fill();
     for (int i = 0; i < 3; ++i) {
         c.beginPath();
@@ -220,7 +241,8 @@ void totem(ArtCanvas& c, SeededRandom& rng) {
             c.beginPath();
             c.roundRect(cx - 12, y - h * 0.38, 20, 9, 3);
             fillOutlined(c, hex("#2a1c14"), 1.2);
-            for (int k = 0; k < 3; ++k) line(c, cx - 8 + k * 6, y - h * 0.38, cx - 8 + k * 6, y - h * 0.3, hex("#f4ecd8"), 2);
+            for (int k = 0; k < 3; ++k)
+                line(c, cx - 8 + k * 6, y - h * 0.38, cx - 8 + k * 6, y - h * 0.3, hex("#f4ecd8"), 2);
         }
         y -= h;
     }
@@ -249,18 +271,21 @@ void cauldron(ArtCanvas& c, SeededRandom& rng) {
     flame(c, cx - 14, baseY - 4, 20, 34, rng);
     flame(c, cx + 14, baseY - 4, 20, 30, rng);
     const double by = baseY - 56;
-    for (int side = -1; side <= 1; side += 2) line(c, cx + side * 30, by + 10, cx + side * 38, baseY - 4, kIron.shade(-0.3), 6);
+    for (int side = -1; side <= 1; side += 2)
+        line(c, cx + side * 30, by + 10, cx + side * 38, baseY - 4, kIron.shade(-0.3), 6);
     c.beginPath();
     c.moveTo(cx - 48, by - 22);
     c.bezierTo(cx - 62, by + 30, cx + 62, by + 30, cx + 48, by - 22);
     c.closePath();
-    fillOutlined(c, Paint::radial(cx - 18, by - 10, 2, cx, by, 62, {{0, hex("#5a5f66")}, {0.5, hex("#2a2d32")}, {1, hex("#121316")}}));
+    fillOutlined(c, Paint::radial(cx - 18, by - 10, 2, cx, by, 62,
+                                  {{0, hex("#5a5f66")}, {0.5, hex("#2a2d32")}, {1, hex("#121316")}}));
     c.beginPath();
     c.ellipse(cx, by - 22, 50, 15);
     fillOutlined(c, hex("#1c1e22"));
     c.beginPath();
     c.ellipse(cx, by - 20, 42, 11);
-    c.setFill(Paint::radial(cx - 8, by - 22, 1, cx, by - 20, 42, {{0, hex("#d8ff7a")}, {0.6, hex("#6ad83a")}, {1, hex("#2a7a1a")}}));
+    c.setFill(Paint::radial(cx - 8, by - 22, 1, cx, by - 20, 42,
+                            {{0, hex("#d8ff7a")}, {0.6, hex("#6ad83a")}, {1, hex("#2a7a1a")}}));
     c.fill();
     magicGlow(c, cx, by - 30, 54, hex("#8aff5a"), 0.35);
     for (int i = 0; i < 6; ++i) {
@@ -271,7 +296,8 @@ void cauldron(ArtCanvas& c, SeededRandom& rng) {
         c.setLineWidth(1.4);
         c.stroke();
     }
-    for (int i = 0; i < 3; ++i) ball(c, cx - 10 + i * 12, by - 46 - i * 10, 3 + i, hex("#bfff8a"), 0);
+    for (int i = 0; i < 3; ++i)
+        ball(c, cx - 10 + i * 12, by - 46 - i * 10, 3 + i, hex("#bfff8a"), 0);
 }
 
 // ---- houses
@@ -280,8 +306,8 @@ struct HouseStyle {
     bool timber = false, stone = false, thatch = false, chimney = false;
 };
 
-void window(ArtCanvas& c, const Iso& iso, bool leftFace, double at, double plane, double z, double w, double h,
-            const Colour& frame) {
+void window(ArtCanvas& c, const Iso& iso, bool leftFace, double at, double plane, double z, double w,
+            double h, const Colour& frame) {
     const std::vector<Pt> shape{{at - w / 2, z}, {at + w / 2, z}, {at + w / 2, z + h}, {at - w / 2, z + h}};
     const Poly p = leftFace ? onLeft(iso, plane + 0.5, shape) : onRight(iso, plane + 0.5, shape);
     polyPath(c, p);
@@ -304,8 +330,8 @@ void door(ArtCanvas& c, const Iso& iso, double at, double plane, double w, doubl
 }
 
 // A house standing on [x0, x1] × [y0, y1], walls up to zw, a gable roof with its ridge along x at zr.
-void house(ArtCanvas& c, SeededRandom& rng, const Iso& iso, double x0, double y0, double x1, double y1, double zw,
-           double zr, const HouseStyle& s) {
+void house(ArtCanvas& c, SeededRandom& rng, const Iso& iso, double x0, double y0, double x1, double y1,
+           double zw, double zr, const HouseStyle& s) {
     const double o = 8, ym = (y0 + y1) / 2;
     // walls
     isoBox(c, iso, x0, y0, 0, x1, y1, zw, s.wall);
@@ -339,7 +365,8 @@ void house(ArtCanvas& c, SeededRandom& rng, const Iso& iso, double x0, double y0
         }
     }
     const double span = x1 - x0;
-    door(c, iso, x0 + span * 0.3, y1, std::min(24.0, span * 0.22), std::min(44.0, zw * 0.75), kWood.shade(-0.1));
+    door(c, iso, x0 + span * 0.3, y1, std::min(24.0, span * 0.22), std::min(44.0, zw * 0.75),
+         kWood.shade(-0.1));
     window(c, iso, true, x0 + span * 0.72, y1, zw * 0.3, 16, 18, s.trim);
     window(c, iso, false, ym, x1, zw * 0.3, 14, 18, s.trim);
     if (s.chimney) {
@@ -366,7 +393,7 @@ void house(ArtCanvas& c, SeededRandom& rng, const Iso& iso, double x0, double y0
         }
     }
     // the roof's edge over the gable
-    const Poly edge{iso.p(x1 + o, y1 + o, zw - 4), iso.p(x1 + o, ym, zr), iso.p(x1 + o, y0 - o, zw - 4),
+    const Poly edge{iso.p(x1 + o, y1 + o, zw - 4), iso.p(x1 + o, ym, zr),     iso.p(x1 + o, y0 - o, zw - 4),
                     iso.p(x1 + o, y0 - o, zw - 9), iso.p(x1 + o, ym, zr - 6), iso.p(x1 + o, y1 + o, zw - 9)};
     polyPath(c, edge);
     fillOutlined(c, s.roof.shade(-0.35), 1.6);
@@ -441,7 +468,9 @@ void coin(ArtCanvas& c, double cx, double cy, double r, const Colour& metal, dou
     fillOutlined(c, metal.shade(-0.4), 2);
     c.beginPath();
     c.ellipse(cx, cy, rx, r);
-    fillOutlined(c, Paint::linear(cx - rx, cy - r, cx + rx, cy + r, {{0, metal.shade(0.5)}, {0.5, metal}, {1, metal.shade(-0.25)}}),
+    fillOutlined(c,
+                 Paint::linear(cx - rx, cy - r, cx + rx, cy + r,
+                               {{0, metal.shade(0.5)}, {0.5, metal}, {1, metal.shade(-0.25)}}),
                  2);
     c.beginPath();
     c.ellipse(cx, cy, rx * 0.78, r * 0.78);
@@ -495,14 +524,15 @@ void crystal(ArtCanvas& c, double cx, double baseY, double w, double h, double l
     // a six-sided prism with a pointed top; three faces show
     const double shoulder = baseY - h * 0.72, tipX = cx + lean * h, tipY = baseY - h;
     const double sl = lean * h * 0.72;
-    const Pt bl{cx - w, baseY - w * 0.25}, bm{cx - w * 0.25, baseY + w * 0.1}, bm2{cx + w * 0.35, baseY + w * 0.08},
-        br{cx + w, baseY - w * 0.25};
-    const Pt tl{bl.x + sl, shoulder - w * 0.25}, tm{bm.x + sl, shoulder + w * 0.1}, tm2{bm2.x + sl, shoulder + w * 0.08},
-        tr{br.x + sl, shoulder - w * 0.25};
+    const Pt bl{cx - w, baseY - w * 0.25}, bm{cx - w * 0.25, baseY + w * 0.1},
+        bm2{cx + w * 0.35, baseY + w * 0.08}, br{cx + w, baseY - w * 0.25};
+    const Pt tl{bl.x + sl, shoulder - w * 0.25}, tm{bm.x + sl, shoulder + w * 0.1},
+        tm2{bm2.x + sl, shoulder + w * 0.08}, tr{br.x + sl, shoulder - w * 0.25};
     const Pt tip{tipX, tipY};
     auto face = [&](const Poly& p, const Colour& k) {
         polyPath(c, p);
-        c.setFill(Paint::linear(p[0].x, p[2].y, p[1].x, p[0].y, {{0, k.shade(0.25).withAlpha(0.95)}, {1, k.withAlpha(0.9)}}));
+        c.setFill(Paint::linear(p[0].x, p[2].y, p[1].x, p[0].y,
+                                {{0, k.shade(0.25).withAlpha(0.95)}, {1, k.withAlpha(0.9)}}));
         c.fill();
     };
     face({bl, bm, tm, tl}, col.shade(0.15));
@@ -511,7 +541,8 @@ void crystal(ArtCanvas& c, double cx, double baseY, double w, double h, double l
     face({tl, tm, tip}, col.shade(0.5));
     face({tm, tm2, tip}, col.shade(0.25));
     face({tm2, tr, tip}, col.shade(-0.1));
-    for (const auto& [a, b] : std::vector<std::pair<Pt, Pt>>{{bm, tm}, {bm2, tm2}, {tl, tm}, {tm, tm2}, {tm2, tr}, {tm, tip}, {tm2, tip}})
+    for (const auto& [a, b] : std::vector<std::pair<Pt, Pt>>{
+             {bm, tm}, {bm2, tm2}, {tl, tm}, {tm, tm2}, {tm2, tr}, {tm, tip}, {tm2, tip}})
         line(c, a.x, a.y, b.x, b.y, col.shade(0.6).withAlpha(0.6), 1.2);
     polyPath(c, {bl, bm, bm2, br, tr, tip, tl});
     outline(c, 2, 0.6);
@@ -535,7 +566,8 @@ void crystalPiece(ArtCanvas& c, SeededRandom& rng, const Colour& col, bool clust
         crystal(c, cx, baseY - 6, 17, 120, 0.05, col);
         crystal(c, cx + 22, baseY, 9, 46, 0.32, col.shade(0.1));
     }
-    for (int i = 0; i < 5; ++i) ball(c, W * rnd(rng, 0.15, 0.85), H * rnd(rng, 0.1, 0.5), 2, col.shade(0.7), 0);
+    for (int i = 0; i < 5; ++i)
+        ball(c, W * rnd(rng, 0.15, 0.85), H * rnd(rng, 0.1, 0.5), 2, col.shade(0.7), 0);
 }
 
 // ---- pins and bridges
@@ -571,7 +603,8 @@ void flagPin(ArtCanvas& c, SeededRandom& rng) {
     c.lineTo(cx + W * 0.6 - 4, top + 48);
     c.bezierTo(cx + 50, top + 58, cx + 30, top + 34, cx + 3, top + 44);
     c.closePath();
-    fillOutlined(c, Paint::linear(cx, top, cx + W * 0.6, top + 40, {{0, hex("#e0483a")}, {1, hex("#9a2a22")}}), 2);
+    fillOutlined(
+        c, Paint::linear(cx, top, cx + W * 0.6, top + 40, {{0, hex("#e0483a")}, {1, hex("#9a2a22")}}), 2);
     ball(c, cx + W * 0.3, top + 24, 8, hex("#f3cd3a"), 1.4);
     ball(c, cx, top - 3, 5, kGold, 1.4);
     (void)rng;
@@ -631,9 +664,11 @@ void ropeBridge(ArtCanvas& c, SeededRandom& rng) {
     for (int i = 0; i < 24; ++i) {
         const double x0 = -len + 2 * len * i / 24 + 1, x1 = x0 + 2 * len / 24 - 2.5;
         const double z0 = deckZ(x0), z1 = deckZ(x1);
-        const Poly plank{iso.p(x0, -half, z0), iso.p(x1, -half, z1), iso.p(x1, half, z1), iso.p(x0, half, z0)};
+        const Poly plank{iso.p(x0, -half, z0), iso.p(x1, -half, z1), iso.p(x1, half, z1),
+                         iso.p(x0, half, z0)};
         polyPath(c, plank);
-        fillOutlined(c, vertical(plank[1].y - 10, plank[3].y, kWood.shade(0.25 + rnd(rng, -0.06, 0.06)), kWood), 1.3);
+        fillOutlined(
+            c, vertical(plank[1].y - 10, plank[3].y, kWood.shade(0.25 + rnd(rng, -0.06, 0.06)), kWood), 1.3);
     }
     ropeCurve(c, curve(-half, deckZ), hex("#a89060"), 2.2);
     ropeCurve(c, curve(half, deckZ), hex("#a89060"), 2.2);
@@ -678,8 +713,8 @@ void bridgeEnd(ArtCanvas& c, SeededRandom& rng) {
 } // namespace
 
 void addLandmarks(std::vector<Miniature>& out) {
-    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w, int h,
-                   std::function<void(ArtCanvas&, SeededRandom&)> draw) {
+    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w,
+                   int h, std::function<void(ArtCanvas&, SeededRandom&)> draw) {
         out.push_back({std::move(file), std::move(name), scale, std::move(tags), w, h, std::move(draw)});
     };
     add("magic_altar.png", "Altar", 0.5, {"magia", "altar", "templo"}, 176, 176,
@@ -695,18 +730,20 @@ void addLandmarks(std::vector<Miniature>& out) {
     add("magic_cauldron.png", "Caldero", 0.45, {"magia", "caldero", "poción"}, 160, 176,
         [](ArtCanvas& c, SeededRandom& r) { cauldron(c, r); });
 
-    add("house_cottage.png", "Casita", 1.0, {"casa", "aldea", "edificio"}, 256, 256, [](ArtCanvas& c, SeededRandom& r) {
-        const Iso iso = viewFor(c, 64, 20);
-        shadowUnder(c, iso, 66, 0.4);
-        house(c, r, iso, -64, -44, 64, 44, 70, 128,
-              {hex("#e8dcc0"), hex("#b5483c"), hex("#5e3b22"), true, false, false, true});
-    });
-    add("house_hut.png", "Cabaña", 0.8, {"casa", "aldea", "madera", "paja"}, 208, 208, [](ArtCanvas& c, SeededRandom& r) {
-        const Iso iso = viewFor(c, 50, 20);
-        shadowUnder(c, iso, 52, 0.4);
-        house(c, r, iso, -48, -36, 48, 36, 52, 104,
-              {hex("#9a6a3e"), hex("#c9a45a"), hex("#4a2e1a"), false, false, true, false});
-    });
+    add("house_cottage.png", "Casita", 1.0, {"casa", "aldea", "edificio"}, 256, 256,
+        [](ArtCanvas& c, SeededRandom& r) {
+            const Iso iso = viewFor(c, 64, 20);
+            shadowUnder(c, iso, 66, 0.4);
+            house(c, r, iso, -64, -44, 64, 44, 70, 128,
+                  {hex("#e8dcc0"), hex("#b5483c"), hex("#5e3b22"), true, false, false, true});
+        });
+    add("house_hut.png", "Cabaña", 0.8, {"casa", "aldea", "madera", "paja"}, 208, 208,
+        [](ArtCanvas& c, SeededRandom& r) {
+            const Iso iso = viewFor(c, 50, 20);
+            shadowUnder(c, iso, 52, 0.4);
+            house(c, r, iso, -48, -36, 48, 36, 52, 104,
+                  {hex("#9a6a3e"), hex("#c9a45a"), hex("#4a2e1a"), false, false, true, false});
+        });
     add("house_tavern.png", "Taberna", 1.2, {"casa", "aldea", "taberna", "edificio"}, 304, 288,
         [](ArtCanvas& c, SeededRandom& r) {
             const Iso iso = viewFor(c, 80, 20);

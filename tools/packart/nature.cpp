@@ -39,18 +39,21 @@ void crown(ArtCanvas& c, SeededRandom& rng, double cx, double cy, double r, cons
         for (int i = 0; i < row.count; ++i) {
             const double t = row.count == 1 ? 0 : double(i) / (row.count - 1) * 2 - 1;
             const double px = cx + t * r * row.spread + rnd(rng, -r * 0.05, r * 0.05);
-            const double py = cy + r * row.dy + std::abs(t) * r * 0.06 * (row.dy < 0 ? 1 : -1) + rnd(rng, -3, 3);
-            puff(c, px, py, r * row.size * rnd(rng, 0.9, 1.08), leaves.shade(row.tone - (t > 0 ? 0.06 : 0)), rng, 2.0);
+            const double py =
+                cy + r * row.dy + std::abs(t) * r * 0.06 * (row.dy < 0 ? 1 : -1) + rnd(rng, -3, 3);
+            puff(c, px, py, r * row.size * rnd(rng, 0.9, 1.08), leaves.shade(row.tone - (t > 0 ? 0.06 : 0)),
+                 rng, 2.0);
         }
     }
     for (int i = 0; i < 3; ++i) {
-        const double px = cx - r * (0.36 - 0.2 * i) + rnd(rng, -4, 4), py = cy - r * (0.5 - 0.04 * i * i) + rnd(rng, -3, 3);
+        const double px = cx - r * (0.36 - 0.2 * i) + rnd(rng, -4, 4),
+                     py = cy - r * (0.5 - 0.04 * i * i) + rnd(rng, -3, 3);
         puff(c, px, py, r * 0.17, leaves.shade(0.26), rng, 1.5);
     }
 }
 
-void broadTree(ArtCanvas& c, SeededRandom& rng, const Colour& leaves, const Colour& bark, double trunkH, double r,
-               bool birch = false) {
+void broadTree(ArtCanvas& c, SeededRandom& rng, const Colour& leaves, const Colour& bark, double trunkH,
+               double r, bool birch = false) {
     const double W = c.width(), H = c.height();
     const double cx = W / 2, baseY = H - 24;
     groundShadow(c, cx + 10, baseY, r * 0.95, r * 0.36, 0.38);
@@ -71,7 +74,8 @@ void broadTree(ArtCanvas& c, SeededRandom& rng, const Colour& leaves, const Colo
     if (birch) {
         for (int i = 0; i < 6; ++i) {
             const double y = baseY - 14 - i * (trunkH - 10) / 6;
-            line(c, cx - 6 + rnd(rng, 0, 3), y, cx + rnd(rng, -1, 4), y + rnd(rng, -1, 2), hex("#2a2a2a"), 2.2);
+            line(c, cx - 6 + rnd(rng, 0, 3), y, cx + rnd(rng, -1, 4), y + rnd(rng, -1, 2), hex("#2a2a2a"),
+                 2.2);
         }
     }
     crown(c, rng, cx, topY - r * 0.55, r, leaves);
@@ -103,8 +107,9 @@ void pineTree(ArtCanvas& c, SeededRandom& rng, const Colour& needles, int tiers)
         }
         c.quadTo(cx + w * 0.45, tierBottom - step * 0.7, cx, apexY);
         c.closePath();
-        fillOutlined(c, Paint::linear(cx - w, apexY, cx + w, tierBottom,
-                                      {{0, col.shade(0.3)}, {0.45, col}, {1, col.shade(-0.4)}}),
+        fillOutlined(c,
+                     Paint::linear(cx - w, apexY, cx + w, tierBottom,
+                                   {{0, col.shade(0.3)}, {0.45, col}, {1, col.shade(-0.4)}}),
                      2.2);
         // needle strokes on the lit side
         for (int k = 0; k < 4; ++k) {
@@ -144,7 +149,8 @@ void palm(ArtCanvas& c, SeededRandom& rng, double lean, double height, int frond
     }
     // fronds: back ones first, darker
     std::vector<double> angles;
-    for (int i = 0; i < fronds; ++i) angles.push_back(-M_PI / 2 + (i - (fronds - 1) / 2.0) * (2 * M_PI / fronds));
+    for (int i = 0; i < fronds; ++i)
+        angles.push_back(-M_PI / 2 + (i - (fronds - 1) / 2.0) * (2 * M_PI / fronds));
     auto frond = [&](double a, double shadeK) {
         const double len = W * rnd(rng, 0.36, 0.44);
         const double ex = tx + std::cos(a) * len, ey = ty + std::sin(a) * len * 0.55 + len * 0.38;
@@ -155,7 +161,8 @@ void palm(ArtCanvas& c, SeededRandom& rng, double lean, double height, int frond
             const double t = k / 7.0;
             const double x = (1 - t) * (1 - t) * tx + 2 * (1 - t) * t * mx + t * t * ex;
             const double y = (1 - t) * (1 - t) * ty + 2 * (1 - t) * t * my + t * t * ey;
-            const double dx = 2 * (1 - t) * (mx - tx) + 2 * t * (ex - mx), dy = 2 * (1 - t) * (my - ty) + 2 * t * (ey - my);
+            const double dx = 2 * (1 - t) * (mx - tx) + 2 * t * (ex - mx),
+                         dy = 2 * (1 - t) * (my - ty) + 2 * t * (ey - my);
             const double l = std::max(1e-6, std::hypot(dx, dy));
             const double nx = -dy / l, ny = dx / l, w = 15 * (1 - t * 0.6);
             line(c, x + nx * w * 0.2, y + ny * w * 0.2, x + nx * w + dx / l * 5, y + ny * w + dy / l * 5,
@@ -166,7 +173,8 @@ void palm(ArtCanvas& c, SeededRandom& rng, double lean, double height, int frond
     };
     for (double a : angles)
         if (std::sin(a) < -0.2) frond(a, -0.2);
-    for (int i = 0; i < 3; ++i) ball(c, tx - 8 + i * 8, ty + 6 + (i % 2) * 4, 6.5, hex("#7a5224"), 1.5);
+    for (int i = 0; i < 3; ++i)
+        ball(c, tx - 8 + i * 8, ty + 6 + (i % 2) * 4, 6.5, hex("#7a5224"), 1.5);
     for (double a : angles)
         if (std::sin(a) >= -0.2) frond(a, 0.05);
 }
@@ -216,11 +224,14 @@ void lilyPad(ArtCanvas& c, double cx, double cy, double r, double notch, const C
         c.lineTo(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.5);
     }
     c.closePath();
-    fillOutlined(c, Paint::linear(cx - r, cy - r * 0.5, cx + r, cy + r * 0.5, {{0, col.shade(0.25)}, {1, col.shade(-0.25)}}),
+    fillOutlined(c,
+                 Paint::linear(cx - r, cy - r * 0.5, cx + r, cy + r * 0.5,
+                               {{0, col.shade(0.25)}, {1, col.shade(-0.25)}}),
                  1.8);
     for (int k = 0; k < 5; ++k) {
         const double a = notch + 0.9 + k * 1.05;
-        line(c, cx, cy, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.4, col.shade(-0.4).withAlpha(0.5), 1.2);
+        line(c, cx, cy, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.4,
+             col.shade(-0.4).withAlpha(0.5), 1.2);
     }
 }
 
@@ -232,7 +243,8 @@ void waterFlower(ArtCanvas& c, double cx, double cy, double r) {
             const double a = M_PI + M_PI * (i + 0.5 * layer) / (n - 1);
             const double len = r * (layer ? 0.75 : 1.0);
             const double ex = cx + std::cos(a) * len, ey = cy + std::sin(a) * len * 0.85 - (layer ? 4 : 0);
-            leaf(c, cx, cy + 2, (cx + ex) / 2, (cy + ey) / 2, ex, ey, r * 0.26, layer ? pink.shade(0.35) : pink, 1.2);
+            leaf(c, cx, cy + 2, (cx + ex) / 2, (cy + ey) / 2, ex, ey, r * 0.26,
+                 layer ? pink.shade(0.35) : pink, 1.2);
         }
     }
     ball(c, cx, cy - 2, r * 0.22, hex("#f3c640"), 1.2);
@@ -295,7 +307,8 @@ void flowers(ArtCanvas& c, SeededRandom& rng, const Colour& petal, const Colour&
     std::vector<Pt> at;
     for (int i = 0; i < heads; ++i) {
         const double t = double(i) / (heads - 1) - 0.5;
-        at.push_back({cx + t * W * 0.62 + rnd(rng, -4, 4), baseY - H * rnd(rng, 0.45, 0.75) * (1 - std::abs(t) * 0.6)});
+        at.push_back({cx + t * W * 0.62 + rnd(rng, -4, 4),
+                      baseY - H * rnd(rng, 0.45, 0.75) * (1 - std::abs(t) * 0.6)});
     }
     for (const Pt& p : at) {
         c.beginPath();
@@ -305,7 +318,8 @@ void flowers(ArtCanvas& c, SeededRandom& rng, const Colour& petal, const Colour&
         c.setLineWidth(2.4);
         c.stroke();
     }
-    for (std::size_t i = 0; i < at.size(); ++i) flowerHead(c, at[i].x, at[i].y, 9 + (i % 3), petal.shade(i % 2 ? 0.12 : 0), heart);
+    for (std::size_t i = 0; i < at.size(); ++i)
+        flowerHead(c, at[i].x, at[i].y, 9 + (i % 3), petal.shade(i % 2 ? 0.12 : 0), heart);
 }
 
 void grass(ArtCanvas& c, SeededRandom& rng, int tufts) {
@@ -314,7 +328,8 @@ void grass(ArtCanvas& c, SeededRandom& rng, int tufts) {
     for (int i = 0; i < tufts; ++i) {
         const double t = tufts == 1 ? 0.5 : double(i) / (tufts - 1);
         const double x = W * (0.25 + 0.5 * t) + rnd(rng, -6, 6);
-        grassTuft(c, x, baseY - (i % 2) * 6, H * rnd(rng, 0.45, 0.7), hex("#5f9a3a").shade(rnd(rng, -0.15, 0.12)), rng, 7);
+        grassTuft(c, x, baseY - (i % 2) * 6, H * rnd(rng, 0.45, 0.7),
+                  hex("#5f9a3a").shade(rnd(rng, -0.15, 0.12)), rng, 7);
     }
 }
 
@@ -325,7 +340,8 @@ void fern(ArtCanvas& c, SeededRandom& rng) {
     for (int i = 0; i < fronds; ++i) {
         const double t = double(i) / (fronds - 1) - 0.5;
         const bool front = i % 2 == 1;
-        const double ex = cx + t * W * 0.95, ey = baseY - H * (0.25 + 0.5 * (1 - std::abs(t) * 1.2)) + (front ? 18 : 0);
+        const double ex = cx + t * W * 0.95,
+                     ey = baseY - H * (0.25 + 0.5 * (1 - std::abs(t) * 1.2)) + (front ? 18 : 0);
         const double mx = cx + t * W * 0.45, my = baseY - H * 0.75 * (1 - std::abs(t)) - 6;
         const Colour col = hex("#3f8a3a").shade(front ? 0.08 : -0.15);
         // the rib
@@ -340,7 +356,8 @@ void fern(ArtCanvas& c, SeededRandom& rng) {
             const double s = k / 9.0;
             const double x = (1 - s) * (1 - s) * cx + 2 * (1 - s) * s * mx + s * s * ex;
             const double y = (1 - s) * (1 - s) * baseY + 2 * (1 - s) * s * my + s * s * ey;
-            const double dx = 2 * (1 - s) * (mx - cx) + 2 * s * (ex - mx), dy = 2 * (1 - s) * (my - baseY) + 2 * s * (ey - my);
+            const double dx = 2 * (1 - s) * (mx - cx) + 2 * s * (ex - mx),
+                         dy = 2 * (1 - s) * (my - baseY) + 2 * s * (ey - my);
             const double l = std::max(1e-6, std::hypot(dx, dy)), nx = -dy / l, ny = dx / l;
             const double len = 15 * (1 - s * 0.7);
             for (int side = -1; side <= 1; side += 2)
@@ -408,7 +425,8 @@ void stump(ArtCanvas& c, SeededRandom& rng) {
     }
     for (int i = 0; i < 5; ++i) {
         const double x = cx - W * 0.18 + i * W * 0.09;
-        line(c, x, topY + 10 + rnd(rng, 0, 6), x + rnd(rng, -2, 2), baseY - 4, hex("#3a2414").withAlpha(0.45), 1.4);
+        line(c, x, topY + 10 + rnd(rng, 0, 6), x + rnd(rng, -2, 2), baseY - 4, hex("#3a2414").withAlpha(0.45),
+             1.4);
     }
 }
 
@@ -430,10 +448,12 @@ void fallenLog(ArtCanvas& c, SeededRandom& rng) {
     line(c, -len / 2 + 10, -r * 0.45, len / 2 - 14, -r * 0.45, kBark.shade(0.35).withAlpha(0.6), 2);
     c.restore();
     // cut end, facing the viewer on the left
-    const double ex = W / 2 - std::cos(std::atan2(1, 2)) * W * 0.36, ey = H / 2 + 6 - std::sin(std::atan2(1, 2)) * W * 0.36;
+    const double ex = W / 2 - std::cos(std::atan2(1, 2)) * W * 0.36,
+                 ey = H / 2 + 6 - std::sin(std::atan2(1, 2)) * W * 0.36;
     c.beginPath();
     c.ellipse(ex, ey, H * 0.13, H * 0.2, 0.2);
-    fillOutlined(c, Paint::radial(ex - 3, ey - 3, 1, ex, ey, H * 0.2, {{0, hex("#e6bb82")}, {1, hex("#b98454")}}), 2);
+    fillOutlined(
+        c, Paint::radial(ex - 3, ey - 3, 1, ex, ey, H * 0.2, {{0, hex("#e6bb82")}, {1, hex("#b98454")}}), 2);
     for (double k : {0.35, 0.65}) {
         c.beginPath();
         c.ellipse(ex, ey, H * 0.13 * k, H * 0.2 * k, 0.2);
@@ -493,32 +513,32 @@ void deadTree(ArtCanvas& c, SeededRandom& rng) {
     const double W = c.width(), H = c.height(), cx = W / 2, baseY = H - 20;
     groundShadow(c, cx + 10, baseY, W * 0.36, W * 0.12, 0.36);
     const Colour wood = hex("#7a6a5a");
-    std::function<void(double, double, double, double, double, int)> branch = [&](double x, double y, double a,
-                                                                                  double len, double w, int depth) {
-        const double ex = x + std::cos(a) * len, ey = y + std::sin(a) * len;
-        const double qx = (x + ex) / 2 + rnd(rng, -6, 6), qy = (y + ey) / 2 + rnd(rng, -4, 4);
-        c.beginPath();
-        c.moveTo(x, y);
-        c.quadTo(qx, qy, ex, ey);
-        c.setStroke(kInk.withAlpha(0.6));
-        c.setLineWidth(w + 3);
-        c.stroke();
-        c.setStroke(wood.shade(0.05 * depth));
-        c.setLineWidth(w);
-        c.stroke();
-        if (depth >= 4 || w < 2) return;
-        const int n = depth == 0 ? 3 : 2;
-        for (int i = 0; i < n; ++i) {
-            const double na = a + (i - (n - 1) / 2.0) * rnd(rng, 0.5, 0.8);
-            branch(ex, ey, na, len * rnd(rng, 0.55, 0.75), w * 0.62, depth + 1);
-        }
-    };
+    std::function<void(double, double, double, double, double, int)> branch =
+        [&](double x, double y, double a, double len, double w, int depth) {
+            const double ex = x + std::cos(a) * len, ey = y + std::sin(a) * len;
+            const double qx = (x + ex) / 2 + rnd(rng, -6, 6), qy = (y + ey) / 2 + rnd(rng, -4, 4);
+            c.beginPath();
+            c.moveTo(x, y);
+            c.quadTo(qx, qy, ex, ey);
+            c.setStroke(kInk.withAlpha(0.6));
+            c.setLineWidth(w + 3);
+            c.stroke();
+            c.setStroke(wood.shade(0.05 * depth));
+            c.setLineWidth(w);
+            c.stroke();
+            if (depth >= 4 || w < 2) return;
+            const int n = depth == 0 ? 3 : 2;
+            for (int i = 0; i < n; ++i) {
+                const double na = a + (i - (n - 1) / 2.0) * rnd(rng, 0.5, 0.8);
+                branch(ex, ey, na, len * rnd(rng, 0.55, 0.75), w * 0.62, depth + 1);
+            }
+        };
     trunk(c, cx, baseY, baseY - 70, 12, 8, wood);
     branch(cx, baseY - 66, -M_PI / 2 + rnd(rng, -0.1, 0.1), H * 0.28, 13, 0);
 }
 
-void rocksGroup(ArtCanvas& c, SeededRandom& rng, const std::vector<std::array<double, 4>>& stones, const Colour& base,
-                bool moss = false) {
+void rocksGroup(ArtCanvas& c, SeededRandom& rng, const std::vector<std::array<double, 4>>& stones,
+                const Colour& base, bool moss = false) {
     const double W = c.width(), H = c.height(), baseY = H - 18;
     double minX = W, maxX = 0;
     for (const auto& s : stones) {
@@ -542,8 +562,8 @@ void rocksGroup(ArtCanvas& c, SeededRandom& rng, const std::vector<std::array<do
 
 void addNature(std::vector<Miniature>& out) {
     const Colour oak = hex("#4a8a36");
-    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w, int h,
-                   std::function<void(ArtCanvas&, SeededRandom&)> draw) {
+    auto add = [&](std::string file, std::string name, double scale, std::vector<std::string> tags, int w,
+                   int h, std::function<void(ArtCanvas&, SeededRandom&)> draw) {
         out.push_back({std::move(file), std::move(name), scale, std::move(tags), w, h, std::move(draw)});
     };
     const std::vector<std::string> tree{"naturaleza", "árbol"};
@@ -568,7 +588,9 @@ void addNature(std::vector<Miniature>& out) {
     add("p_tree_pine_2.png", "Abeto", 0.6, {"naturaleza", "árbol", "bosque", "conífera"}, 176, 352,
         [](ArtCanvas& c, SeededRandom& r) { pineTree(c, r, hex("#28604a"), 5); });
     add("p_tree_birch.png", "Abedul", 0.55, {"naturaleza", "árbol", "bosque"}, 224, 320,
-        [](ArtCanvas& c, SeededRandom& r) { broadTree(c, r, hex("#7fae48"), hex("#e8e4da"), 120, 80, true); });
+        [](ArtCanvas& c, SeededRandom& r) {
+            broadTree(c, r, hex("#7fae48"), hex("#e8e4da"), 120, 80, true);
+        });
     add("p_tree_autumn.png", "Árbol otoñal", 0.6, {"naturaleza", "árbol", "otoño"}, 256, 320,
         [](ArtCanvas& c, SeededRandom& r) { broadTree(c, r, hex("#d8832e"), kBark, 96, 100); });
     add("p_tree_dead.png", "Árbol seco", 0.55, {"naturaleza", "árbol", "pantano", "muerto"}, 224, 288,
@@ -598,15 +620,22 @@ void addNature(std::vector<Miniature>& out) {
     add("p_cactus.png", "Cactus", 0.45, {"naturaleza", "desierto", "planta"}, 128, 192,
         [](ArtCanvas& c, SeededRandom& r) { cactus(c, r); });
     const Colour stone = hex("#8e9196");
-    add("rocks_1.png", "Rocas", 0.45, {"naturaleza", "roca", "piedra"}, 208, 144, [stone](ArtCanvas& c, SeededRandom& r) {
-        rocksGroup(c, r, {{0.38, 0.34, 0.22, 6}, {0.66, 0.22, 0.16, 0}, {0.28, 0.14, 0.1, -6}}, stone);
-    });
+    add("rocks_1.png", "Rocas", 0.45, {"naturaleza", "roca", "piedra"}, 208, 144,
+        [stone](ArtCanvas& c, SeededRandom& r) {
+            rocksGroup(c, r, {{0.38, 0.34, 0.22, 6}, {0.66, 0.22, 0.16, 0}, {0.28, 0.14, 0.1, -6}}, stone);
+        });
     add("rocks_2.png", "Pareja de rocas", 0.45, {"naturaleza", "roca", "piedra"}, 192, 144,
-        [stone](ArtCanvas& c, SeededRandom& r) { rocksGroup(c, r, {{0.4, 0.4, 0.25, 4}, {0.7, 0.2, 0.14, -4}}, stone); });
+        [stone](ArtCanvas& c, SeededRandom& r) {
+            rocksGroup(c, r, {{0.4, 0.4, 0.25, 4}, {0.7, 0.2, 0.14, -4}}, stone);
+        });
     add("rocks_3.png", "Roca alta", 0.45, {"naturaleza", "roca", "piedra"}, 160, 192,
-        [](ArtCanvas& c, SeededRandom& r) { rocksGroup(c, r, {{0.5, 0.82, 0.3, 0}}, hex("#8a8a86")); });
+        [](ArtCanvas& c, SeededRandom& r) {
+            rocksGroup(c, r, {{0.5, 0.82, 0.3, 0}}, hex("#8a8a86"));
+        });
     add("rocks_boulder.png", "Peñasco", 0.6, {"naturaleza", "roca", "piedra", "montaña"}, 256, 208,
-        [stone](ArtCanvas& c, SeededRandom& r) { rocksGroup(c, r, {{0.46, 0.48, 0.36, 0}, {0.78, 0.14, 0.1, -8}}, stone); });
+        [stone](ArtCanvas& c, SeededRandom& r) {
+            rocksGroup(c, r, {{0.46, 0.48, 0.36, 0}, {0.78, 0.14, 0.1, -8}}, stone);
+        });
     add("rocks_moss.png", "Rocas con musgo", 0.45, {"naturaleza", "roca", "musgo", "bosque"}, 208, 160,
         [](ArtCanvas& c, SeededRandom& r) {
             rocksGroup(c, r, {{0.4, 0.38, 0.25, 4}, {0.7, 0.24, 0.16, -2}}, hex("#84888a"), true);
@@ -614,12 +643,18 @@ void addNature(std::vector<Miniature>& out) {
     add("rocks_pebbles.png", "Guijarros", 0.35, {"naturaleza", "roca", "piedra", "orilla"}, 176, 112,
         [](ArtCanvas& c, SeededRandom& r) {
             rocksGroup(c, r,
-                       {{0.24, 0.12, 0.1, 8}, {0.48, 0.14, 0.12, 12}, {0.7, 0.1, 0.09, 6}, {0.36, 0.09, 0.07, -4},
-                        {0.6, 0.1, 0.08, -6}, {0.82, 0.07, 0.06, -2}},
+                       {{0.24, 0.12, 0.1, 8},
+                        {0.48, 0.14, 0.12, 12},
+                        {0.7, 0.1, 0.09, 6},
+                        {0.36, 0.09, 0.07, -4},
+                        {0.6, 0.1, 0.08, -6},
+                        {0.82, 0.07, 0.06, -2}},
                        hex("#9a958c"));
         });
     add("rocks_flat.png", "Losa de piedra", 0.45, {"naturaleza", "roca", "piedra"}, 208, 128,
-        [](ArtCanvas& c, SeededRandom& r) { rocksGroup(c, r, {{0.5, 0.14, 0.38, 0}}, hex("#8c8a84")); });
+        [](ArtCanvas& c, SeededRandom& r) {
+            rocksGroup(c, r, {{0.5, 0.14, 0.38, 0}}, hex("#8c8a84"));
+        });
 }
 
 } // namespace kalidora::packart

@@ -19,7 +19,8 @@ using namespace kalidora::packart;
 
 namespace {
 
-const char* kCredit = "Arte de dominio público (CC0 1.0 Universal), dibujado por Kalidora Maps para este pack.";
+const char* kCredit =
+    "Arte de dominio público (CC0 1.0 Universal), dibujado por Kalidora Maps para este pack.";
 
 std::vector<Miniature> allMiniatures() {
     std::vector<Miniature> items;
@@ -38,11 +39,13 @@ bool writeFile(const QString& path, const std::string& bytes) {
 }
 
 std::string manifestText(const std::vector<Miniature>& items) {
-    std::string text = "{\n  \"name\": \"Pack isométrico\",\n  \"credit\": " + Json(kCredit).dump() + ",\n  \"items\": [\n";
+    std::string text =
+        "{\n  \"name\": \"Pack isométrico\",\n  \"credit\": " + Json(kCredit).dump() + ",\n  \"items\": [\n";
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Miniature& m = items[i];
         Json tags = Json::array();
-        for (const auto& t : m.tags) tags.push_back(t);
+        for (const auto& t : m.tags)
+            tags.push_back(t);
         tags.push_back("pack");
         tags.push_back("cc0");
         Json item;

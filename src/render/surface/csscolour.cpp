@@ -11,11 +11,15 @@ namespace kalidora {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -33,7 +37,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-int channel(double v) { return static_cast<int>(clampValue(roundHalfUp(v), 0, 255)); }
+int channel(double v) {
+    return static_cast<int>(clampValue(roundHalfUp(v), 0, 255));
+}
 
 std::optional<QColor> parseHex(std::string_view hex) {
     const auto n = hex.size();
@@ -90,14 +96,17 @@ std::optional<std::vector<std::string_view>> splitArgs(std::string_view body) {
     while (i < body.size()) {
         if (commas) {
             const auto next = body.find(',', i);
-            parts.push_back(trim(body.substr(i, next == std::string_view::npos ? body.size() - i : next - i)));
+            parts.push_back(
+                trim(body.substr(i, next == std::string_view::npos ? body.size() - i : next - i)));
             if (next == std::string_view::npos) break;
             i = next + 1;
             if (i == body.size()) parts.push_back({}); // a trailing comma leaves an empty argument
         } else {
-            while (i < body.size() && isSpace(body[i])) ++i;
+            while (i < body.size() && isSpace(body[i]))
+                ++i;
             const auto start = i;
-            while (i < body.size() && !isSpace(body[i])) ++i;
+            while (i < body.size() && !isSpace(body[i]))
+                ++i;
             if (i > start) parts.push_back(body.substr(start, i - start));
         }
     }
@@ -105,7 +114,9 @@ std::optional<std::vector<std::string_view>> splitArgs(std::string_view body) {
     return parts;
 }
 
-double alphaOf(const Arg& a) { return clampValue(a.percent ? a.value / 100.0 : a.value, 0, 1); }
+double alphaOf(const Arg& a) {
+    return clampValue(a.percent ? a.value / 100.0 : a.value, 0, 1);
+}
 
 std::optional<QColor> parseRgb(std::string_view body) {
     const auto parts = splitArgs(body);
@@ -138,8 +149,7 @@ std::optional<QColor> parseHsl(std::string_view body) {
     const auto parts = splitArgs(body);
     if (!parts || (parts->size() != 3 && parts->size() != 4)) return std::nullopt;
     std::string_view hueText = (*parts)[0];
-    if (hueText.size() > 3 && lower(hueText.substr(hueText.size() - 3)) == "deg")
-        hueText.remove_suffix(3);
+    if (hueText.size() > 3 && lower(hueText.substr(hueText.size() - 3)) == "deg") hueText.remove_suffix(3);
     const auto h = parseArg(hueText);
     const auto s = parseArg((*parts)[1]);
     const auto l = parseArg((*parts)[2]);
@@ -183,7 +193,8 @@ std::optional<QColor> parseCssColour(std::string_view text) {
     if (name == "transparent") return QColor(0, 0, 0, 0);
     for (char c : name)
         if (c < 'a' || c > 'z') return std::nullopt;
-    const QColor named = QColor::fromString(QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())));
+    const QColor named =
+        QColor::fromString(QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())));
     if (!named.isValid()) return std::nullopt;
     return named;
 }

@@ -13,7 +13,9 @@ namespace kalidora {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -23,8 +25,10 @@ std::string lower(std::string_view s) {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -40,7 +44,7 @@ std::optional<double> parseNumber(std::string_view s, std::string_view* unit) {
 // A font size token ("14px", "10.5pt", "1.2em", "small") in CSS pixels.
 std::optional<double> parseSize(std::string_view token) {
     static const std::pair<const char*, double> keywords[] = {
-        {"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", 16},
+        {"xx-small", 9}, {"x-small", 10}, {"small", 13},    {"medium", 16},
         {"large", 18},   {"x-large", 24}, {"xx-large", 32}, {"xxx-large", 48}};
     for (const auto& [name, px] : keywords)
         if (token == name) return px;
@@ -50,7 +54,7 @@ std::optional<double> parseSize(std::string_view token) {
     const auto v = parseNumber(token, &unit);
     if (!v || *v < 0) return std::nullopt;
     static const std::pair<const char*, double> units[] = {
-        {"px", 1},  {"pt", 96.0 / 72}, {"pc", 16},         {"in", 96},  {"cm", 96 / 2.54},
+        {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16}, {"in", 96},  {"cm", 96 / 2.54},
         {"mm", 96 / 25.4}, {"q", 96 / 101.6}, {"em", 16}, {"rem", 16}, {"%", 0.16}};
     for (const auto& [name, factor] : units)
         if (unit == name) return *v * factor;
@@ -58,7 +62,7 @@ std::optional<double> parseSize(std::string_view token) {
 }
 
 bool isStretch(std::string_view t) {
-    static const char* names[] = {"ultra-condensed", "extra-condensed", "condensed", "semi-condensed",
+    static const char* names[] = {"ultra-condensed", "extra-condensed", "condensed",      "semi-condensed",
                                   "semi-expanded",   "expanded",        "extra-expanded", "ultra-expanded"};
     for (const char* n : names)
         if (t == n) return true;
@@ -70,7 +74,8 @@ std::optional<std::vector<std::string>> parseFamilies(std::string_view list) {
     std::size_t i = 0;
     while (true) {
         const auto next = list.find(',', i);
-        std::string_view item = trim(list.substr(i, next == std::string_view::npos ? list.size() - i : next - i));
+        std::string_view item =
+            trim(list.substr(i, next == std::string_view::npos ? list.size() - i : next - i));
         if (item.empty()) return std::nullopt;
         std::string name;
         if (item.front() == '"' || item.front() == '\'') {
@@ -90,8 +95,8 @@ std::optional<std::vector<std::string>> parseFamilies(std::string_view list) {
                 space = false;
                 name += c;
             }
-            static const char* generic[] = {"serif",     "sans-serif",    "monospace", "cursive",
-                                            "fantasy",   "system-ui",     "ui-serif",  "ui-sans-serif",
+            static const char* generic[] = {"serif",        "sans-serif", "monospace", "cursive",
+                                            "fantasy",      "system-ui",  "ui-serif",  "ui-sans-serif",
                                             "ui-monospace", "ui-rounded", "emoji",     "math"};
             const std::string l = lower(name);
             for (const char* g : generic)
@@ -108,7 +113,8 @@ const std::set<QString>& installedFamilies() {
     static std::once_flag once;
     static std::set<QString> families;
     std::call_once(once, [] {
-        for (const QString& f : QFontDatabase::families()) families.insert(f.toLower());
+        for (const QString& f : QFontDatabase::families())
+            families.insert(f.toLower());
     });
     return families;
 }
@@ -142,10 +148,12 @@ std::optional<CssFont> parseCssFont(std::string_view text) {
     std::size_t i = 0;
     int prefixTokens = 0;
     while (true) {
-        while (i < text.size() && isSpace(text[i])) ++i;
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
         if (i >= text.size()) return std::nullopt;
         std::size_t end = i;
-        while (end < text.size() && !isSpace(text[end]) && text[end] != '/' && text[end] != ',') ++end;
+        while (end < text.size() && !isSpace(text[end]) && text[end] != '/' && text[end] != ',')
+            ++end;
         const std::string token = lower(text.substr(i, end - i));
         if (const auto size = parseSize(token)) {
             font.pixelSize = *size;
@@ -179,12 +187,15 @@ std::optional<CssFont> parseCssFont(std::string_view text) {
         i = end;
     }
     // Optional "/line-height", which a canvas ignores.
-    while (i < text.size() && isSpace(text[i])) ++i;
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
     if (i < text.size() && text[i] == '/') {
         ++i;
-        while (i < text.size() && isSpace(text[i])) ++i;
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
         const auto start = i;
-        while (i < text.size() && !isSpace(text[i]) && text[i] != ',') ++i;
+        while (i < text.size() && !isSpace(text[i]) && text[i] != ',')
+            ++i;
         if (i == start) return std::nullopt;
     }
     const auto families = parseFamilies(text.substr(i));

@@ -14,8 +14,8 @@ namespace kalidora {
 struct CssFont {
     bool italic = false; // italic or oblique
     bool smallCaps = false;
-    int weight = 400;      // 1..1000
-    double pixelSize = 10; // CSS pixels, >= 0
+    int weight = 400;                  // 1..1000
+    double pixelSize = 10;             // CSS pixels, >= 0
     std::vector<std::string> families; // as written, quotes removed, generic names lower-cased
 };
 

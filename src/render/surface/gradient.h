@@ -17,7 +17,9 @@ public:
 
     // False (and nothing added) when the offset lies outside 0..1 or the colour text is not a colour.
     bool addColorStop(double offset, std::string_view colour);
-    bool addColorStop(double offset, const char* colour) { return addColorStop(offset, std::string_view(colour)); }
+    bool addColorStop(double offset, const char* colour) {
+        return addColorStop(offset, std::string_view(colour));
+    }
     bool addColorStop(double offset, const std::string& colour) {
         return addColorStop(offset, std::string_view(colour));
     }

@@ -18,7 +18,8 @@ bool startsWith(const QByteArray& b, const char* prefix, qsizetype n) {
 bool looksLikeSvg(const QByteArray& bytes) {
     // Skip a byte order mark and white space, then expect markup that holds an <svg element.
     qsizetype i = startsWith(bytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) ++i;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
     if (i >= bytes.size() || bytes[i] != '<') return false;
     return bytes.indexOf("<svg", i) >= 0;
 }
@@ -32,7 +33,8 @@ void setError(std::string* error, const char* text) {
 std::string sniffImageFormat(const QByteArray& bytes) {
     if (startsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return "png";
     if (startsWith(bytes, "\xFF\xD8\xFF", 3)) return "jpeg";
-    if (bytes.size() >= 12 && startsWith(bytes, "RIFF", 4) && std::memcmp(bytes.constData() + 8, "WEBP", 4) == 0)
+    if (bytes.size() >= 12 && startsWith(bytes, "RIFF", 4) &&
+        std::memcmp(bytes.constData() + 8, "WEBP", 4) == 0)
         return "webp";
     if (startsWith(bytes, "GIF87a", 6) || startsWith(bytes, "GIF89a", 6)) return "gif";
     if (looksLikeSvg(bytes)) return "svg";
@@ -63,7 +65,8 @@ std::optional<QImage> renderSvg(const QByteArray& svg, QSize size, std::string* 
     }
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
     painter.end();
@@ -92,7 +95,7 @@ std::optional<QImage> decodeImage(const QByteArray& bytes, std::string* error) {
     QImage image = reader.read();
     if (image.isNull()) {
         setError(error, reader.error() == QImageReader::InvalidDataError ? "Imagen dañada o ilegible"
-                                                                        : "No se pudo leer la imagen");
+                                                                         : "No se pudo leer la imagen");
         return std::nullopt;
     }
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -59,12 +59,13 @@ inline int paeth(int a, int b, int c) {
 // vectorise them even at moderate optimisation levels; the residue sums use 32-bit lanes.
 constexpr std::size_t kBlock = 32;
 
-template <typename Op>
-inline void forBytes(std::size_t from, std::size_t n, Op op) {
+template <typename Op> inline void forBytes(std::size_t from, std::size_t n, Op op) {
     std::size_t i = from;
     for (; i + kBlock <= n; i += kBlock)
-        for (std::size_t j = 0; j < kBlock; ++j) op(i + j);
-    for (; i < n; ++i) op(i);
+        for (std::size_t j = 0; j < kBlock; ++j)
+            op(i + j);
+    for (; i < n; ++i)
+        op(i);
 }
 
 // Filters one row into out (n bytes, without the type byte). prev is null on the first row.
@@ -77,20 +78,23 @@ void applyFilter(int type, const std::uint8_t* __restrict row, const std::uint8_
         std::memcpy(out, row, n);
         break;
     case 1:
-        for (std::size_t i = 0; i < head; ++i) out[i] = row[i];
+        for (std::size_t i = 0; i < head; ++i)
+            out[i] = row[i];
         forBytes(Bpp, n, [&](std::size_t i) { out[i] = static_cast<std::uint8_t>(row[i] - row[i - Bpp]); });
         break;
     case 2:
         forBytes(0, n, [&](std::size_t i) { out[i] = static_cast<std::uint8_t>(row[i] - prev[i]); });
         break;
     case 3:
-        for (std::size_t i = 0; i < head; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (prev[i] >> 1));
+        for (std::size_t i = 0; i < head; ++i)
+            out[i] = static_cast<std::uint8_t>(row[i] - (prev[i] >> 1));
         forBytes(Bpp, n, [&](std::size_t i) {
             out[i] = static_cast<std::uint8_t>(row[i] - ((row[i - Bpp] + prev[i]) >> 1));
         });
         break;
     case 4:
-        for (std::size_t i = 0; i < head; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prev[i]);
+        for (std::size_t i = 0; i < head; ++i)
+            out[i] = static_cast<std::uint8_t>(row[i] - prev[i]);
         forBytes(Bpp, n, [&](std::size_t i) {
             out[i] = static_cast<std::uint8_t>(row[i] - paeth(row[i - Bpp], prev[i], prev[i - Bpp]));
         });
@@ -114,46 +118,63 @@ std::uint64_t residue(int type, const std::uint8_t* __restrict row, const std::u
         std::size_t i = Bpp;
         for (; i + kBlock <= n; i += kBlock) {
             std::uint32_t block = 0;
-            for (std::size_t j = 0; j < kBlock; ++j) block += op(i + j);
+            for (std::size_t j = 0; j < kBlock; ++j)
+                block += op(i + j);
             sum += block;
             if (sum > (1u << 30)) total += sum, sum = 0;
         }
-        for (; i < n; ++i) sum += op(i);
+        for (; i < n; ++i)
+            sum += op(i);
     };
     switch (type) {
     case 1:
-        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i]);
+        for (std::size_t i = 0; i < head; ++i)
+            sum += absResidue(row[i]);
         run([&](std::size_t i) { return absResidue(row[i] - row[i - Bpp]); });
         break;
     case 2:
-        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - prev[i]);
+        for (std::size_t i = 0; i < head; ++i)
+            sum += absResidue(row[i] - prev[i]);
         run([&](std::size_t i) { return absResidue(row[i] - prev[i]); });
         break;
     case 3:
-        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - (prev[i] >> 1));
+        for (std::size_t i = 0; i < head; ++i)
+            sum += absResidue(row[i] - (prev[i] >> 1));
         run([&](std::size_t i) { return absResidue(row[i] - ((row[i - Bpp] + prev[i]) >> 1)); });
         break;
     case 4:
-        for (std::size_t i = 0; i < head; ++i) sum += absResidue(row[i] - prev[i]);
+        for (std::size_t i = 0; i < head; ++i)
+            sum += absResidue(row[i] - prev[i]);
         run([&](std::size_t i) { return absResidue(row[i] - paeth(row[i - Bpp], prev[i], prev[i - Bpp])); });
         break;
     default:
-        for (std::size_t i = 0; i < n; ++i) sum += absResidue(row[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            sum += absResidue(row[i]);
     }
     return total + sum;
 }
 
 // Writes the type byte and the filtered row.
 template <int Bpp>
-void filterRow(PngOptions::Filter choice, const std::uint8_t* row, const std::uint8_t* prev, std::uint8_t* out,
-               std::size_t n) {
+void filterRow(PngOptions::Filter choice, const std::uint8_t* row, const std::uint8_t* prev,
+               std::uint8_t* out, std::size_t n) {
     int type = 0;
     switch (choice) {
-    case PngOptions::Filter::None: type = 0; break;
-    case PngOptions::Filter::Sub: type = 1; break;
-    case PngOptions::Filter::Up: type = prev ? 2 : 1; break;
-    case PngOptions::Filter::Average: type = prev ? 3 : 1; break;
-    case PngOptions::Filter::Paeth: type = prev ? 4 : 1; break;
+    case PngOptions::Filter::None:
+        type = 0;
+        break;
+    case PngOptions::Filter::Sub:
+        type = 1;
+        break;
+    case PngOptions::Filter::Up:
+        type = prev ? 2 : 1;
+        break;
+    case PngOptions::Filter::Average:
+        type = prev ? 3 : 1;
+        break;
+    case PngOptions::Filter::Paeth:
+        type = prev ? 4 : 1;
+        break;
     case PngOptions::Filter::Adaptive: {
         // Sub, Up and Paeth cover smooth, vertical and textured rows; the smallest sum of
         // absolute residues is the usual cheap predictor of the smallest output.
@@ -203,8 +224,9 @@ void encodeBand(const Job& job, Band& band, bool last) {
     const std::size_t stride = n + 1;
     // Rows before the band whose filtered bytes prime the window, exactly as the previous band
     // produced them.
-    const int primeRows = band.firstRow == 0 ? 0
-                                             : std::min<int>(band.firstRow, static_cast<int>((kWindow + stride - 1) / stride));
+    const int primeRows =
+        band.firstRow == 0 ? 0
+                           : std::min<int>(band.firstRow, static_cast<int>((kWindow + stride - 1) / stride));
     const int filterStart = band.firstRow - primeRows;
     const int convertStart = std::max(0, filterStart - 1);
     const QImage rows = convertRows(job, convertStart, band.endRow);
@@ -227,7 +249,8 @@ void encodeBand(const Job& job, Band& band, bool last) {
     const std::size_t size = filtered.size() - primeBytes;
 
     z_stream zs{};
-    if (deflateInit2(&zs, std::clamp(job.options.level, 0, 9), Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&zs, std::clamp(job.options.level, 0, 9), Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         band.ok = false;
         return;
     }
@@ -245,7 +268,8 @@ void encodeBand(const Job& job, Band& band, bool last) {
         const uInt chunk = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
         zs.avail_in = chunk;
         left -= chunk;
-        zs.avail_out = static_cast<uInt>(std::min<std::size_t>(band.deflated.size() - zs.total_out, 1u << 30));
+        zs.avail_out =
+            static_cast<uInt>(std::min<std::size_t>(band.deflated.size() - zs.total_out, 1u << 30));
         rc = deflate(&zs, left == 0 ? flush : Z_NO_FLUSH);
     } while (left > 0 && (rc == Z_OK || rc == Z_BUF_ERROR));
     band.ok = last ? rc == Z_STREAM_END : (rc == Z_OK && zs.avail_out > 0);
@@ -305,8 +329,9 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
         bands[b].endRow = std::min(h, (b + 1) * bandRows);
     }
 
-    int threads = options.threads > 0 ? options.threads
-                                      : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    int threads = options.threads > 0
+                      ? options.threads
+                      : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     threads = std::min(threads, job.bandCount);
     std::atomic<int> nextBand{0};
     auto work = [&] {
@@ -318,9 +343,11 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
     } else {
         std::vector<std::thread> pool;
         pool.reserve(threads - 1);
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(work);
         work();
-        for (auto& t : pool) t.join();
+        for (auto& t : pool)
+            t.join();
     }
 
     std::size_t total = 64;
@@ -334,9 +361,9 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
     std::string ihdr;
     putU32(ihdr, static_cast<std::uint32_t>(image.width()));
     putU32(ihdr, static_cast<std::uint32_t>(h));
-    ihdr.push_back(8);                        // bit depth
-    ihdr.push_back(alpha ? 6 : 2);            // colour type: RGBA or RGB
-    ihdr.append(std::string("\0\0\0", 3));    // deflate, adaptive filtering, no interlace
+    ihdr.push_back(8);                     // bit depth
+    ihdr.push_back(alpha ? 6 : 2);         // colour type: RGBA or RGB
+    ihdr.append(std::string("\0\0\0", 3)); // deflate, adaptive filtering, no interlace
     putChunk(out, "IHDR", ihdr);
 
     // The zlib header, the bands and the checksum, each in its own IDAT chunk: decoders join them.
@@ -359,7 +386,8 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
 
 std::string encodePngBase64(const QImage& image, const PngOptions& options) {
     const QByteArray png = encodePng(image, options);
-    return base64Encode(reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size()));
+    return base64Encode(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                        static_cast<std::size_t>(png.size()));
 }
 
 std::string pngDataUrl(const QImage& image, const PngOptions& options) {

@@ -12,10 +12,10 @@ namespace kalidora {
 
 struct PngOptions {
     enum class Filter { Adaptive, None, Sub, Up, Average, Paeth };
-    int level = 3;                        // zlib level 0..9
-    Filter filter = Filter::Adaptive;     // Adaptive: per row, the filter with the smallest residue
-    int threads = 0;                      // 0: one per core (at most 8); 1: the calling thread only
-    bool keepAlpha = false;               // write RGBA even when every pixel is opaque
+    int level = 3;                    // zlib level 0..9
+    Filter filter = Filter::Adaptive; // Adaptive: per row, the filter with the smallest residue
+    int threads = 0;                  // 0: one per core (at most 8); 1: the calling thread only
+    bool keepAlpha = false;           // write RGBA even when every pixel is opaque
 };
 
 // PNG bytes of the image with straight (un-premultiplied) colours; 8-bit RGBA, or RGB when the

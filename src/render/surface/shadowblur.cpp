@@ -13,9 +13,10 @@ void boxSizes(double sigma, int sizes[3]) {
     int lower = static_cast<int>(std::floor(ideal));
     if (lower % 2 == 0) --lower;
     const int upper = lower + 2;
-    const double m = std::round((12 * sigma * sigma - 3.0 * lower * lower - 4.0 * 3 * lower - 3 * 3) /
-                                (-4.0 * lower - 4));
-    for (int i = 0; i < 3; ++i) sizes[i] = i < m ? lower : upper;
+    const double m =
+        std::round((12 * sigma * sigma - 3.0 * lower * lower - 4.0 * 3 * lower - 3 * 3) / (-4.0 * lower - 4));
+    for (int i = 0; i < 3; ++i)
+        sizes[i] = i < m ? lower : upper;
 }
 
 // One box pass of radius r along lines of `count` samples spaced `step` apart.
@@ -23,7 +24,8 @@ void boxPass(const std::uint8_t* src, std::uint8_t* dst, int lines, int count, s
              std::size_t step, int r) {
     if (r <= 0) {
         for (int l = 0; l < lines; ++l)
-            for (int i = 0; i < count; ++i) dst[l * lineStep + i * step] = src[l * lineStep + i * step];
+            for (int i = 0; i < count; ++i)
+                dst[l * lineStep + i * step] = src[l * lineStep + i * step];
         return;
     }
     const int window = 2 * r + 1;
@@ -31,7 +33,8 @@ void boxPass(const std::uint8_t* src, std::uint8_t* dst, int lines, int count, s
         const std::uint8_t* in = src + l * lineStep;
         std::uint8_t* out = dst + l * lineStep;
         int sum = 0;
-        for (int i = 0; i <= std::min(r, count - 1); ++i) sum += in[i * step];
+        for (int i = 0; i <= std::min(r, count - 1); ++i)
+            sum += in[i * step];
         for (int i = 0; i < count; ++i) {
             out[i * step] = static_cast<std::uint8_t>((sum + window / 2) / window);
             const int add = i + r + 1;
@@ -44,7 +47,9 @@ void boxPass(const std::uint8_t* src, std::uint8_t* dst, int lines, int count, s
 
 } // namespace
 
-int blurMargin(double sigma) { return sigma <= 0 ? 0 : static_cast<int>(std::ceil(3 * sigma)) + 2; }
+int blurMargin(double sigma) {
+    return sigma <= 0 ? 0 : static_cast<int>(std::ceil(3 * sigma)) + 2;
+}
 
 void blurMask(std::vector<std::uint8_t>& mask, int width, int height, double sigma) {
     if (sigma <= 0 || width <= 0 || height <= 0) return;

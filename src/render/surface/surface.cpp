@@ -23,9 +23,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kDotsPerMeter96 = 3780; // 96 dpi: one CSS pixel is one surface pixel, 0.75 pt
 
-bool finite(double v) { return std::isfinite(v); }
-template <typename... T>
-bool finite(double v, T... rest) {
+bool finite(double v) {
+    return std::isfinite(v);
+}
+template <typename... T> bool finite(double v, T... rest) {
     return std::isfinite(v) && finite(rest...);
 }
 
@@ -185,7 +186,8 @@ struct Surface::Impl {
     // The area a clip leaves open, in surface pixels.
     QRect clipBounds() const {
         QRectF r = surfaceRect();
-        for (const QPainterPath& clip : state.clips) r = r.intersected(clip.boundingRect());
+        for (const QPainterPath& clip : state.clips)
+            r = r.intersected(clip.boundingRect());
         return r.toAlignedRect().intersected(surfaceRect());
     }
 
@@ -211,7 +213,8 @@ struct Surface::Impl {
         const int margin = blurMargin(sigma);
         const QPointF offset(state.shadowOffsetX, state.shadowOffsetY);
         // Only the part whose shadow can land on the surface is painted.
-        const QRectF reach = QRectF(surfaceRect()).translated(-offset).adjusted(-margin, -margin, margin, margin);
+        const QRectF reach =
+            QRectF(surfaceRect()).translated(-offset).adjusted(-margin, -margin, margin, margin);
         const QRect area =
             deviceBounds.adjusted(-margin, -margin, margin, margin).intersected(reach).toAlignedRect();
         if (area.isEmpty()) return;
@@ -221,7 +224,8 @@ struct Surface::Impl {
         std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-            for (int x = 0; x < w; ++x) mask[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(qAlpha(line[x]));
+            for (int x = 0; x < w; ++x)
+                mask[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(qAlpha(line[x]));
         }
         blurMask(mask, w, h, sigma);
         QImage shadow = newImage(w, h);
@@ -242,15 +246,16 @@ struct Surface::Impl {
         p.drawImage(QPointF(area.x() + offset.x(), area.y() + offset.y()), shadow);
     }
 
-    // Every drawing operation goes through here: shadow, then the shape under alpha, composite and clip.
-    void render(const std::function<QRectF()>& deviceBounds, const Draw& draw) {
+    // Every drawing operation goes through here: shadow, then the shape under alpha, composite and
+    // clip. `deviceBounds` is asked only when a shadow needs the extent of the shape.
+    template <typename Bounds, typename DrawFn> void render(const Bounds& deviceBounds, const DrawFn& draw) {
         if (!valid()) return;
-        if (shadowActive()) paintShadow(deviceBounds(), draw);
+        if (shadowActive()) paintShadow(deviceBounds(), Draw(draw));
         const CompositeOp& op = kComposites[state.composite];
         if (op.unbounded) {
             const QRect area = clipBounds();
             if (area.isEmpty()) return;
-            const QImage layer = paintLayer(area, draw);
+            const QImage layer = paintLayer(area, Draw(draw));
             if (layer.isNull()) return;
             QPainter& p = beginPainter();
             p.setWorldTransform(QTransform());
@@ -301,7 +306,8 @@ struct Surface::Impl {
             const double a1 = i == n - 1 ? start + sweep : a0 + step;
             const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
             const QPointF p1 = m.map(QPointF(c1, s1));
-            path.cubicTo(m.map(QPointF(c0 - k * s0, s0 + k * c0)), m.map(QPointF(c1 + k * s1, s1 - k * c1)), p1);
+            path.cubicTo(m.map(QPointF(c0 - k * s0, s0 + k * c0)), m.map(QPointF(c1 + k * s1, s1 - k * c1)),
+                         p1);
             current = p1;
         }
     }
@@ -330,7 +336,8 @@ struct Surface::Impl {
             // Qt measures dashes in line widths, never less than one pixel.
             const double unit = std::max(state.lineWidth, 1.0);
             QList<qreal> pattern;
-            for (double d : state.dash) pattern << std::max(d, 1e-6) / unit;
+            for (double d : state.dash)
+                pattern << std::max(d, 1e-6) / unit;
             pen.setDashPattern(pattern);
             pen.setDashOffset(state.dashOffset / unit);
         }
@@ -379,20 +386,34 @@ struct Surface::Impl {
         double left = x;
         switch (state.align) {
         case TextAlign::Start:
-        case TextAlign::Left: break;
+        case TextAlign::Left:
+            break;
         case TextAlign::End:
-        case TextAlign::Right: left = x - width; break;
-        case TextAlign::Center: left = x - width / 2; break;
+        case TextAlign::Right:
+            left = x - width;
+            break;
+        case TextAlign::Center:
+            left = x - width / 2;
+            break;
         }
         const double a = fm.ascent(), d = fm.descent();
         double baseline = y;
         switch (state.baseline) {
-        case TextBaseline::Top: baseline = y + a; break;
-        case TextBaseline::Hanging: baseline = y + a * 0.8; break;
-        case TextBaseline::Middle: baseline = y + (a - d) / 2; break;
-        case TextBaseline::Alphabetic: break;
+        case TextBaseline::Top:
+            baseline = y + a;
+            break;
+        case TextBaseline::Hanging:
+            baseline = y + a * 0.8;
+            break;
+        case TextBaseline::Middle:
+            baseline = y + (a - d) / 2;
+            break;
+        case TextBaseline::Alphabetic:
+            break;
         case TextBaseline::Ideographic:
-        case TextBaseline::Bottom: baseline = y - d; break;
+        case TextBaseline::Bottom:
+            baseline = y - d;
+            break;
         }
         return {left, baseline};
     }
@@ -428,9 +449,8 @@ struct Surface::Impl {
             f.setPixelSize(px);
             QPainterPath glyphs;
             glyphs.addText(0, 0, f, text);
-            outline = QTransform::fromScale(state.fontPx / px, state.fontPx / px)
-                          .map(glyphs)
-                          .translated(origin);
+            outline =
+                QTransform::fromScale(state.fontPx / px, state.fontPx / px).map(glyphs).translated(origin);
         }
         render([&] { return strokeBounds(t.mapRect(userBox), maxScale(t)); },
                [&](QPainter& p, const QTransform& toTarget) {
@@ -467,7 +487,8 @@ struct Surface::Impl {
         if (state.smoothing && state.highQuality && t.type() <= QTransform::TxScale) {
             const QSizeF onSurface(std::abs(dst.width() * t.m11()), std::abs(dst.height() * t.m22()));
             const QRect whole = src.toAlignedRect();
-            if (QRectF(whole) == src && (onSurface.width() < src.width() * 0.75 || onSurface.height() < src.height() * 0.75)) {
+            if (QRectF(whole) == src &&
+                (onSurface.width() < src.width() * 0.75 || onSurface.height() < src.height() * 0.75)) {
                 const QSize target(std::max(1, static_cast<int>(std::lround(onSurface.width()))),
                                    std::max(1, static_cast<int>(std::lround(onSurface.height()))));
                 picture = source.copy(whole).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -494,7 +515,8 @@ Surface::Surface(const QImage& image) : d_(std::make_unique<Impl>()) {
     if (d_->image.isNull() || image.isNull()) return;
     const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < converted.height(); ++y)
-        std::memcpy(d_->image.scanLine(y), converted.constScanLine(y), static_cast<std::size_t>(converted.width()) * 4);
+        std::memcpy(d_->image.scanLine(y), converted.constScanLine(y),
+                    static_cast<std::size_t>(converted.width()) * 4);
 }
 
 Surface::~Surface() {
@@ -503,9 +525,15 @@ Surface::~Surface() {
 Surface::Surface(Surface&&) noexcept = default;
 Surface& Surface::operator=(Surface&&) noexcept = default;
 
-bool Surface::isNull() const { return !d_->valid(); }
-int Surface::width() const { return d_->image.width(); }
-int Surface::height() const { return d_->image.height(); }
+bool Surface::isNull() const {
+    return !d_->valid();
+}
+int Surface::width() const {
+    return d_->image.width();
+}
+int Surface::height() const {
+    return d_->image.height();
+}
 
 void Surface::resize(int width, int height) {
     d_->endPainter();
@@ -524,7 +552,9 @@ QImage Surface::image() const {
 
 // ---- State
 
-void Surface::save() { d_->stack.push_back(d_->state); }
+void Surface::save() {
+    d_->stack.push_back(d_->state);
+}
 
 void Surface::restore() {
     if (d_->stack.empty()) return;
@@ -556,14 +586,22 @@ void Surface::transform(double a, double b, double c, double d, double e, double
 void Surface::setTransform(double a, double b, double c, double d, double e, double f) {
     if (finite(a, b, c, d, e, f)) d_->state.transform = QTransform(a, b, c, d, e, f);
 }
-void Surface::setTransform(const QTransform& t) { d_->state.transform = t; }
-void Surface::resetTransform() { d_->state.transform = QTransform(); }
-QTransform Surface::getTransform() const { return d_->state.transform; }
+void Surface::setTransform(const QTransform& t) {
+    d_->state.transform = t;
+}
+void Surface::resetTransform() {
+    d_->state.transform = QTransform();
+}
+QTransform Surface::getTransform() const {
+    return d_->state.transform;
+}
 
 void Surface::setGlobalAlpha(double alpha) {
     if (finite(alpha) && alpha >= 0 && alpha <= 1) d_->state.globalAlpha = alpha;
 }
-double Surface::globalAlpha() const { return d_->state.globalAlpha; }
+double Surface::globalAlpha() const {
+    return d_->state.globalAlpha;
+}
 
 bool Surface::setGlobalCompositeOperation(std::string_view op) {
     for (std::size_t i = 0; i < std::size(kComposites); ++i)
@@ -573,7 +611,9 @@ bool Surface::setGlobalCompositeOperation(std::string_view op) {
         }
     return false;
 }
-std::string Surface::globalCompositeOperation() const { return kComposites[d_->state.composite].name; }
+std::string Surface::globalCompositeOperation() const {
+    return kComposites[d_->state.composite].name;
+}
 
 bool Surface::setFillStyle(std::string_view colour) {
     const auto c = parseCssColour(colour);
@@ -583,7 +623,9 @@ bool Surface::setFillStyle(std::string_view colour) {
 void Surface::setFillStyle(const QColor& colour) {
     if (colour.isValid()) d_->state.fill = QBrush(colour);
 }
-void Surface::setFillStyle(const Gradient& gradient) { d_->state.fill = gradient.brush(); }
+void Surface::setFillStyle(const Gradient& gradient) {
+    d_->state.fill = gradient.brush();
+}
 bool Surface::setStrokeStyle(std::string_view colour) {
     const auto c = parseCssColour(colour);
     if (c) d_->state.stroke = QBrush(*c);
@@ -592,26 +634,38 @@ bool Surface::setStrokeStyle(std::string_view colour) {
 void Surface::setStrokeStyle(const QColor& colour) {
     if (colour.isValid()) d_->state.stroke = QBrush(colour);
 }
-void Surface::setStrokeStyle(const Gradient& gradient) { d_->state.stroke = gradient.brush(); }
+void Surface::setStrokeStyle(const Gradient& gradient) {
+    d_->state.stroke = gradient.brush();
+}
 
 void Surface::setLineWidth(double width) {
     if (finite(width) && width > 0) d_->state.lineWidth = width;
 }
-double Surface::lineWidth() const { return d_->state.lineWidth; }
+double Surface::lineWidth() const {
+    return d_->state.lineWidth;
+}
 
 bool Surface::setLineCap(std::string_view cap) {
-    if (cap == "butt") d_->state.cap = Qt::FlatCap;
-    else if (cap == "round") d_->state.cap = Qt::RoundCap;
-    else if (cap == "square") d_->state.cap = Qt::SquareCap;
-    else return false;
+    if (cap == "butt")
+        d_->state.cap = Qt::FlatCap;
+    else if (cap == "round")
+        d_->state.cap = Qt::RoundCap;
+    else if (cap == "square")
+        d_->state.cap = Qt::SquareCap;
+    else
+        return false;
     return true;
 }
 
 bool Surface::setLineJoin(std::string_view join) {
-    if (join == "miter") d_->state.join = Qt::SvgMiterJoin;
-    else if (join == "round") d_->state.join = Qt::RoundJoin;
-    else if (join == "bevel") d_->state.join = Qt::BevelJoin;
-    else return false;
+    if (join == "miter")
+        d_->state.join = Qt::SvgMiterJoin;
+    else if (join == "round")
+        d_->state.join = Qt::RoundJoin;
+    else if (join == "bevel")
+        d_->state.join = Qt::BevelJoin;
+    else
+        return false;
     return true;
 }
 
@@ -630,7 +684,9 @@ void Surface::setLineDash(const std::vector<double>& segments) {
     if (sum == 0) dash.clear(); // nothing but gaps of zero: solid
     d_->state.dash = std::move(dash);
 }
-std::vector<double> Surface::getLineDash() const { return d_->state.dash; }
+std::vector<double> Surface::getLineDash() const {
+    return d_->state.dash;
+}
 void Surface::setLineDashOffset(double offset) {
     if (finite(offset)) d_->state.dashOffset = offset;
 }
@@ -661,34 +717,54 @@ bool Surface::setFont(std::string_view font) {
     d_->state.font = toQFont(*css);
     return true;
 }
-std::string Surface::font() const { return d_->state.fontText; }
+std::string Surface::font() const {
+    return d_->state.fontText;
+}
 
 bool Surface::setTextAlign(std::string_view align) {
-    if (align == "start") d_->state.align = TextAlign::Start;
-    else if (align == "end") d_->state.align = TextAlign::End;
-    else if (align == "left") d_->state.align = TextAlign::Left;
-    else if (align == "right") d_->state.align = TextAlign::Right;
-    else if (align == "center") d_->state.align = TextAlign::Center;
-    else return false;
+    if (align == "start")
+        d_->state.align = TextAlign::Start;
+    else if (align == "end")
+        d_->state.align = TextAlign::End;
+    else if (align == "left")
+        d_->state.align = TextAlign::Left;
+    else if (align == "right")
+        d_->state.align = TextAlign::Right;
+    else if (align == "center")
+        d_->state.align = TextAlign::Center;
+    else
+        return false;
     return true;
 }
 
 bool Surface::setTextBaseline(std::string_view baseline) {
-    if (baseline == "top") d_->state.baseline = TextBaseline::Top;
-    else if (baseline == "hanging") d_->state.baseline = TextBaseline::Hanging;
-    else if (baseline == "middle") d_->state.baseline = TextBaseline::Middle;
-    else if (baseline == "alphabetic") d_->state.baseline = TextBaseline::Alphabetic;
-    else if (baseline == "ideographic") d_->state.baseline = TextBaseline::Ideographic;
-    else if (baseline == "bottom") d_->state.baseline = TextBaseline::Bottom;
-    else return false;
+    if (baseline == "top")
+        d_->state.baseline = TextBaseline::Top;
+    else if (baseline == "hanging")
+        d_->state.baseline = TextBaseline::Hanging;
+    else if (baseline == "middle")
+        d_->state.baseline = TextBaseline::Middle;
+    else if (baseline == "alphabetic")
+        d_->state.baseline = TextBaseline::Alphabetic;
+    else if (baseline == "ideographic")
+        d_->state.baseline = TextBaseline::Ideographic;
+    else if (baseline == "bottom")
+        d_->state.baseline = TextBaseline::Bottom;
+    else
+        return false;
     return true;
 }
 
-void Surface::setImageSmoothingEnabled(bool enabled) { d_->state.smoothing = enabled; }
+void Surface::setImageSmoothingEnabled(bool enabled) {
+    d_->state.smoothing = enabled;
+}
 bool Surface::setImageSmoothingQuality(std::string_view quality) {
-    if (quality == "low") d_->state.highQuality = false;
-    else if (quality == "medium" || quality == "high") d_->state.highQuality = true;
-    else return false;
+    if (quality == "low")
+        d_->state.highQuality = false;
+    else if (quality == "medium" || quality == "high")
+        d_->state.highQuality = true;
+    else
+        return false;
     return true;
 }
 
@@ -777,9 +853,12 @@ void Surface::arcTo(double x1, double y1, double x2, double y2, double radius) {
     const double a0 = std::atan2(t1.y() - centre.y(), t1.x() - centre.x());
     const double a1 = std::atan2(t2.y() - centre.y(), t2.x() - centre.x());
     double sweep = a1 - a0;
-    while (sweep > kPi) sweep -= 2 * kPi;
-    while (sweep < -kPi) sweep += 2 * kPi;
-    const QTransform m = QTransform::fromScale(radius, radius) * QTransform::fromTranslate(centre.x(), centre.y()) * t;
+    while (sweep > kPi)
+        sweep -= 2 * kPi;
+    while (sweep < -kPi)
+        sweep += 2 * kPi;
+    const QTransform m =
+        QTransform::fromScale(radius, radius) * QTransform::fromTranslate(centre.x(), centre.y()) * t;
     d_->appendArc(m, a0, sweep);
 }
 
@@ -799,10 +878,18 @@ void Surface::roundRect(double x, double y, double w, double h, const std::vecto
         if (!finite(r) || r < 0) return;
     double ul, ur, lr, ll;
     switch (radii.size()) {
-    case 1: ul = ur = lr = ll = radii[0]; break;
-    case 2: ul = lr = radii[0], ur = ll = radii[1]; break;
-    case 3: ul = radii[0], ur = ll = radii[1], lr = radii[2]; break;
-    default: ul = radii[0], ur = radii[1], lr = radii[2], ll = radii[3]; break;
+    case 1:
+        ul = ur = lr = ll = radii[0];
+        break;
+    case 2:
+        ul = lr = radii[0], ur = ll = radii[1];
+        break;
+    case 3:
+        ul = radii[0], ur = ll = radii[1], lr = radii[2];
+        break;
+    default:
+        ul = radii[0], ur = radii[1], lr = radii[2], ll = radii[3];
+        break;
     }
     if (w < 0) {
         x += w, w = -w;
@@ -849,7 +936,9 @@ void Surface::fill(FillRule rule) {
     d_->fillDevicePath(p);
 }
 
-void Surface::stroke() { d_->strokeDevicePath(d_->path); }
+void Surface::stroke() {
+    d_->strokeDevicePath(d_->path);
+}
 
 void Surface::clip(FillRule rule) {
     QPainterPath p = d_->path;
@@ -952,12 +1041,14 @@ void Surface::drawImage(const QImage& image, double sx, double sy, double sw, do
     d_->drawImageRect(image, QRectF(sx, sy, sw, sh), QRectF(dx, dy, dw, dh));
 }
 
-void Surface::drawImage(const Surface& source, double dx, double dy) { drawImage(source.image(), dx, dy); }
+void Surface::drawImage(const Surface& source, double dx, double dy) {
+    drawImage(source.image(), dx, dy);
+}
 void Surface::drawImage(const Surface& source, double dx, double dy, double dw, double dh) {
     drawImage(source.image(), dx, dy, dw, dh);
 }
-void Surface::drawImage(const Surface& source, double sx, double sy, double sw, double sh, double dx, double dy,
-                        double dw, double dh) {
+void Surface::drawImage(const Surface& source, double sx, double sy, double sw, double sh, double dx,
+                        double dy, double dw, double dh) {
     drawImage(source.image(), sx, sy, sw, sh, dx, dy, dw, dh);
 }
 
@@ -1004,7 +1095,8 @@ void Surface::putImageData(const ImageData& data, int dx, int dy) {
     putImageData(data, dx, dy, 0, 0, data.width, data.height);
 }
 
-void Surface::putImageData(const ImageData& data, int dx, int dy, int dirtyX, int dirtyY, int dirtyW, int dirtyH) {
+void Surface::putImageData(const ImageData& data, int dx, int dy, int dirtyX, int dirtyY, int dirtyW,
+                           int dirtyH) {
     if (!d_->valid() || data.width <= 0 || data.height <= 0 ||
         data.data.size() < static_cast<std::size_t>(data.width) * data.height * 4)
         return;
@@ -1024,8 +1116,12 @@ void Surface::putImageData(const ImageData& data, int dx, int dy, int dirtyX, in
 
 // ---- Codecs
 
-QByteArray Surface::toPng(const PngOptions& options) const { return encodePng(image(), options); }
+QByteArray Surface::toPng(const PngOptions& options) const {
+    return encodePng(image(), options);
+}
 
-std::string Surface::toDataUrl(const PngOptions& options) const { return pngDataUrl(image(), options); }
+std::string Surface::toDataUrl(const PngOptions& options) const {
+    return pngDataUrl(image(), options);
+}
 
 } // namespace kalidora

@@ -116,9 +116,9 @@ public:
 
     void setLineWidth(double width); // > 0
     double lineWidth() const;
-    bool setLineCap(std::string_view cap);    // "butt", "round", "square"
-    bool setLineJoin(std::string_view join);  // "miter", "round", "bevel"
-    void setMiterLimit(double limit);         // > 0, the canvas ratio of miter length to line width
+    bool setLineCap(std::string_view cap);   // "butt", "round", "square"
+    bool setLineJoin(std::string_view join); // "miter", "round", "bevel"
+    void setMiterLimit(double limit);        // > 0, the canvas ratio of miter length to line width
     void setLineDash(const std::vector<double>& segments); // empty = solid; odd counts repeat
     std::vector<double> getLineDash() const;
     void setLineDashOffset(double offset);
@@ -147,7 +147,8 @@ public:
     void closePath();
     void quadraticCurveTo(double cx, double cy, double x, double y);
     void bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
-    void arc(double x, double y, double radius, double startAngle, double endAngle, bool anticlockwise = false);
+    void arc(double x, double y, double radius, double startAngle, double endAngle,
+             bool anticlockwise = false);
     void arcTo(double x1, double y1, double x2, double y2, double radius);
     void ellipse(double x, double y, double radiusX, double radiusY, double rotation, double startAngle,
                  double endAngle, bool anticlockwise = false);
@@ -178,8 +179,8 @@ public:
     // ---- Images, under the current transform, alpha, composite, clip and shadow
     void drawImage(const QImage& image, double dx, double dy);
     void drawImage(const QImage& image, double dx, double dy, double dw, double dh);
-    void drawImage(const QImage& image, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
-                   double dh);
+    void drawImage(const QImage& image, double sx, double sy, double sw, double sh, double dx, double dy,
+                   double dw, double dh);
     void drawImage(const Surface& source, double dx, double dy);
     void drawImage(const Surface& source, double dx, double dy, double dw, double dh);
     void drawImage(const Surface& source, double sx, double sy, double sw, double sh, double dx, double dy,

@@ -1,5 +1,0 @@
-#include "isokit.h"
-namespace kalidora::packart {
-void addFarm(std::vector<Miniature>&) {}
-void addLibrary(std::vector<Miniature>&) {}
-}
