@@ -86,8 +86,12 @@ TEST_F(GenerateCommand, MapRepeatsByteForByte) {
     EXPECT_EQ(parsed.name, "Costa nocturna · k3f9a0zq");
     EXPECT_EQ(parsed.doc.width, 1600);
     EXPECT_FALSE(parsed.doc.objects.empty());
-    for (const MapObject& o : parsed.doc.objects)
+    bool isometric = false; // the palms and reeds come from the isometric pack
+    for (const MapObject& o : parsed.doc.objects) {
         EXPECT_EQ(o.key.rfind("demo:", 0), 0u) << o.key;
+        isometric |= o.key.rfind("demo:pack/", 0) == 0;
+    }
+    EXPECT_TRUE(isometric);
 
     const Outcome c =
         run({"map", "-o", file("c.kmap"), "--theme", "costa", "--seed", "otra", "--ambient", "noche",
