@@ -2,6 +2,6 @@
 # against one paintEllipse pass over the whole map's masks ("passes" = generation / that pass).
 kalidora_add_bench(generators
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/generators_bench.cpp
-    ${KALIDORA_ROOT}/tests/generate/packtable.cpp ${KALIDORA_ROOT}/tests/generate/packtable.h
+    ${KALIDORA_ROOT}/tests/generate/testassets.cpp ${KALIDORA_ROOT}/tests/generate/testassets.h
   DEPENDS kalidora_generate)
 target_include_directories(bench_generators PRIVATE ${KALIDORA_ROOT}/tests/generate)

@@ -7,7 +7,7 @@
 
 #include "generate/dungeonmap.h"
 #include "generate/themedmap.h"
-#include "packtable.h"
+#include "testassets.h"
 
 using namespace kalidora;
 

@@ -6,7 +6,7 @@
 
 #include "document/mapfile.h"
 #include "mapchecks.h"
-#include "packtable.h"
+#include "testassets.h"
 
 using namespace kalidora;
 using namespace kalidora::testing;
@@ -15,7 +15,7 @@ namespace {
 
 DungeonResult generate(const std::string& style, const std::string& seed, double w = 1920, double h = 1280,
                        const std::string& ambient = "dia") {
-    static const AssetLookup assets = packTableAssets();
+    static const AssetLookup assets = builtInPackAssets();
     DungeonRequest r;
     r.style = style;
     r.seed = seed;

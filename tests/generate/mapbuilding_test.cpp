@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "packtable.h"
+#include "testassets.h"
 
 using namespace kalidora;
 using kalidora::testing::packTableAssets;

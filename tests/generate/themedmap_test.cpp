@@ -6,7 +6,7 @@
 
 #include "document/mapfile.h"
 #include "mapchecks.h"
-#include "packtable.h"
+#include "testassets.h"
 
 using namespace kalidora;
 using namespace kalidora::testing;
@@ -15,7 +15,7 @@ namespace {
 
 ThemedMapResult generate(const std::string& theme, const std::string& seed, double w = 1920, double h = 1280,
                          double density = 0.8, double buildings = 4, const std::string& ambient = "dia") {
-    static const AssetLookup assets = packTableAssets();
+    static const AssetLookup assets = builtInPackAssets();
     ThemedMapRequest r;
     r.theme = theme;
     r.seed = seed;

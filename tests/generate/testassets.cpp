@@ -1,6 +1,8 @@
-#include "packtable.h"
+#include "testassets.h"
 
 #include <map>
+
+#include "assets/assetcatalog.h"
 
 namespace kalidora::testing {
 
@@ -55,6 +57,14 @@ AssetLookup packTableAssets() {
         if (it == table->end()) return std::nullopt;
         return it->second;
     };
+}
+
+AssetLookup builtInPackAssets() {
+    static const AssetLookup lookup = [] {
+        AssetCatalog::instance().loadDemoBlocking();
+        return catalogAssetLookup(AssetCatalog::instance());
+    }();
+    return lookup;
 }
 
 AssetLookup noAssets() {
