@@ -102,7 +102,11 @@ void buildCoast(MapBuild& b, SeededRandom& rng, const ThemeInput& in) {
                 if (!dry) continue;
                 const bool clear = allGridPoints(
                     x, y, w, h, [&](double px, double py) { return roadClearance(b.notes, px, py) >= 6; });
-                if (clear) {
+                // A house pushed along the coast by its tries must not land on one built before.
+                bool free = true;
+                for (const Rect& r : avoid)
+                    if (x < r.x + r.w && x + w > r.x && y < r.y + r.h && y + h > r.y) free = false;
+                if (clear && free) {
                     HouseOptions house;
                     house.wall = pick(rng, Files{"wood", "plaster"});
                     house.floor = "wood";

@@ -40,12 +40,20 @@ bool hasBridge(const MapDocument& doc) {
     return false;
 }
 
-// Every room the generator closes: the houses (under their roofs) and the interiors' hall.
+// Every room the generator closes, the houses (under their roofs) apart and the interiors' hall.
 std::vector<std::string> closedRoomProblems(const ThemedMapResult& m, bool interior) {
     std::vector<std::string> problems;
-    for (const Roof& r : m.doc.roofs)
+    for (std::size_t i = 0; i < m.doc.roofs.size(); ++i) {
+        const Roof& r = m.doc.roofs[i];
         if (!wallsClose(m.doc, {r.x + 20, r.y + 20, r.w - 40, r.h - 40}))
             problems.push_back("a house is open");
+        for (std::size_t j = 0; j < i; ++j) {
+            const Roof& o = m.doc.roofs[j];
+            if (r.x + 20 < o.x + o.w - 20 && o.x + 20 < r.x + r.w - 20 && r.y + 20 < o.y + o.h - 20 &&
+                o.y + 20 < r.y + r.h - 20)
+                problems.push_back("two houses overlap");
+        }
+    }
     if (interior && !m.doc.floors.empty()) {
         const Floor& hall = m.doc.floors[0];
         if (!wallsClose(m.doc, {hall.x, hall.y, hall.w, hall.h})) problems.push_back("the hall is open");
