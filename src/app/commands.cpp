@@ -1,6 +1,7 @@
 // Every subcommand of the program, in the order --help lists them.
 #include "app/commandline.h"
 #include "assets/assetscommand.h"
+#include "generate/generatecommand.h"
 
 namespace kalidora::cli {
 
@@ -13,6 +14,7 @@ const std::vector<Command>& commands() {
         {"info", "info ARCHIVO                         resumen JSON de un mapa o un mundo", false, runInfo},
         {"sample", kalidora::kSampleUsage, true, kalidora::runSampleCommand},
         {"assets", kalidora::kAssetsUsage, true, kalidora::runAssetsCommand},
+        {"generate", kalidora::kGenerateUsage, true, [](const Args& a) { return kalidora::runGenerateCommand(a); }},
     };
     return list;
 }

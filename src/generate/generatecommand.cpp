@@ -112,7 +112,7 @@ int save(const std::string& path, const MapDocument& doc, const std::string& nam
     return 0;
 }
 
-const std::string kUsage = std::string("Uso:\n") + kGenerateUsage + "\n";
+const std::string kUsage = std::string("Uso:\n  kalidora-maps ") + kGenerateUsage + "\n";
 
 int generateMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
     const Parsed p = parseOptions(

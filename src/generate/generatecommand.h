@@ -12,12 +12,12 @@
 
 namespace kalidora {
 
+// For --help after "  kalidora-maps ": the two forms, each with its continuation line.
 inline constexpr const char* kGenerateUsage =
-    "generate map -o ARCHIVO [--theme ID] [--ambient dia|atardecer|noche] [--seed TEXTO] [--width N] "
-    "[--height N]\n"
-    "         [--density X] [--buildings N]   genera un mapa temático\n"
-    "generate dungeon -o ARCHIVO [--style dungeon|cave] [--seed TEXTO] [--width N] [--height N]\n"
-    "         [--ambient dia|atardecer|noche]   genera una mazmorra o una cueva";
+    "generate map -o ARCHIVO [--theme ID] [--ambient dia|atardecer|noche] [--seed TEXTO]\n"
+    "      [--width N] [--height N] [--density X] [--buildings N]   genera un mapa temático\n"
+    "  kalidora-maps generate dungeon -o ARCHIVO [--style dungeon|cave] [--seed TEXTO]\n"
+    "      [--width N] [--height N] [--ambient dia|atardecer|noche]   genera una mazmorra o una cueva";
 
 // `args` are the words after "generate". Answers the process exit code (0 success, 2 bad
 // arguments, 1 a failed save). Needs a Qt application object for the catalogue.
