@@ -37,8 +37,10 @@ TEST_F(ToastListTest, ShowsTheNewestThreeOldestFirstInTheCorner) {
         store.toast(text);
     EXPECT_EQ(texts(list), (QStringList{"Tres", "Cuatro", "Cinco"}));
     EXPECT_TRUE(list.isVisible());
-    EXPECT_EQ(list.geometry().right(), frame.width() - ToastList::kMargin - 1);
-    EXPECT_EQ(list.geometry().bottom(), frame.height() - ToastList::kMargin - 1);
+    // The cards' corner sits a margin away from the frame's corner.
+    const QRect last = list.cards().back()->geometry().translated(list.pos());
+    EXPECT_EQ(last.right(), frame.width() - ToastList::kMargin - 1);
+    EXPECT_EQ(last.bottom(), frame.height() - ToastList::kMargin - 1);
     clock.advance(6500);
     EXPECT_TRUE(list.cards().empty());
     EXPECT_FALSE(list.isVisible());
