@@ -31,38 +31,32 @@ QString normaliseLanguage(const QString& lang) {
 
 namespace {
 
-struct Tables {
-    std::unique_ptr<QTranslator> en, fr;
-    bool loaded = false;
-};
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
-
 std::unique_ptr<QTranslator> loadTable(const QString& path) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(path)) translator.reset(); // a table that fails to load is an empty one
     return translator;
 }
 
+struct Tables {
+    std::unique_ptr<QTranslator> en = loadTable(QStringLiteral(":/i18n/kalidora_en.qm"));
+    std::unique_ptr<QTranslator> fr = loadTable(QStringLiteral(":/i18n/kalidora_fr.qm"));
+};
+
+// Loaded on first use, once, even when the first lookups come from several threads at a time.
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
 const QTranslator* table(const QString& lang) {
-    Tables& t = tables();
-    if (!t.loaded) {
-        t.loaded = true;
-        if (!t.en) t.en = loadTable(QStringLiteral(":/i18n/kalidora_en.qm"));
-        if (!t.fr) t.fr = loadTable(QStringLiteral(":/i18n/kalidora_fr.qm"));
-    }
-    if (lang == QLatin1String("en")) return t.en.get();
-    if (lang == QLatin1String("fr")) return t.fr.get();
+    if (lang == QLatin1String("en")) return tables().en.get();
+    if (lang == QLatin1String("fr")) return tables().fr.get();
     return nullptr;
 }
 
 } // namespace
 
 bool useTranslationTable(const QString& lang, const QString& qmPath) {
-    table(lang); // the built-in tables first, so they do not replace this one later
     auto translator = loadTable(qmPath);
     const bool ok = translator != nullptr;
     if (lang == QLatin1String("en"))

@@ -59,7 +59,8 @@ QString translate(const QString& lang, const QString& key, const TrValues& value
 QString lookupTranslation(const QString& lang, const QString& key);
 
 // Replaces the table of "en" or "fr" with a compiled Linguist file (tests, translators trying a
-// table); false when it cannot be loaded, which leaves that language without a table.
+// table); false when it cannot be loaded, which leaves that language without a table. Call it before
+// anything translates on another thread.
 bool useTranslationTable(const QString& lang, const QString& qmPath);
 
 // Fills "{name}" placeholders in an already translated text.
