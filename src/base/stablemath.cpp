@@ -124,9 +124,12 @@ double stableLog(double x) {
     // log(m) = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.1716.
     const double s = (m - 1) / (m + 1);
     const double z = s * s;
+    // 1 / (2k + 1), folded at compile time: the same values as dividing at run time.
+    static constexpr double kOdd[14] = {1.0 / 1,  1.0 / 3,  1.0 / 5,  1.0 / 7,  1.0 / 9,  1.0 / 11, 1.0 / 13,
+                                        1.0 / 15, 1.0 / 17, 1.0 / 19, 1.0 / 21, 1.0 / 23, 1.0 / 25, 1.0 / 27};
     double sum = 0;
     for (int k = 13; k >= 0; --k)
-        sum = 1.0 / (2 * k + 1) + z * sum;
+        sum = kOdd[k] + z * sum;
     const double logM = 2 * s * sum;
     constexpr double kLn2Hi = 6.93147180369123816490e-01;
     constexpr double kLn2Lo = 1.90821492927058770002e-10;
@@ -142,9 +145,26 @@ double stableExp(double x) {
     constexpr double kInvLn2 = 1.44269504088896338700e+00;
     const double n = std::floor(x * kInvLn2 + 0.5);
     const double r = (x - n * kLn2Hi) - n * kLn2Lo; // |r| <= 0.35
-    double sum = 1;
-    for (int k = 17; k >= 1; --k)
-        sum = 1 + r * sum / k;
+    // Taylor series in Horner form with 1/k! folded at compile time (|r| <= 0.35: 15 terms
+    // leave the error far below one unit in the last place).
+    static constexpr double kInvFact[15] = {1.0,
+                                            1.0,
+                                            1.0 / 2,
+                                            1.0 / 6,
+                                            1.0 / 24,
+                                            1.0 / 120,
+                                            1.0 / 720,
+                                            1.0 / 5040,
+                                            1.0 / 40320,
+                                            1.0 / 362880,
+                                            1.0 / 3628800,
+                                            1.0 / 39916800,
+                                            1.0 / 479001600,
+                                            1.0 / 6227020800.0,
+                                            1.0 / 87178291200.0};
+    double sum = kInvFact[14];
+    for (int k = 13; k >= 0; --k)
+        sum = kInvFact[k] + r * sum;
     return std::ldexp(sum, static_cast<int>(n));
 }
 
