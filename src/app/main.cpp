@@ -40,6 +40,7 @@ void setIdentity() {
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(fatalHandler);
     kalidora::cli::Args args(argv + 1, argv + argc);
     if (!args.empty()) {
         const std::string& first = args[0];
@@ -76,7 +77,6 @@ int main(int argc, char** argv) {
     }
 
     // The editor.
-    qInstallMessageHandler(fatalHandler);
     try {
         QApplication app(argc, argv);
         setIdentity();
