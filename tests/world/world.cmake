@@ -1,0 +1,1 @@
+kalidora_add_test(worldfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldfile_test.cpp DEPENDS kalidora_world)
