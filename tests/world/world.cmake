@@ -1,1 +1,2 @@
 kalidora_add_test(worldfile SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldfile_test.cpp DEPENDS kalidora_world)
+kalidora_add_test(projectstore QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/projectstore_test.cpp DEPENDS kalidora_world)

@@ -277,7 +277,7 @@ TEST(ParseWorld, LongStringsKeepEveryCharacter) {
     const ParsedWorld k = parseWorld(R"({"app":"kalidora-maps-world","version":1,"scenes":[],")" + key + R"(":1})");
     EXPECT_EQ(k.project.extra[key], 1);
     // Broken escapes and raw control characters in a long string fail as a plain read does.
-    for (const std::string bad : {std::string(R"(\x)"), std::string(R"(\ud800)"), std::string("\x01")}) {
+    for (const std::string& bad : {std::string(R"(\x)"), std::string(R"(\ud800)"), std::string("\x01")}) {
         const std::string t = std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[],"b":")") +
                               std::string(50000, 'a') + bad + R"("})";
         EXPECT_NE(failureOf(t), "") << bad;
