@@ -81,18 +81,22 @@ std::string copyName(const std::string& source, const WorldProject& world) {
     std::string base = source;
     static const std::string kPlain = " (copia)";
     static const std::string kOpen = " (copia ";
-    if (base.size() >= kPlain.size() && base.compare(base.size() - kPlain.size(), kPlain.size(), kPlain) == 0) {
+    if (base.size() >= kPlain.size() &&
+        base.compare(base.size() - kPlain.size(), kPlain.size(), kPlain) == 0) {
         base.resize(base.size() - kPlain.size());
     } else if (!base.empty() && base.back() == ')') {
         const auto open = base.rfind(kOpen);
         if (open != std::string::npos) {
-            const std::string digits = base.substr(open + kOpen.size(), base.size() - 1 - open - kOpen.size());
-            if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            const std::string digits =
+                base.substr(open + kOpen.size(), base.size() - 1 - open - kOpen.size());
+            if (!digits.empty() &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 base.resize(open);
         }
     }
     auto taken = [&](const std::string& name) {
-        return std::any_of(world.scenes.begin(), world.scenes.end(), [&](const Scene& s) { return s.name == name; });
+        return std::any_of(world.scenes.begin(), world.scenes.end(),
+                           [&](const Scene& s) { return s.name == name; });
     };
     std::string candidate = base + kPlain;
     for (int n = 2; taken(candidate); ++n)
@@ -187,9 +191,9 @@ std::string ProjectStore::freshPrefix() const {
     auto ms = static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch());
     while (true) {
         const std::string prefix = "w" + toBase(ms, 36);
-        const bool used = project_ && std::any_of(project_->scenes.begin(), project_->scenes.end(), [&](const Scene& s) {
-                              return s.id.rfind(prefix + "-", 0) == 0;
-                          });
+        const bool used =
+            project_ && std::any_of(project_->scenes.begin(), project_->scenes.end(),
+                                    [&](const Scene& s) { return s.id.rfind(prefix + "-", 0) == 0; });
         if (!used) return prefix;
         ++ms;
     }
@@ -307,7 +311,8 @@ int ProjectStore::appendWorld(const WorldProject& incoming) {
         w.story.acts.push_back(std::move(a));
     for (StoryBoss& b : bosses)
         w.story.bosses.push_back(std::move(b));
-    if (!w.scenes.empty() && std::none_of(w.scenes.begin(), w.scenes.end(), [](const Scene& s) { return s.start; }))
+    if (!w.scenes.empty() &&
+        std::none_of(w.scenes.begin(), w.scenes.end(), [](const Scene& s) { return s.start; }))
         w.scenes.front().start = true;
     projectChanged();
 
@@ -322,7 +327,8 @@ int ProjectStore::appendWorld(const WorldProject& incoming) {
         const std::string showId = w.scenes[show].id;
         auto tabs = openSceneIds_;
         for (std::size_t i = firstIncoming; i < w.scenes.size(); ++i)
-            if (std::find(tabs.begin(), tabs.end(), w.scenes[i].id) == tabs.end()) tabs.push_back(w.scenes[i].id);
+            if (std::find(tabs.begin(), tabs.end(), w.scenes[i].id) == tabs.end())
+                tabs.push_back(w.scenes[i].id);
         if (tabs.size() > kMaxSceneTabs) tabs.erase(tabs.begin(), tabs.end() - kMaxSceneTabs);
         setTabs(std::move(tabs));
         setSceneId(showId);
@@ -352,7 +358,8 @@ void ProjectStore::openWorld(WorldProject project, const std::optional<std::stri
     std::vector<std::string> tabs;
     for (const std::string& id : options.openSceneIds) {
         if (tabs.size() == kMaxSceneTabs) break;
-        if (project.findScene(id) && std::find(tabs.begin(), tabs.end(), id) == tabs.end()) tabs.push_back(id);
+        if (project.findScene(id) && std::find(tabs.begin(), tabs.end(), id) == tabs.end())
+            tabs.push_back(id);
     }
     std::optional<std::string> focusId;
     if (focus) {
@@ -395,8 +402,8 @@ QFuture<bool> ProjectStore::saveWorld(bool saveAs) {
         return false;
     };
     return autosaveText()
-        .then(this,
-              [name, path, saveAs](std::string text) { return bridge::saveWorldFile(text, name, path, saveAs); })
+        .then(this, [name, path,
+                     saveAs](std::string text) { return bridge::saveWorldFile(text, name, path, saveAs); })
         .unwrap()
         .then(this,
               [self](std::optional<std::string> written) {
@@ -407,7 +414,8 @@ QFuture<bool> ProjectStore::saveWorld(bool saveAs) {
                   if (self->editor_) {
                       self->editor_->setAppDirty(false);
                       const std::string folder = bridge::dirName(*written);
-                      self->editor_->toast("Mundo guardado", "Abrir carpeta", [folder] { bridge::openFolder(folder); });
+                      self->editor_->toast("Mundo guardado", "Abrir carpeta",
+                                           [folder] { bridge::openFolder(folder); });
                   }
                   return true;
               })
@@ -548,13 +556,13 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
     auto before = std::make_shared<const Before>(Before{*project_, sceneId_, openSceneIds_});
 
     WorldProject& w = *project_;
-    const auto pos = std::find_if(w.scenes.begin(), w.scenes.end(), [&](const Scene& s) { return s.id == id; });
+    const auto pos =
+        std::find_if(w.scenes.begin(), w.scenes.end(), [&](const Scene& s) { return s.id == id; });
     const Scene deleted = *pos;
     w.scenes.erase(pos);
     int cleaned = 0;
-    cleaned += static_cast<int>(std::erase_if(w.portals, [&](const Portal& p) {
-        return p.fromSceneId == id || p.toSceneId == id;
-    }));
+    cleaned += static_cast<int>(
+        std::erase_if(w.portals, [&](const Portal& p) { return p.fromSceneId == id || p.toSceneId == id; }));
     for (Scene& s : w.scenes) {
         if (s.family == "topdown" && s.adventure) {
             for (Hotspot& h : s.adventure->hotspots) {
@@ -569,13 +577,14 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
             }
         }
         if (s.family == "platform" && s.platform)
-            cleaned += static_cast<int>(
-                std::erase_if(s.platform->doors, [&](const PlatformDoor& d) { return d.targetSceneId == id; }));
+            cleaned += static_cast<int>(std::erase_if(
+                s.platform->doors, [&](const PlatformDoor& d) { return d.targetSceneId == id; }));
     }
     for (StoryAct& a : w.story.acts)
         cleaned += static_cast<int>(std::erase(a.scenes, id));
     std::erase_if(w.story.acts, [](const StoryAct& a) { return a.scenes.empty(); });
-    cleaned += static_cast<int>(std::erase_if(w.story.bosses, [&](const StoryBoss& b) { return b.sceneId == id; }));
+    cleaned +=
+        static_cast<int>(std::erase_if(w.story.bosses, [&](const StoryBoss& b) { return b.sceneId == id; }));
     if (deleted.start && !w.scenes.empty() &&
         std::none_of(w.scenes.begin(), w.scenes.end(), [](const Scene& s) { return s.start; }))
         w.scenes.front().start = true;
@@ -626,7 +635,8 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
             }
         };
         if (cleaned > 0)
-            editor_->toast("Escena eliminada · " + std::to_string(cleaned) + " enlaces limpiados", "Deshacer", undo);
+            editor_->toast("Escena eliminada · " + std::to_string(cleaned) + " enlaces limpiados", "Deshacer",
+                           undo);
         else if (!w.scenes.empty())
             editor_->toast("Escena eliminada");
         else
@@ -671,8 +681,8 @@ std::optional<Scene> ProjectStore::cloneScene(const std::string& id) {
 
 // ---- scene editors ---------------------------------------------------------------------------------
 
-bool ProjectStore::commitSceneEdit(const std::string& id, Scene scene, std::optional<std::vector<Portal>> portals,
-                                   bool handEdited) {
+bool ProjectStore::commitSceneEdit(const std::string& id, Scene scene,
+                                   std::optional<std::vector<Portal>> portals, bool handEdited) {
     if (!project_) return false;
     syncWorldDoc();
     Scene* current = project_->findScene(id);
@@ -746,7 +756,8 @@ bool ProjectStore::regenerate(const std::string& id, const std::string& family) 
     const Scene* old = project_->findScene(id);
     const auto gen = regenerators_.find(family);
     if (!old || gen == regenerators_.end() || !gen->second) return false;
-    const std::string seed = (project_->seed.empty() ? std::string("mundo") : project_->seed) + ":regen:" + nowBase36();
+    const std::string seed =
+        (project_->seed.empty() ? std::string("mundo") : project_->seed) + ":regen:" + nowBase36();
     std::optional<Scene> fresh = gen->second(*project_, *old, seed);
     if (!fresh) return false;
     const bool wasHandEdited = old->handEdited.value_or(false);
@@ -755,7 +766,8 @@ bool ProjectStore::regenerate(const std::string& id, const std::string& family) 
         if (wasHandEdited) {
             QPointer<ProjectStore> self(this);
             editor_->toast("Regenerada: sustituyó tu edición a mano", "Deshacer", [self, id] {
-                if (self && self->undoSceneEdit(id) && self->editor_) self->editor_->toast("Edición recuperada");
+                if (self && self->undoSceneEdit(id) && self->editor_)
+                    self->editor_->toast("Edición recuperada");
             });
         } else {
             editor_->toast("Escena regenerada");

@@ -42,8 +42,8 @@ struct SceneEditDepth {
 
 // Builds the new scene of a regeneration from the old one and a fresh seed text; nothing when it
 // cannot (the families' generators register these).
-using SceneRegenerator =
-    std::function<std::optional<Scene>(const WorldProject& world, const Scene& scene, const std::string& seed)>;
+using SceneRegenerator = std::function<std::optional<Scene>(const WorldProject& world, const Scene& scene,
+                                                            const std::string& seed)>;
 
 class ProjectStore : public QObject {
     Q_OBJECT
@@ -69,7 +69,8 @@ public:
     void newProject(const MapDocument& doc);
     std::optional<std::string> addSceneDoc(const MapDocument& doc, const std::string& name);
     int appendWorld(const WorldProject& world);
-    void openWorld(WorldProject project, const std::optional<std::string>& sceneId, const OpenWorldOptions& options);
+    void openWorld(WorldProject project, const std::optional<std::string>& sceneId,
+                   const OpenWorldOptions& options);
     void syncWorldDoc();
     // Saves through the world save of the bridge; true when written.
     QFuture<bool> saveWorld(bool saveAs);

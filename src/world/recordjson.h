@@ -32,14 +32,10 @@ void appendExtra(Json& out, const Json& extra);
 // Removes every member named "artPng", at any depth.
 void stripArtPng(Json& value);
 
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T> struct IsVector : std::false_type {};
+template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
 
 // Records opt in by declaring `Json toJson(const R&)` and `void fromJson(const Json&, R&)`.
 template <typename T>
@@ -48,8 +44,7 @@ concept Record = requires(const T& r, T& w, const Json& j) {
     fromJson(j, w);
 };
 
-template <typename T>
-Json write(const T& value) {
+template <typename T> Json write(const T& value) {
     if constexpr (std::is_same_v<T, bool>)
         return value;
     else if constexpr (std::is_same_v<T, std::string>)
@@ -72,8 +67,7 @@ Json write(const T& value) {
 }
 
 // Reads `value` into `out`; false (and `out` untouched) when it cannot be read as T.
-template <typename T>
-bool read(const Json& value, T& out) {
+template <typename T> bool read(const Json& value, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean()) return false;
         out = value.get<bool>();
@@ -117,17 +111,17 @@ bool read(const Json& value, T& out) {
     return true;
 }
 
-template <typename T>
-void writeMember(Json& out, const char* key, const T& value) {
+template <typename T> void writeMember(Json& out, const char* key, const T& value) {
     if constexpr (IsOptional<T>::value) {
         if (value) out[key] = write(*value);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        if (!value.is_null()) out[key] = value; // a member without a value is left out
     } else {
         out[key] = write(value);
     }
 }
 
-template <typename T>
-void readMember(const Json& in, const char* key, T& out) {
+template <typename T> void readMember(const Json& in, const char* key, T& out) {
     const Json* v = member(in, key);
     if (!v) return;
     if constexpr (IsOptional<T>::value) {
@@ -141,8 +135,8 @@ void readMember(const Json& in, const char* key, T& out) {
 } // namespace kalidora::recordjson
 
 // Declares the JSON functions of a record type with an `extra` member.
-#define KALIDORA_RECORD_DECLARE(Type)                                                                      \
-    Json toJson(const Type& r);                                                                            \
+#define KALIDORA_RECORD_DECLARE(Type)                                                                        \
+    Json toJson(const Type& r);                                                                              \
     void fromJson(const Json& in, Type& r);
 
 #define KALIDORA_RECORD_WRITE_(m) ::kalidora::recordjson::writeMember(out, #m, r.m);
@@ -150,16 +144,16 @@ void readMember(const Json& in, const char* key, T& out) {
 #define KALIDORA_RECORD_NAME_(m) #m,
 
 // Defines them: the listed members in order, then `extra`.
-#define KALIDORA_RECORD_DEFINE(Type, ...)                                                                  \
-    Json toJson(const Type& r) {                                                                           \
-        Json out = Json::object();                                                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_WRITE_, __VA_ARGS__))                     \
-        ::kalidora::recordjson::appendExtra(out, r.extra);                                                 \
-        return out;                                                                                        \
-    }                                                                                                      \
-    void fromJson(const Json& in, Type& r) {                                                               \
-        r = Type{};                                                                                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_READ_, __VA_ARGS__))                      \
-        r.extra = ::kalidora::recordjson::extraMembers(                                                    \
-            in, {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_NAME_, __VA_ARGS__))});         \
+#define KALIDORA_RECORD_DEFINE(Type, ...)                                                                    \
+    Json toJson(const Type& r) {                                                                             \
+        Json out = Json::object();                                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_WRITE_, __VA_ARGS__))                       \
+        ::kalidora::recordjson::appendExtra(out, r.extra);                                                   \
+        return out;                                                                                          \
+    }                                                                                                        \
+    void fromJson(const Json& in, Type& r) {                                                                 \
+        r = Type{};                                                                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_READ_, __VA_ARGS__))                        \
+        r.extra = ::kalidora::recordjson::extraMembers(                                                      \
+            in, {NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_RECORD_NAME_, __VA_ARGS__))});            \
     }

@@ -14,7 +14,8 @@ namespace kalidora {
 namespace {
 
 int usage(const std::string& message) {
-    std::cerr << message << "\n" << "uso: kalidora-maps " << kWorldUsage << "\n";
+    std::cerr << message << "\n"
+              << "uso: kalidora-maps " << kWorldUsage << "\n";
     return 2;
 }
 
@@ -35,7 +36,8 @@ int runWorldInfo(const std::string& path, const std::string& text) {
     const WorldProject& w = parsed.project;
     Json scenes = Json::array();
     for (const Scene& s : w.scenes)
-        scenes.push_back(Json{{"id", s.id}, {"name", s.name}, {"family", s.family}, {"type", sceneTypeKey(s)}});
+        scenes.push_back(
+            Json{{"id", s.id}, {"name", s.name}, {"family", s.family}, {"type", sceneTypeKey(s)}});
     const auto messages = validateWorld(w);
     Json out = Json::object();
     out["kind"] = "world";

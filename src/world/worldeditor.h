@@ -21,8 +21,8 @@ public:
     virtual const MapDocument* document() const = 0;
     // Replaces the edited document and its title and clears the editor's history; `dirty` becomes the
     // application's dirty flag.
-    virtual void setDoc(const MapDocument& doc, const std::string& title, const std::optional<std::string>& path,
-                        bool dirty) = 0;
+    virtual void setDoc(const MapDocument& doc, const std::string& title,
+                        const std::optional<std::string>& path, bool dirty) = 0;
     // An autosave soon (500 ms later in the editor).
     virtual void requestAutosave() = 0;
     // While a world is open the autosave stores the text this hook answers; an empty hook gives the

@@ -31,7 +31,8 @@ std::string parserMessage(const std::exception& e) {
 Json parseJson(std::string_view text) {
     try {
         return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMapJsonDepthLimit) throw KalidoraError("El archivo tiene demasiados niveles anidados");
+            if (depth > kMapJsonDepthLimit)
+                throw KalidoraError("El archivo tiene demasiados niveles anidados");
             return true;
         });
     } catch (const Json::exception& e) {
@@ -75,30 +76,78 @@ std::optional<std::uint32_t> hex4(std::string_view s, std::size_t at) {
     return v;
 }
 
-// The content of a JSON string (without its quotes) decoded; nothing when a plain read would refuse it.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// Length of the leading run of printable ASCII other than the backslash, eight bytes at a time.
+std::size_t plainRun(const char* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+        const std::uint64_t b = w ^ (kOnes * '\\');
+        const std::uint64_t backslash = (b - kOnes) & ~b & kHighs;
+        if ((w & kHighs) | control | backslash) break;
+    }
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x20 || c >= 0x80 || c == '\\') break;
+        ++i;
+    }
+    return i;
+}
+
+// The content of a JSON string (without its quotes) decoded; nothing when a plain read would refuse it
+// (a bad escape, a raw control character or bytes that are not UTF-8).
 std::optional<std::string> unescapeJsonString(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        std::size_t run = i;
-        while (run < s.size() && s[run] != '\\' && static_cast<unsigned char>(s[run]) >= 0x20)
-            ++run;
-        out.append(s.data() + i, run - i);
-        i = run;
+        const std::size_t run = plainRun(s.data() + i, s.size() - i);
+        out.append(s.data() + i, run);
+        i += run;
         if (i == s.size()) break;
-        if (s[i] != '\\' || i + 1 >= s.size()) return std::nullopt; // raw control character
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // A run of non-ASCII bytes holds whole sequences: check it as one.
+            std::size_t end = i;
+            while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80)
+                ++end;
+            if (!isValidUtf8(s.substr(i, end - i))) return std::nullopt;
+            out.append(s.data() + i, end - i);
+            i = end;
+            continue;
+        }
+        if (c != '\\' || i + 1 >= s.size()) return std::nullopt; // raw control character
         const char e = s[i + 1];
         i += 2;
         switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case '/':
+            out += '/';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'u': {
             auto cp = hex4(s, i);
             if (!cp) return std::nullopt;
@@ -119,7 +168,6 @@ std::optional<std::string> unescapeJsonString(std::string_view s) {
             return std::nullopt;
         }
     }
-    if (!isValidUtf8(out)) return std::nullopt;
     return out;
 }
 
@@ -138,17 +186,23 @@ std::optional<CutText> cutBigStrings(const std::string& text) {
     while (true) {
         const std::size_t q = text.find('"', pos);
         if (q == std::string::npos) break;
+        // The closing quote is the first one preceded by an even number of backslashes.
         std::size_t i = q + 1;
-        while (i < n && text[i] != '"') {
-            if (text[i] == '\\') ++i;
+        while (true) {
+            i = text.find('"', i);
+            if (i == std::string::npos) return std::nullopt; // unterminated: a plain read gives the message
+            std::size_t slashes = 0;
+            while (i - slashes > q + 1 && text[i - slashes - 1] == '\\')
+                ++slashes;
+            if (slashes % 2 == 0) break;
             ++i;
         }
-        if (i >= n) return std::nullopt; // unterminated: a plain read gives the message
         const std::size_t begin = q + 1, end = i;
         pos = end + 1;
         if (end - begin < kBigString) continue;
         std::size_t after = pos;
-        while (after < n && (text[after] == ' ' || text[after] == '\t' || text[after] == '\n' || text[after] == '\r'))
+        while (after < n &&
+               (text[after] == ' ' || text[after] == '\t' || text[after] == '\n' || text[after] == '\r'))
             ++after;
         if (after < n && text[after] == ':') continue; // a member name stays where it is
         auto decoded = unescapeJsonString(std::string_view(text).substr(begin, end - begin));
@@ -168,7 +222,8 @@ std::optional<CutText> cutBigStrings(const std::string& text) {
 bool restoreBigStrings(Json& value, CutText& cut) {
     if (value.is_string()) {
         auto& s = value.get_ref<std::string&>();
-        if (s.size() > cut.marker.size() && s[0] == '\x01' && s.compare(0, cut.marker.size(), cut.marker) == 0) {
+        if (s.size() > cut.marker.size() && s[0] == '\x01' &&
+            s.compare(0, cut.marker.size(), cut.marker) == 0) {
             const std::string index = s.substr(cut.marker.size());
             std::size_t k = 0;
             for (char c : index) {
@@ -211,12 +266,21 @@ double clampRound(double v, double lo, double hi) {
 
 void appendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out.reserve(out.size() + text.size() + 2);
+    out.reserve(out.size() + text.size() + text.size() / 32 + 16);
     out += '"';
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Runs without quotes, backslashes or control characters, eight bytes at a time.
         std::size_t run = i;
+        for (; run + 8 <= n; run += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + run, 8);
+            const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+            const std::uint64_t q = w ^ (kOnes * '"'), b = w ^ (kOnes * '\\');
+            const std::uint64_t special = ((q - kOnes) & ~q) | ((b - kOnes) & ~b);
+            if ((control | special) & kHighs) break;
+        }
         while (run < n) {
             const unsigned char c = static_cast<unsigned char>(text[run]);
             if (c < 0x20 || c == '"' || c == '\\') break;
@@ -227,13 +291,27 @@ void appendJsonString(std::string& out, std::string_view text) {
         if (i == n) break;
         const unsigned char c = static_cast<unsigned char>(text[i++]);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             out += "\\u00";
             out += kHex[c >> 4];
@@ -243,8 +321,8 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::shared_ptr<const std::string> SceneTextCache::quotedMapText(const std::shared_ptr<const MapDocument>& doc,
-                                                                 const std::string& name) {
+std::shared_ptr<const std::string>
+SceneTextCache::quotedMapText(const std::shared_ptr<const MapDocument>& doc, const std::string& name) {
     {
         std::lock_guard lock(mutex_);
         auto it = entries_.find(doc.get());
@@ -291,29 +369,36 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     head["openSceneIds"] = openSceneIds;
     std::string out = dumpCompact(head);
     out.pop_back();
-    out += ",\"scenes\":[";
+
+    // Each scene's records, then (top-down) its map text as a JSON string. The texts are gathered
+    // first so the output is allocated once: a world of large maps is tens of megabytes.
+    struct Piece {
+        std::string fields;
+        std::shared_ptr<const std::string> quoted;
+    };
+    std::vector<Piece> pieces;
+    pieces.reserve(project.scenes.size());
+    std::size_t total = out.size();
     if (cache) cache->beginWrite();
-    bool firstScene = true;
     for (const Scene& scene : project.scenes) {
-        if (!firstScene) out += ',';
-        firstScene = false;
         Json fields = sceneToJsonWithoutDoc(scene);
         recordjson::stripArtPng(fields);
-        std::string text = dumpCompact(fields);
+        Piece piece{dumpCompact(fields), nullptr};
         if (scene.family == "topdown" && scene.doc) {
-            // The map text is escaped straight into the output: no JSON tree of it is ever built.
-            text.pop_back();
-            text += text.size() > 1 ? ",\"doc\":" : "\"doc\":";
-            out += text;
+            // The map text is escaped straight into a string: no JSON tree of it is ever built.
+            piece.fields.pop_back();
+            piece.fields += piece.fields.size() > 1 ? ",\"doc\":" : "\"doc\":";
             if (cache) {
-                out += *cache->quotedMapText(scene.doc, scene.name);
+                piece.quoted = cache->quotedMapText(scene.doc, scene.name);
             } else {
-                appendJsonString(out, serializeMap(*scene.doc, scene.name));
+                auto quoted = std::make_shared<std::string>();
+                appendJsonString(*quoted, serializeMap(*scene.doc, scene.name));
+                piece.quoted = std::move(quoted);
             }
-            out += '}';
-        } else {
-            out += text;
+            total += piece.quoted->size() + 1;
         }
+        total += piece.fields.size() + 1;
+        pieces.push_back(std::move(piece));
     }
     if (cache) cache->endWrite();
     Json tail = Json::object();
@@ -323,11 +408,21 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     tail["portals"] = std::move(portals);
     tail["story"] = toJson(project.story);
     recordjson::appendExtra(tail, project.extra);
-    for (const char* named : {"app", "version", "format", "name", "seed", "family", "ambient", "theme", "sceneId",
-                              "openSceneIds", "scenes"})
+    for (const char* named : {"app", "version", "format", "name", "seed", "family", "ambient", "theme",
+                              "sceneId", "openSceneIds", "scenes"})
         tail.erase(named);
     recordjson::stripArtPng(tail);
-    std::string rest = dumpCompact(tail);
+    const std::string rest = dumpCompact(tail);
+    out.reserve(total + rest.size() + 16);
+    out += ",\"scenes\":[";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) out += ',';
+        out += pieces[i].fields;
+        if (pieces[i].quoted) {
+            out += *pieces[i].quoted;
+            out += '}';
+        }
+    }
     out += "],";
     out.append(rest, 1, std::string::npos);
     return out;
@@ -390,7 +485,8 @@ ParsedWorld parseWorld(const std::string& text) {
                     throw KalidoraError(kNotAMapMessage);
                 }
             }
-        } else if (scene.family == "fall" && scene.board && scene.board->kind == "fall" && scene.board->fall) {
+        } else if (scene.family == "fall" && scene.board && scene.board->kind == "fall" &&
+                   scene.board->fall) {
             normalizeFall(*scene.board->fall, scene.width.value_or(0), scene.height.value_or(0));
         }
         w.scenes.push_back(std::move(scene));
@@ -413,8 +509,9 @@ ParsedWorld parseWorld(const std::string& text) {
     }
     w.format = kWorldAppId;
     w.version = kWorldVersion;
-    w.extra = recordjson::extraMembers(root, {"app", "version", "format", "name", "seed", "family", "ambient",
-                                              "theme", "sceneId", "openSceneIds", "scenes", "portals", "story"});
+    w.extra =
+        recordjson::extraMembers(root, {"app", "version", "format", "name", "seed", "family", "ambient",
+                                        "theme", "sceneId", "openSceneIds", "scenes", "portals", "story"});
 
     if (!w.scenes.empty()) {
         const auto messages = validateWorld(w);
@@ -423,7 +520,8 @@ ParsedWorld parseWorld(const std::string& text) {
 
     if (const Json* open = recordjson::member(root, "openSceneIds"); open && open->is_array())
         for (const Json& id : *open)
-            if (id.is_string() && w.findScene(id.get<std::string>())) parsed.openSceneIds.push_back(id.get<std::string>());
+            if (id.is_string() && w.findScene(id.get<std::string>()))
+                parsed.openSceneIds.push_back(id.get<std::string>());
     if (const Json* id = recordjson::member(root, "sceneId"); id && id->is_string())
         parsed.sceneId = id->get<std::string>();
     return parsed;

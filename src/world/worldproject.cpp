@@ -91,9 +91,9 @@ bool samePoint(const Point& a, const Point& b) {
 }
 
 // The scene members in the order they are written; `doc` comes last in the world file.
-#define KALIDORA_SCENE_MEMBERS                                                                             \
-    id, name, family, start, storyRole, handEdited, platform, spawn, sceneKind, adventure, shooter, arkanoid,  \
-        crashers, width, height, board, art
+#define KALIDORA_SCENE_MEMBERS                                                                               \
+    id, name, family, start, storyRole, handEdited, platform, spawn, sceneKind, adventure, shooter,          \
+        arkanoid, crashers, width, height, board, art
 
 struct SceneFields {
     std::string id, name, family;
@@ -116,8 +116,7 @@ KALIDORA_RECORD_DEFINE(SceneFields, KALIDORA_SCENE_MEMBERS)
 
 #define KALIDORA_COPY_TO_(m) to.m = std::move(from.m);
 
-template <typename From, typename To>
-void copyMembers(From& from, To& to) {
+template <typename From, typename To> void copyMembers(From& from, To& to) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KALIDORA_COPY_TO_, KALIDORA_SCENE_MEMBERS))
     to.extra = std::move(from.extra);
 }
@@ -126,17 +125,19 @@ void copyMembers(From& from, To& to) {
 
 bool Scene::operator==(const Scene& o) const {
     const bool sameDoc = doc == o.doc || (doc && o.doc && *doc == *o.doc);
-    const bool sameSpawn = spawn.has_value() == o.spawn.has_value() && (!spawn || samePoint(*spawn, *o.spawn));
+    const bool sameSpawn =
+        spawn.has_value() == o.spawn.has_value() && (!spawn || samePoint(*spawn, *o.spawn));
     return sameDoc && sameSpawn && id == o.id && name == o.name && family == o.family && start == o.start &&
            storyRole == o.storyRole && handEdited == o.handEdited && sceneKind == o.sceneKind &&
-           adventure == o.adventure && shooter == o.shooter && arkanoid == o.arkanoid && platform == o.platform &&
-           crashers == o.crashers && width == o.width && height == o.height && board == o.board && art == o.art &&
-           extra == o.extra;
+           adventure == o.adventure && shooter == o.shooter && arkanoid == o.arkanoid &&
+           platform == o.platform && crashers == o.crashers && width == o.width && height == o.height &&
+           board == o.board && art == o.art && extra == o.extra;
 }
 
 bool Portal::operator==(const Portal& o) const {
-    return id == o.id && fromSceneId == o.fromSceneId && toSceneId == o.toSceneId && kind == o.kind && x == o.x &&
-           y == o.y && w == o.w && h == o.h && label == o.label && samePoint(target, o.target) && extra == o.extra;
+    return id == o.id && fromSceneId == o.fromSceneId && toSceneId == o.toSceneId && kind == o.kind &&
+           x == o.x && y == o.y && w == o.w && h == o.h && label == o.label && samePoint(target, o.target) &&
+           extra == o.extra;
 }
 
 Json sceneToJsonWithoutDoc(const Scene& scene) {

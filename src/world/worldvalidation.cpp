@@ -38,7 +38,8 @@ void checkChess(const Scene& s, std::vector<std::string>& out) {
     if (c.squares != 8) out.push_back("El tablero de " + s.name + " debe tener 8 escaques por lado");
     if (!(c.cell > 0)) out.push_back("El tablero de " + s.name + " no tiene tamaño de escaque");
     if (fenCheck())
-        if (const auto m = fenCheck()(c.fen)) out.push_back("La escena " + s.name + " tiene una FEN inválida: " + *m);
+        if (const auto m = fenCheck()(c.fen))
+            out.push_back("La escena " + s.name + " tiene una FEN inválida: " + *m);
     const double side = 8 * c.cell;
     if (!(c.board.x >= 0) || !(c.board.y >= 0) || c.board.x + side > c.width || c.board.y + side > c.height)
         out.push_back("El tablero de " + s.name + " se sale de la escena");

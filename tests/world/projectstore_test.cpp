@@ -38,7 +38,8 @@ public:
     std::function<QFuture<std::string>()> hook;
 
     const MapDocument* document() const override { return doc ? &*doc : nullptr; }
-    void setDoc(const MapDocument& d, const std::string& t, const std::optional<std::string>&, bool dirtyFlag) override {
+    void setDoc(const MapDocument& d, const std::string& t, const std::optional<std::string>&,
+                bool dirtyFlag) override {
         doc = d;
         title = t;
         dirty = dirtyFlag;
@@ -56,7 +57,9 @@ public:
         questions.push_back(question);
         return answer;
     }
-    void registerAssetRefs(const std::vector<AssetRef>& r) override { refs.insert(refs.end(), r.begin(), r.end()); }
+    void registerAssetRefs(const std::vector<AssetRef>& r) override {
+        refs.insert(refs.end(), r.begin(), r.end());
+    }
 
     // A brush stroke on the canvas.
     void paint(int material = 2) {
@@ -66,8 +69,7 @@ public:
     std::string lastToast() const { return toasts.empty() ? "" : toasts.back().text; }
 };
 
-template <typename T>
-T waitFor(QFuture<T> f) {
+template <typename T> T waitFor(QFuture<T> f) {
     QElapsedTimer t;
     t.start();
     while (!f.isFinished() && t.elapsed() < 20000)
@@ -175,7 +177,10 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     QTemporaryDir dir;
     struct Host : DesktopHost {
         std::string path;
-        std::optional<std::string> openFileDialog(const std::string&, const std::vector<FileFilter>&) override { return {}; }
+        std::optional<std::string> openFileDialog(const std::string&,
+                                                  const std::vector<FileFilter>&) override {
+            return {};
+        }
         std::optional<std::string> saveFileDialog(const std::string& title, const std::string& name,
                                                   const std::vector<FileFilter>&) override {
             EXPECT_EQ(title, "Guardar mundo");
@@ -218,7 +223,10 @@ TEST_F(Fixture, FailedSaveKeepsTheWorldDirty) {
     openSample();
     editor.paint();
     struct Host : DesktopHost {
-        std::optional<std::string> openFileDialog(const std::string&, const std::vector<FileFilter>&) override { return {}; }
+        std::optional<std::string> openFileDialog(const std::string&,
+                                                  const std::vector<FileFilter>&) override {
+            return {};
+        }
         std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
                                                   const std::vector<FileFilter>&) override {
             return std::string("/proc/no-such-place/reino.kmundo");
@@ -330,7 +338,8 @@ TEST_F(Fixture, OpenWorldTabsFocusAndImages) {
     EXPECT_EQ(store.openSceneIds()[12], "board-1");
     EXPECT_EQ(store.path(), o2.path);
     EXPECT_FALSE(store.dirty());
-    EXPECT_EQ(editor.refs, (std::vector<AssetRef>{{"file", "/home/ana/pozo.png"}, {"project", "assets/mesa.png"}}));
+    EXPECT_EQ(editor.refs,
+              (std::vector<AssetRef>{{"file", "/home/ana/pozo.png"}, {"project", "assets/mesa.png"}}));
 
     // Without a known focus: the first top-down scene.
     store.openWorld(sampleWorld(), std::string("nada"), {});
@@ -546,9 +555,10 @@ TEST_F(Fixture, OpeningFiles) {
     openSample();
     const WorldProject before = *store.project();
     // Bad world files leave the open world as it was, without asking anything.
-    for (const std::string& bad : {std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[{"id":"a"}]})"),
-                                  std::string(R"({"app":"kalidora-maps-world","vers)"),
-                                  std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[],"portals":[]} x)")}) {
+    for (const std::string& bad :
+         {std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[{"id":"a"}]})"),
+          std::string(R"({"app":"kalidora-maps-world","vers)"),
+          std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[],"portals":[]} x)")}) {
         EXPECT_FALSE(store.openFileText("/m/otro.kmundo", "/m", bad));
         EXPECT_EQ(editor.lastToast().rfind("No se pudo abrir: ", 0), 0u);
         EXPECT_EQ(*store.project(), before);

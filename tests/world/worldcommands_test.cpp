@@ -20,8 +20,7 @@ struct Outcome {
     std::string out, err;
 };
 
-template <typename F>
-Outcome capture(F f) {
+template <typename F> Outcome capture(F f) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int status = f();
@@ -40,13 +39,15 @@ TEST(WorldInfo, SummarisesAWorld) {
     EXPECT_EQ(j["name"], "Reino");
     EXPECT_EQ(j["family"], "mixed");
     ASSERT_EQ(j["scenes"].size(), 5u);
-    EXPECT_EQ(j["scenes"][1], (Json{{"id", "taberna"}, {"name", "Taberna"}, {"family", "topdown"}, {"type", "Aventura"}}));
+    EXPECT_EQ(j["scenes"][1],
+              (Json{{"id", "taberna"}, {"name", "Taberna"}, {"family", "topdown"}, {"type", "Aventura"}}));
     EXPECT_EQ(j["portals"], 3);
     EXPECT_EQ(j["valid"], true);
     EXPECT_EQ(j["messages"], Json::array());
 
     // An empty world is read but is not a sound world.
-    const Outcome empty = capture([] { return runWorldInfo("x.kmundo", R"({"app":"kalidora-maps-world","version":1,"scenes":[]})"); });
+    const Outcome empty = capture(
+        [] { return runWorldInfo("x.kmundo", R"({"app":"kalidora-maps-world","version":1,"scenes":[]})"); });
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(Json::parse(empty.out)["valid"], false);
     EXPECT_EQ(Json::parse(empty.out)["messages"], Json::array({"El mundo no tiene escena inicial"}));
@@ -69,7 +70,8 @@ TEST(WorldNew, OneSceneForEachMap) {
     ASSERT_TRUE(host::fileSave(at("roto.kmap"), "{").ok);
 
     const Outcome r = capture([&] {
-        return runWorldCommand({"new", "-o", at("reino.kmundo"), "--name", "Reino", at("pueblo.kmap"), at("cueva.kmap")});
+        return runWorldCommand(
+            {"new", "-o", at("reino.kmundo"), "--name", "Reino", at("pueblo.kmap"), at("cueva.kmap")});
     });
     ASSERT_EQ(r.status, 0) << r.err;
     const auto read = host::fileRead(at("reino.kmundo"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "document/mapfile.h"
 #include "world/worldfile.h"
@@ -22,8 +23,11 @@ Json sceneJson(const Scene& s) {
 // A world file text built member by member, for the reader's cases.
 std::string worldText(const std::vector<Json>& scenes, const std::vector<Json>& portals = {},
                       Json extra = Json::object()) {
-    Json root = {{"app", "kalidora-maps-world"}, {"version", 1}, {"name", "Mundo de prueba"},
-                 {"scenes", Json(scenes)}, {"portals", Json(portals)}};
+    Json root = {{"app", "kalidora-maps-world"},
+                 {"version", 1},
+                 {"name", "Mundo de prueba"},
+                 {"scenes", Json(scenes)},
+                 {"portals", Json(portals)}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         root[it.key()] = it.value();
     return dumpCompact(root);
@@ -51,8 +55,9 @@ TEST(SerializeWorld, MembersInFileOrderAndEachMapAsItsOwnText) {
     const WorldProject w = sampleWorld();
     const std::string text = serializeWorld(w, std::string("taberna"), {"pueblo", "taberna"});
     const Json root = Json::parse(text);
-    EXPECT_EQ(keysOf(root), (std::vector<std::string>{"app", "version", "name", "seed", "family", "ambient", "theme",
-                                                      "sceneId", "openSceneIds", "scenes", "portals", "story"}));
+    EXPECT_EQ(keysOf(root),
+              (std::vector<std::string>{"app", "version", "name", "seed", "family", "ambient", "theme",
+                                        "sceneId", "openSceneIds", "scenes", "portals", "story"}));
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(root["app"], "kalidora-maps-world");
     EXPECT_EQ(root["sceneId"], "taberna");
@@ -144,11 +149,14 @@ TEST(ParseWorld, UnknownMembersSurviveReadAndWrite) {
     plat["platform"]["platforms"][0]["friction"] = 0.4;
     plat["platform"]["nuevo"] = "x";
     plat["zzz"] = Json::array({1, 2, 3});
-    Json odd = {{"id", "rara"}, {"name", "Rara"}, {"family", "voxel"}, {"voxels", Json::array({1, 2})},
+    Json odd = {{"id", "rara"},
+                {"name", "Rara"},
+                {"family", "voxel"},
+                {"voxels", Json::array({1, 2})},
                 {"doc", "not a map, and not read: the scene is not top-down"}};
-    const std::string text = worldText({town, plat, odd}, {},
-                                       Json{{"story", {{"title", "T"}, {"premise", ""}, {"extraStory", 5}}},
-                                            {"worldLevel", "kept"}});
+    const std::string text = worldText(
+        {town, plat, odd}, {},
+        Json{{"story", {{"title", "T"}, {"premise", ""}, {"extraStory", 5}}}, {"worldLevel", "kept"}});
     const ParsedWorld parsed = parseWorld(text);
     const Json again = Json::parse(serializeWorld(parsed.project, parsed.sceneId, parsed.openSceneIds));
     EXPECT_EQ(again["scenes"][0]["futuro"], town["futuro"]);
@@ -176,7 +184,8 @@ TEST(ParseWorld, EmptyWorldOpensWithoutValidation) {
     EXPECT_EQ(p.project.format, "kalidora-maps-world");
     EXPECT_FALSE(p.sceneId);
     // A name that is an empty text: the world is "Mundo", the story keeps the text.
-    const ParsedWorld q = parseWorld(R"({"app":"kalidora-maps-world","version":1,"name":"","scenes":[],"story":3})");
+    const ParsedWorld q =
+        parseWorld(R"({"app":"kalidora-maps-world","version":1,"name":"","scenes":[],"story":3})");
     EXPECT_EQ(q.project.name, "Mundo");
     EXPECT_EQ(q.project.story.title, "");
 }
@@ -184,9 +193,8 @@ TEST(ParseWorld, EmptyWorldOpensWithoutValidation) {
 TEST(ParseWorld, OpenTabsNamingMissingScenesAreDropped) {
     Json town = sceneJson(sampleWorld().scenes[0]);
     town["start"] = true;
-    const ParsedWorld p = parseWorld(worldText({town}, {},
-                                               Json{{"openSceneIds", {"pueblo", "borrada", 7, "pueblo"}},
-                                                    {"sceneId", "pueblo"}}));
+    const ParsedWorld p = parseWorld(worldText(
+        {town}, {}, Json{{"openSceneIds", {"pueblo", "borrada", 7, "pueblo"}}, {"sceneId", "pueblo"}}));
     EXPECT_EQ(p.openSceneIds, (std::vector<std::string>{"pueblo", "pueblo"}));
     EXPECT_EQ(p.sceneId, std::optional<std::string>("pueblo"));
 }
@@ -234,8 +242,9 @@ TEST(ParseWorld, RefusalsCarryTheirMessage) {
          "Portal p1: enlaza consigo mismo"},
         {"null target", worldText({town, other}, {nanTarget}), "Portal p9: entrada inválida"},
         {"text target", worldText({town, other}, {textTarget}), "Portal p8: entrada inválida"},
-        {"duplicate portal", worldText({town, other}, {toJson(portal("p1", "pueblo", "plat-1")),
-                                                       toJson(portal("p1", "plat-1", "pueblo"))}),
+        {"duplicate portal",
+         worldText({town, other},
+                   {toJson(portal("p1", "pueblo", "plat-1")), toJson(portal("p1", "plat-1", "pueblo"))}),
          "Portal duplicado: p1"},
         {"no start scene", worldText({noStart}), "El mundo no tiene escena inicial"},
         {"doc that is not a map", worldText({notAMap}), kNotAMapMessage},
@@ -266,15 +275,16 @@ TEST(ParseWorld, LongStringsKeepEveryCharacter) {
     std::string escaped;
     while (escaped.size() < 200000)
         escaped += R"(abc\"q\\ \/ \b\f\n\r\t \u00e9 é \u2028 \ud83d\ude00 😀 )";
-    const std::string text = std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[],"blob":")") + escaped +
-                             R"(","list":[")" + escaped + R"("]})";
+    const std::string text = std::string(R"({"app":"kalidora-maps-world","version":1,"scenes":[],"blob":")") +
+                             escaped + R"(","list":[")" + escaped + R"("]})";
     const ParsedWorld p = parseWorld(text);
     const Json plain = Json::parse(text);
     EXPECT_EQ(p.project.extra["blob"], plain["blob"]);
     EXPECT_EQ(p.project.extra["list"], plain["list"]);
     // A long member name stays a name.
     const std::string key(40000, 'k');
-    const ParsedWorld k = parseWorld(R"({"app":"kalidora-maps-world","version":1,"scenes":[],")" + key + R"(":1})");
+    const ParsedWorld k =
+        parseWorld(R"({"app":"kalidora-maps-world","version":1,"scenes":[],")" + key + R"(":1})");
     EXPECT_EQ(k.project.extra[key], 1);
     // Broken escapes and raw control characters in a long string fail as a plain read does.
     for (const std::string& bad : {std::string(R"(\x)"), std::string(R"(\ud800)"), std::string("\x01")}) {
@@ -306,13 +316,27 @@ TEST(ParseWorld, FallBoardsAreNormalised) {
         {"board kept inside", {{"board", {{"x", 5000}, {"y", -20}}}}, 920, 0, 10, 18, 36, 5, 15, 0},
         {"board not finite is centred", {{"board", {{"x", "a"}, {"y", 3}}}}, 460, 36, 10, 18, 36, 5, 15, 0},
         {"spawn and goal clamped", {{"spawnCol", 40}, {"goalRow", -3}}, 460, 36, 10, 18, 36, 9, 0, 0},
-        {"pieces fitted", {{"pieces", {{{"col", 9}, {"row", 17}, {"w", 3}, {"h", 2}, {"kind", "lava"}},
-                                       {{"col", -4}, {"row", 2}, {"w", 0.2}, {"h", 1}, {"kind", "hazard"}}}}},
-         460, 36, 10, 18, 36, 5, 15, 2},
+        {"pieces fitted",
+         {{"pieces",
+           {{{"col", 9}, {"row", 17}, {"w", 3}, {"h", 2}, {"kind", "lava"}},
+            {{"col", -4}, {"row", 2}, {"w", 0.2}, {"h", 1}, {"kind", "hazard"}}}}},
+         460,
+         36,
+         10,
+         18,
+         36,
+         5,
+         15,
+         2},
     };
     for (const Case& c : cases) {
-        Json scene = {{"id", "caida"}, {"name", "Caída"}, {"family", "fall"}, {"start", true},
-                      {"width", 1280}, {"height", 720}, {"board", {{"kind", "fall"}, {"fall", c.fall}}}};
+        Json scene = {{"id", "caida"},
+                      {"name", "Caída"},
+                      {"family", "fall"},
+                      {"start", true},
+                      {"width", 1280},
+                      {"height", 720},
+                      {"board", {{"kind", "fall"}, {"fall", c.fall}}}};
         const ParsedWorld p = parseWorld(worldText({scene}));
         const FallRecord& f = *p.project.scenes[0].board->fall;
         EXPECT_EQ(f.board->x, c.boardX) << c.what;
@@ -324,8 +348,13 @@ TEST(ParseWorld, FallBoardsAreNormalised) {
         EXPECT_EQ(f.goalRow, c.goalRow) << c.what;
         EXPECT_EQ(f.pieces.size(), c.pieces) << c.what;
     }
-    Json scene = {{"id", "caida"},  {"name", "Caída"}, {"family", "fall"}, {"start", true}, {"width", 1280},
-                  {"height", 720}, {"board", {{"kind", "fall"}, {"fall", cases.back().fall}}}};
+    Json scene = {{"id", "caida"},
+                  {"name", "Caída"},
+                  {"family", "fall"},
+                  {"start", true},
+                  {"width", 1280},
+                  {"height", 720},
+                  {"board", {{"kind", "fall"}, {"fall", cases.back().fall}}}};
     const FallRecord f = *parseWorld(worldText({scene})).project.scenes[0].board->fall;
     EXPECT_EQ(f.pieces[0].col, 7);
     EXPECT_EQ(f.pieces[0].row, 16);
@@ -366,13 +395,12 @@ TEST(ValidateWorld, MessagesInOrder) {
     bad.portals[0].target.x = NAN;
     bad.portals.push_back(portal("p1", "pueblo", "pueblo"));
     EXPECT_EQ(validateWorld(bad),
-              (std::vector<std::string>{"La escena Pueblo no tiene terreno", "La escena Taberna no tiene terreno",
-                                        "La escena Cornisas no tiene plataformas",
-                                        "La escena Cornisas no tiene puertas",
-                                        "El tablero de Ajedrez debe tener 8 escaques por lado",
-                                        "El tablero de Ajedrez no tiene tamaño de escaque",
-                                        "El mundo no tiene escena inicial", "Portal p1: entrada inválida",
-                                        "Portal duplicado: p1", "Portal p1: enlaza consigo mismo"}));
+              (std::vector<std::string>{
+                  "La escena Pueblo no tiene terreno", "La escena Taberna no tiene terreno",
+                  "La escena Cornisas no tiene plataformas", "La escena Cornisas no tiene puertas",
+                  "El tablero de Ajedrez debe tener 8 escaques por lado",
+                  "El tablero de Ajedrez no tiene tamaño de escaque", "El mundo no tiene escena inicial",
+                  "Portal p1: entrada inválida", "Portal duplicado: p1", "Portal p1: enlaza consigo mismo"}));
 }
 
 TEST(ValidateWorld, FamilyChecks) {
@@ -389,14 +417,17 @@ TEST(ValidateWorld, FamilyChecks) {
              s.platform->art = ArtImage{"ART-1", "Fondo", 2, 2, "AAAA", std::nullopt, Json::object()};
          },
          {}},
-        {"bodies without doors", [](Scene& s) { s.platform->doors.clear(); }, {"La escena Cornisas no tiene puertas"}},
+        {"bodies without doors",
+         [](Scene& s) { s.platform->doors.clear(); },
+         {"La escena Cornisas no tiene puertas"}},
         {"art with bodies still needs doors",
          [](Scene& s) {
              s.platform->doors.clear();
              s.platform->art = ArtImage{};
          },
          {"La escena Cornisas no tiene puertas"}},
-        {"no level at all", [](Scene& s) { s.platform.reset(); },
+        {"no level at all",
+         [](Scene& s) { s.platform.reset(); },
          {"La escena Cornisas no tiene plataformas", "La escena Cornisas no tiene puertas"}},
     };
     for (const Case& c : platform) {
@@ -405,14 +436,23 @@ TEST(ValidateWorld, FamilyChecks) {
         EXPECT_EQ(validateWorld(w), c.messages) << c.what;
     }
     const std::vector<Case> chess{
-        {"not a chess board", [](Scene& s) { s.board->kind = "track"; },
+        {"not a chess board",
+         [](Scene& s) { s.board->kind = "track"; },
          {"La escena Ajedrez no tiene un tablero de ajedrez válido"}},
-        {"no board", [](Scene& s) { s.board.reset(); }, {"La escena Ajedrez no tiene un tablero de ajedrez válido"}},
-        {"off the scene", [](Scene& s) { s.board->chess->board.x = 200; },
+        {"no board",
+         [](Scene& s) { s.board.reset(); },
+         {"La escena Ajedrez no tiene un tablero de ajedrez válido"}},
+        {"off the scene",
+         [](Scene& s) { s.board->chess->board.x = 200; },
          {"El tablero de Ajedrez se sale de la escena"}},
-        {"negative position", [](Scene& s) { s.board->chess->board.y = -1; },
+        {"negative position",
+         [](Scene& s) { s.board->chess->board.y = -1; },
          {"El tablero de Ajedrez se sale de la escena"}},
-        {"exactly fitting", [](Scene& s) { s.board->chess->board = {160, 160}; }, {}},
+        {"exactly fitting",
+         [](Scene& s) {
+             s.board->chess->board = {160, 160};
+         },
+         {}},
     };
     for (const Case& c : chess) {
         WorldProject w = sampleWorld();
@@ -453,11 +493,16 @@ TEST(SceneTypes, LabelsAndEditing) {
         bool editable, bindable;
     };
     const std::vector<Case> cases{
-        {w.scenes[0], "Exterior", true, true},   {w.scenes[1], "Aventura", true, true},
-        {w.scenes[2], "Plataformas", false, false}, {arena, "Arena Castle Crashers", false, false},
-        {w.scenes[3], "Caída arcade", false, false}, {w.scenes[4], "Ajedrez", false, false},
-        {trackScene("t"), "Tablero", false, false}, {odd, "Tablero", false, false},
-        {shooter, "Naves", true, false},         {bricks, "Arkanoid", true, false},
+        {w.scenes[0], "Exterior", true, true},
+        {w.scenes[1], "Aventura", true, true},
+        {w.scenes[2], "Plataformas", false, false},
+        {arena, "Arena Castle Crashers", false, false},
+        {w.scenes[3], "Caída arcade", false, false},
+        {w.scenes[4], "Ajedrez", false, false},
+        {trackScene("t"), "Tablero", false, false},
+        {odd, "Tablero", false, false},
+        {shooter, "Naves", true, false},
+        {bricks, "Arkanoid", true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sceneTypeKey(c.scene), c.label) << c.label;
@@ -473,4 +518,43 @@ TEST(SceneTypes, LabelsAndEditing) {
     EXPECT_EQ(id.size(), std::string("escena-7-").size() + 4);
     for (char c : id.substr(9))
         EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'));
+}
+
+TEST(ParseWorld, DamagedFilesFailCleanly) {
+    // Bytes flipped, cut or repeated anywhere: the reader answers a world or a message, never more.
+    WorldProject w = sampleWorld();
+    w.scenes[2].extra["fondo"] = std::string(40000, 'B'); // one long string on the fast path
+    const std::string text = serializeWorld(w, std::string("pueblo"), {"pueblo"});
+    std::mt19937 rng(7);
+    int read = 0, refused = 0;
+    for (int n = 0; n < 400; ++n) {
+        std::string t = text;
+        const int edits = 1 + int(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = rng() % t.size();
+            switch (rng() % 4) {
+            case 0:
+                t[at] = char(rng() % 256);
+                break;
+            case 1:
+                t.erase(at, 1 + rng() % 64);
+                break;
+            case 2:
+                t.insert(at, t.substr(rng() % t.size(), 1 + rng() % 64));
+                break;
+            default:
+                t[at] = "\"\\{}[],:0"[rng() % 9];
+                break;
+            }
+        }
+        try {
+            const ParsedWorld p = parseWorld(t);
+            serializeWorld(p.project, p.sceneId, p.openSceneIds);
+            ++read;
+        } catch (const KalidoraError& e) {
+            EXPECT_STRNE(e.what(), "");
+            ++refused;
+        }
+    }
+    EXPECT_EQ(read + refused, 400);
 }

@@ -71,7 +71,8 @@ inline Scene platformScene(const std::string& id, const std::string& targetId) {
     return s;
 }
 
-inline Scene adventureScene(const std::string& id, const std::string& tapTarget, const std::string& useTarget) {
+inline Scene adventureScene(const std::string& id, const std::string& tapTarget,
+                            const std::string& useTarget) {
     Scene s = mapScene(id, "Taberna", 1);
     s.sceneKind = "interior";
     s.storyRole = "interior";
@@ -109,7 +110,8 @@ inline Scene fallScene(const std::string& id) {
     fall.board = Point{100, 40};
     fall.spawnCol = 5;
     fall.goalRow = 15;
-    fall.pieces = {FallPiece{2, 10, 3, 1, "platform", Json::object()}, FallPiece{0, 12, 1, 1, "hazard", Json::object()}};
+    fall.pieces = {FallPiece{2, 10, 3, 1, "platform", Json::object()},
+                   FallPiece{0, 12, 1, 1, "hazard", Json::object()}};
     fall.background = "#101020";
     Board b;
     b.kind = "fall";
