@@ -621,8 +621,17 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
         auto undo = [self, before] {
             if (!self) return;
             self->syncWorldDoc();
+            // Canvas edits made since the deletion are not undone with it: the map the editor
+            // holds goes back into the restored world.
+            std::shared_ptr<const MapDocument> edited;
+            std::optional<std::string> editedId = self->boundSceneId_;
+            if (editedId && self->project_)
+                if (const Scene* s = self->project_->findScene(*editedId)) edited = s->doc;
             self->clearBound();
             self->project_ = before->project;
+            if (edited)
+                if (Scene* s = self->project_->findScene(*editedId); s && s->family == "topdown")
+                    s->doc = edited;
             self->sceneId_ = before->sceneId;
             self->openSceneIds_ = before->openSceneIds;
             self->dirty_ = true;

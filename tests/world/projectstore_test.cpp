@@ -412,6 +412,17 @@ TEST_F(Fixture, DeleteSceneCleansEveryLinkAndUndoRestoresTheWorld) {
     EXPECT_EQ(editor.lastToast(), "Escena restaurada");
 }
 
+TEST_F(Fixture, UndoingADeletionKeepsLaterCanvasEdits) {
+    openSample();
+    store.deleteScene("taberna");
+    ASSERT_EQ(store.boundSceneId(), std::optional<std::string>("pueblo"));
+    editor.paint(); // the user goes on painting before clicking "Deshacer"
+    const MapDocument painted = *editor.doc;
+    editor.toasts.back().action();
+    ASSERT_TRUE(store.project()->findScene("taberna"));
+    EXPECT_EQ(*scene("pueblo").doc, painted);
+}
+
 TEST_F(Fixture, DeleteSceneEdgeCases) {
     openSample();
     // The start scene: start moves to the first remaining scene; an act left empty is dropped.
