@@ -470,20 +470,22 @@ ParsedWorld parseWorld(const std::string& text) {
     ParsedWorld parsed;
     WorldProject& w = parsed.project;
     for (Json& s : *scenes) {
+        // A top-down scene's map text is taken out first, so the scene's other members are read
+        // without copying megabytes.
+        std::optional<Json> doc;
+        if (s.is_object() && textOr(s, "family", "") == "topdown" && s.contains("doc")) {
+            doc = std::move(s["doc"]);
+            s.erase("doc");
+        }
         Scene scene = sceneFromJsonWithoutDoc(s);
         if (scene.family == "topdown") {
-            if (Json* doc = s.is_object() && s.contains("doc") ? &s["doc"] : nullptr) {
-                std::string mapText;
-                if (doc->is_string())
-                    mapText = std::move(doc->get_ref<std::string&>());
-                else if (doc->is_object())
-                    mapText = dumpCompact(*doc);
-                if (doc->is_string() || doc->is_object()) {
-                    ParsedMap map = parseMap(mapText);
-                    scene.doc = std::make_shared<const MapDocument>(std::move(map.doc));
-                } else if (!doc->is_null()) {
-                    throw KalidoraError(kNotAMapMessage);
-                }
+            if (doc && (doc->is_string() || doc->is_object())) {
+                const std::string mapText =
+                    doc->is_string() ? std::move(doc->get_ref<std::string&>()) : dumpCompact(*doc);
+                ParsedMap map = parseMap(mapText);
+                scene.doc = std::make_shared<const MapDocument>(std::move(map.doc));
+            } else if (doc && !doc->is_null()) {
+                throw KalidoraError(kNotAMapMessage);
             }
         } else if (scene.family == "fall" && scene.board && scene.board->kind == "fall" &&
                    scene.board->fall) {
