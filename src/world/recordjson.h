@@ -37,13 +37,7 @@ template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T> struct IsVector : std::false_type {};
 template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
 
-// Records opt in by declaring `Json toJson(const R&)` and `void fromJson(const Json&, R&)`.
-template <typename T>
-concept Record = requires(const T& r, T& w, const Json& j) {
-    { toJson(r) } -> std::same_as<Json>;
-    fromJson(j, w);
-};
-
+// Records take part by declaring `Json toJson(const R&)` and `void fromJson(const Json&, R&)`.
 template <typename T> Json write(const T& value) {
     if constexpr (std::is_same_v<T, bool>)
         return value;
