@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ struct AssetMeta {
     std::optional<std::array<double, 2>> anchor;
     std::optional<double> scale;
     std::optional<bool> keyWhite;
-    std::optional<std::string> name;            // disk images: from the side file
+    std::optional<std::string> name;              // disk images: from the side file
     std::optional<std::vector<std::string>> tags; // disk images: from the side file
 };
 
@@ -32,7 +33,8 @@ struct AssetEntry {
     std::string key;
     std::string name;
     AssetRef ref;
-    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail ("data:image/png;base64,...")
+    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail
+                       // ("data:image/png;base64,...")
     std::vector<std::string> tags;
     AssetMeta meta;
     std::string source; // "topdown", "studio", "pack" or "user"
@@ -61,7 +63,14 @@ public:
     // The process-wide catalogue.
     static AssetCatalog& instance();
 
+    // Entries live in one list; a pointer from get() or findByFile() stays valid until the next
+    // entry is added.
     const std::vector<AssetEntry>& list() const;
+
+    // Where loadDemo finds the pack folders: the embedded ":/demo-assets/" unless a test or a
+    // tool points it at a folder on disk (ending in "/"). Set before loadDemo.
+    void setDemoRoot(const std::string& root);
+    const std::string& demoRoot() const;
     const AssetEntry* get(const std::string& key) const;
     PreparedImagePtr loaded(const std::string& key) const;
     const AssetEntry* findByFile(const std::string& fileName) const;
@@ -70,11 +79,30 @@ public:
     // min(6, entries)); progress is reported on the calling thread. Blocks while pumping events
     // only when `wait` is true; otherwise the future finishes when all are prepared.
     QFuture<void> loadDemo(std::function<void(int done, int total)> progress = {}, int workers = 0);
+    // The same, returning when every entry is prepared; runs the calling thread's events meanwhile
+    // (for the command line and tests; needs a Qt application).
+    const std::vector<AssetEntry>& loadDemoBlocking(std::function<void(int done, int total)> progress = {},
+                                                    int workers = 0);
     LoadProgress progress() const;
 
+    // The prepared image (null when the preparation failed; see preparationError). Prepares once;
+    // concurrent calls share one preparation. The future finishes after the result is stored, on
+    // the catalogue's thread, so waiting on it there needs the event loop running.
     QFuture<PreparedImagePtr> ensure(const std::string& key);
+    // The same, waiting on the calling (catalogue) thread without running its events.
+    PreparedImagePtr prepareNow(const std::string& key);
+    // Why the last preparation of the key failed; empty when it did not.
+    std::string preparationError(const std::string& key) const;
+    // True while a preparation of the key is running.
+    bool preparing(const std::string& key) const;
+
+    // The palette picture of an entry: the prepared thumbnail, else the pack file drawn at
+    // thumbnail size; null for an unprepared disk image.
+    QImage thumbnail(const std::string& key) const;
 
     std::vector<AssetEntry> addScanned(const std::vector<ScanHit>& hits, const std::string& defaultTag);
+    // A network location (\\server, //server, scheme://) gets its entry but is not read until the
+    // user scans that folder: opening a map must not reach out to other machines by itself.
     const AssetEntry* registerProjectRef(const AssetRef& ref, const std::string& name);
 
 signals:
@@ -90,9 +118,19 @@ private:
 // Display name from a file name without extension: "roca_grande" -> "Roca Grande".
 std::string displayNameFromFile(const std::string& stem);
 
+// The side file of a disk image ("name", "tags", "anchor", "scale", "keyWhite"); empty when the
+// text is not a JSON object.
+AssetMeta parseSideRecord(const std::string& text);
+
+// True for \\server\share, //server/share and URLs (scheme://...).
+bool isNetworkLocation(const std::string& path);
+
+// The palette group of a pack file name ("p2_farm_x.png" -> "p2_farm_"); empty for no group.
+std::string packPrefixGroup(const std::string& fileName);
+
 // Places a built-in pack image as an object; false when the entry is missing or not prepared yet.
-bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
-                     bool mirrored = false, AssetCatalog* catalog = nullptr);
+bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y,
+                     double scaleFactor = 1, bool mirrored = false, AssetCatalog* catalog = nullptr);
 bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
                     bool mirrored = false, double rotation = 0, AssetCatalog* catalog = nullptr);
 
