@@ -119,7 +119,8 @@ public:
     std::string projectName() const override { return "Banco"; }
     bool appDirty() const override { return true; }
     void setAppDirty(bool) override {}
-    void toast(const std::string&, const std::string&, std::function<void()>) override {}
+    void toast(const std::string&, const MessageValues&, const std::string&, std::function<void()>) override {
+    }
     bool confirm(const std::string&) override { return true; }
 };
 

@@ -15,6 +15,11 @@ namespace kalidora {
 
 namespace {
 
+// Marks a translation key for extraction.
+constexpr const char* ktr(const char* key) {
+    return key;
+}
+
 std::string nowBase36() {
     return toBase(static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()), 36);
 }
@@ -398,7 +403,8 @@ QFuture<bool> ProjectStore::saveWorld(bool saveAs) {
     const std::string name = project_->name;
     const std::string path = path_.value_or("");
     auto fail = [self](const std::string& message) {
-        if (self && self->editor_) self->editor_->toast("No se pudo guardar el mundo: " + message);
+        if (self && self->editor_)
+            self->editor_->toast(ktr("No se pudo guardar el mundo: {msg}"), {{"msg", message}});
         return false;
     };
     return autosaveText()
@@ -414,7 +420,7 @@ QFuture<bool> ProjectStore::saveWorld(bool saveAs) {
                   if (self->editor_) {
                       self->editor_->setAppDirty(false);
                       const std::string folder = bridge::dirName(*written);
-                      self->editor_->toast("Mundo guardado", "Abrir carpeta",
+                      self->editor_->toast(ktr("Mundo guardado"), {}, ktr("Abrir carpeta"),
                                            [folder] { bridge::openFolder(folder); });
                   }
                   return true;
@@ -426,7 +432,8 @@ QFuture<bool> ProjectStore::saveWorld(bool saveAs) {
 bool ProjectStore::closeWorld(bool force) {
     if (!project_) return true;
     syncWorldDoc();
-    if (dirty_ && !force && editor_ && !editor_->confirm("¿Cerrar el mundo sin guardar el archivo .kmundo?"))
+    if (dirty_ && !force && editor_ &&
+        !editor_->confirm(ktr("¿Cerrar el mundo sin guardar el archivo .kmundo?")))
         return false;
     project_.reset();
     histories_.clear();
@@ -443,14 +450,14 @@ bool ProjectStore::closeWorld(bool force) {
             const MapDocument keep = *doc;
             editor_->setDoc(keep, "Mapa sin título", std::nullopt, true);
         }
-        editor_->toast("Mundo cerrado");
+        editor_->toast(ktr("Mundo cerrado"));
     }
     return true;
 }
 
 bool ProjectStore::openFileText(const std::string& path, const std::string& dir, const std::string& text) {
     auto fail = [&](const std::string& message) {
-        if (editor_) editor_->toast("No se pudo abrir: " + message);
+        if (editor_) editor_->toast(ktr("No se pudo abrir: {msg}"), {{"msg", message}});
         return false;
     };
     if (looksLikeWorldFile(path, text)) {
@@ -462,7 +469,8 @@ bool ProjectStore::openFileText(const std::string& path, const std::string& dir,
             return fail(e.what());
         }
         if (project_) {
-            if (editor_ && !editor_->confirm("Esto reemplaza el proyecto abierto con otro archivo. ¿Seguir?"))
+            if (editor_ &&
+                !editor_->confirm(ktr("Esto reemplaza el proyecto abierto con otro archivo. ¿Seguir?")))
                 return false;
             closeWorld(true);
         }
@@ -470,7 +478,7 @@ bool ProjectStore::openFileText(const std::string& path, const std::string& dir,
         options.openSceneIds = parsed.openSceneIds;
         if (bridge::isDesktopHost && endsWithNoCase(path, ".kmundo")) options.path = path;
         openWorld(std::move(parsed.project), parsed.sceneId, options);
-        if (editor_) editor_->toast("Mundo abierto · edita sus escenas y exporta al final");
+        if (editor_) editor_->toast(ktr("Mundo abierto · edita sus escenas y exporta al final"));
         return true;
     }
     ParsedMap map;
@@ -489,7 +497,7 @@ bool ProjectStore::openFileText(const std::string& path, const std::string& dir,
         if (endsWithNoCase(name, ".kmap")) name.resize(name.size() - 5);
     }
     if (!addSceneDoc(map.doc, name)) return false;
-    if (editor_) editor_->toast("Mapa añadido al proyecto");
+    if (editor_) editor_->toast(ktr("Mapa añadido al proyecto"));
     return true;
 }
 
@@ -504,7 +512,7 @@ bool ProjectStore::restoreWorldAutosave(const std::string& text) {
     options.openSceneIds = parsed.openSceneIds;
     options.dirty = true;
     openWorld(std::move(parsed.project), parsed.sceneId, options);
-    if (editor_) editor_->toast("Mundo recuperado · edítalo y exporta cuando quieras");
+    if (editor_) editor_->toast(ktr("Mundo recuperado · edítalo y exporta cuando quieras"));
     return true;
 }
 
@@ -640,16 +648,16 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
             if (self->sceneId_) self->bindAndLoad(*self->sceneId_);
             if (self->editor_) {
                 self->editor_->requestAutosave();
-                self->editor_->toast("Escena restaurada");
+                self->editor_->toast(ktr("Escena restaurada"));
             }
         };
         if (cleaned > 0)
-            editor_->toast("Escena eliminada · " + std::to_string(cleaned) + " enlaces limpiados", "Deshacer",
-                           undo);
+            editor_->toast(ktr("Escena eliminada · {n} enlaces limpiados"), {{"n", std::to_string(cleaned)}},
+                           ktr("Deshacer"), undo);
         else if (!w.scenes.empty())
-            editor_->toast("Escena eliminada");
+            editor_->toast(ktr("Escena eliminada"));
         else
-            editor_->toast("Escena eliminada · el proyecto se quedó vacío", "Deshacer", undo);
+            editor_->toast(ktr("Escena eliminada · el proyecto se quedó vacío"), {}, ktr("Deshacer"), undo);
     }
     return DeletedScene{deleted.name, cleaned};
 }
@@ -660,7 +668,7 @@ std::optional<Scene> ProjectStore::cloneScene(const std::string& id) {
     if (!source) return std::nullopt;
     const bool arena = source->family == "platform" && source->crashers;
     if (arena || source->shooter || source->arkanoid) {
-        if (editor_) editor_->toast("Esta escena todavía no se puede duplicar");
+        if (editor_) editor_->toast(ktr("Esta escena todavía no se puede duplicar"));
         return std::nullopt;
     }
     syncWorldDoc();
@@ -683,7 +691,7 @@ std::optional<Scene> ProjectStore::cloneScene(const std::string& id) {
         clearBound();
     if (editor_) {
         editor_->requestAutosave();
-        editor_->toast("Escena clonada");
+        editor_->toast(ktr("Escena clonada"));
     }
     return copy;
 }
@@ -774,12 +782,12 @@ bool ProjectStore::regenerate(const std::string& id, const std::string& family) 
     if (editor_) {
         if (wasHandEdited) {
             QPointer<ProjectStore> self(this);
-            editor_->toast("Regenerada: sustituyó tu edición a mano", "Deshacer", [self, id] {
+            editor_->toast(ktr("Regenerada: sustituyó tu edición a mano"), {}, ktr("Deshacer"), [self, id] {
                 if (self && self->undoSceneEdit(id) && self->editor_)
-                    self->editor_->toast("Edición recuperada");
+                    self->editor_->toast(ktr("Edición recuperada"));
             });
         } else {
-            editor_->toast("Escena regenerada");
+            editor_->toast(ktr("Escena regenerada"));
         }
     }
     return true;

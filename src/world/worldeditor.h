@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/mapdocument.h"
+#include "world/worldmessage.h"
 
 namespace kalidora {
 
@@ -34,10 +35,11 @@ public:
     virtual bool appDirty() const = 0;
     virtual void setAppDirty(bool dirty) = 0;
 
-    // A toast, optionally with an action ("Deshacer", "Abrir carpeta").
-    virtual void toast(const std::string& text, const std::string& actionLabel = {},
-                       std::function<void()> action = {}) = 0;
-    // A yes/no question; true to go on.
+    // A toast, optionally with an action ("Deshacer", "Abrir carpeta"). The text and the label are
+    // translation keys; the values fill the text's placeholders once it is translated.
+    virtual void toast(const std::string& key, const MessageValues& values = {},
+                       const std::string& actionLabel = {}, std::function<void()> action = {}) = 0;
+    // A yes/no question (a translation key); true to go on.
     virtual bool confirm(const std::string& question) = 0;
 
     // The images that top-down scenes of an opened or restored world refer to, for the asset

@@ -465,7 +465,7 @@ ParsedWorld parseWorld(const std::string& text) {
     Json* scenes = root.is_object() && root.contains("scenes") ? &root["scenes"] : nullptr;
     if (!app || !app->is_string() || app->get_ref<const std::string&>() != kWorldAppId || !version ||
         !version->is_number() || version->get<double>() != kWorldVersion || !scenes || !scenes->is_array())
-        throw KalidoraError(kNotAWorldMessage);
+        throw WorldError({kNotAWorldMessage, {}});
 
     ParsedWorld parsed;
     WorldProject& w = parsed.project;
@@ -516,8 +516,8 @@ ParsedWorld parseWorld(const std::string& text) {
                                         "theme", "sceneId", "openSceneIds", "scenes", "portals", "story"});
 
     if (!w.scenes.empty()) {
-        const auto messages = validateWorld(w);
-        if (!messages.empty()) throw KalidoraError(messages.front());
+        const auto problems = worldProblems(w);
+        if (!problems.empty()) throw WorldError(problems.front());
     }
 
     if (const Json* open = recordjson::member(root, "openSceneIds"); open && open->is_array())

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "world/worldmessage.h"
 #include "world/worldproject.h"
 
 namespace kalidora {
 
-inline constexpr const char* kNotAWorldMessage = "El archivo no es un mundo de Kalidora Maps";
+inline constexpr const char* kNotAWorldMessage =
+    "El archivo no es un mundo de Kalidora Maps"; // translation key
 
 struct ParsedWorld {
     WorldProject project;
@@ -53,7 +55,8 @@ private:
 std::string serializeWorld(const WorldProject& project, const std::optional<std::string>& sceneId,
                            const std::vector<std::string>& openSceneIds, SceneTextCache* cache = nullptr);
 
-// Reads a world file text; throws KalidoraError with the message to show.
+// Reads a world file text; throws KalidoraError with the message to show (a WorldError, with its
+// key and values, when the file is not a world or the world is not sound).
 ParsedWorld parseWorld(const std::string& text);
 
 // Rounds and clamps a fall board to its limits inside a scene of the given size.

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "world/worldmessage.h"
 #include "world/worldproject.h"
 
 namespace kalidora {
 
 std::vector<std::string> validateWorld(const WorldProject& project);
+// The same problems as keys and values, for the interface to translate.
+std::vector<WorldMessage> worldProblems(const WorldProject& project);
 
 // The board and arena generators bring their own checks; until they register them, every FEN and
 // every arena passes. A FEN check answers the problem of a position, or nothing when it is sound;

@@ -22,7 +22,7 @@ namespace {
 class FakeEditor : public WorldEditor {
 public:
     struct Toast {
-        std::string text, label;
+        std::string text, label; // the text with its values filled in
         std::function<void()> action;
     };
     std::optional<MapDocument> doc;
@@ -50,8 +50,9 @@ public:
     std::string projectName() const override { return name; }
     bool appDirty() const override { return dirty; }
     void setAppDirty(bool d) override { dirty = d; }
-    void toast(const std::string& text, const std::string& label, std::function<void()> action) override {
-        toasts.push_back({text, label, std::move(action)});
+    void toast(const std::string& key, const MessageValues& values, const std::string& label,
+               std::function<void()> action) override {
+        toasts.push_back({fillPlaceholders(key, values), label, std::move(action)});
     }
     bool confirm(const std::string& question) override {
         questions.push_back(question);

@@ -558,3 +558,24 @@ TEST(ParseWorld, DamagedFilesFailCleanly) {
     }
     EXPECT_EQ(read + refused, 400);
 }
+
+TEST(ParseWorld, RefusalsKeepTheirKeyForTranslation) {
+    const Json town = sceneJson(sampleWorld().scenes[0]);
+    try {
+        parseWorld(worldText({town}));
+        FAIL() << "a world without a start scene was read";
+    } catch (const WorldError& e) {
+        EXPECT_EQ(e.message(), (WorldMessage{"El mundo no tiene escena inicial", {}}));
+    }
+    WorldProject w = sampleWorld();
+    w.portals[1].toSceneId = "nada";
+    try {
+        parseWorld(serializeWorld(w, std::nullopt, {}));
+        FAIL() << "a portal to nowhere was read";
+    } catch (const WorldError& e) {
+        EXPECT_EQ(e.message().key, "Portal {id}: destino inexistente");
+        EXPECT_EQ(e.message().values, (MessageValues{{"id", "p2"}}));
+        EXPECT_STREQ(e.what(), "Portal p2: destino inexistente");
+    }
+    EXPECT_EQ(fillPlaceholders("{a} y {b} y {c}", {{"a", "1"}, {"b", "{c}"}}), "1 y {c} y {c}");
+}
