@@ -560,7 +560,8 @@ TEST(ParseWorld, DamagedFilesFailCleanly) {
 }
 
 TEST(ParseWorld, RefusalsKeepTheirKeyForTranslation) {
-    const Json town = sceneJson(sampleWorld().scenes[0]);
+    Json town = sceneJson(sampleWorld().scenes[0]);
+    town["start"] = false;
     try {
         parseWorld(worldText({town}));
         FAIL() << "a world without a start scene was read";
