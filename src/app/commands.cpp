@@ -1,6 +1,7 @@
 // Every subcommand of the program, in the order --help lists them.
 #include "app/commandline.h"
 #include "assets/assetscommand.h"
+#include "world/worldcommands.h"
 #include "generate/generatecommand.h"
 
 namespace kalidora::cli {
@@ -12,6 +13,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list{
         {"new", "new -o ARCHIVO [--width N] [--height N] [--tile N] [--projection top|iso] [--name TEXTO]", false, runNew},
         {"info", "info ARCHIVO                         resumen JSON de un mapa o un mundo", false, runInfo},
+        {"world", kalidora::kWorldUsage, false, kalidora::runWorldCommand},
         {"sample", kalidora::kSampleUsage, true, kalidora::runSampleCommand},
         {"assets", kalidora::kAssetsUsage, true, kalidora::runAssetsCommand},
         {"generate", kalidora::kGenerateUsage, true, [](const Args& a) { return kalidora::runGenerateCommand(a); }},
