@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "document/mapdocument.h"
+#include "document/mapfile.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"
@@ -86,9 +87,14 @@ void BM_Export2xDrawAndReadBack(benchmark::State& state) {
     const auto& t = standardRenderTextures();
     ExportTimings timings;
     QImage picture;
-    for (auto _ : state) {
-        timings = {};
-        picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(), &timings);
+    try {
+        for (auto _ : state) {
+            timings = {};
+            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(), &timings);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what()); // no GL here: run under xvfb-run
+        return;
     }
     state.counters["setup_ms"] = timings.setup;
     state.counters["draw_ms"] = timings.draw;
@@ -160,7 +166,14 @@ Camera cameraFor(int which) {
 }
 
 void BM_EditorFrame(benchmark::State& state) {
-    Frame f;
+    std::unique_ptr<Frame> frame;
+    try {
+        frame = std::make_unique<Frame>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what()); // no GL here: run under xvfb-run
+        return;
+    }
+    Frame& f = *frame;
     DrawOptions o;
     o.terrain = true;
     const int64_t layers = state.range(1); // 0 terrain only, 1 everything; 2 +grid, 3 +objects, 4 +structures
