@@ -22,6 +22,7 @@
 #include "render/offscreengl.h"
 #include "render/rendertextures.h"
 #include "render/surface/pngwriter.h"
+#include "render/surface/surface.h"
 
 using namespace kalidora;
 
@@ -188,15 +189,14 @@ void BM_EditorFrame(benchmark::State& state) {
 }
 
 void BM_LightingLayerFrame(benchmark::State& state) {
-    QImage layer(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    Surface layer(1920, 1080);
     const Camera c = cameraFor(int(state.range(0)));
     for (auto _ : state) {
-        layer.fill(Qt::transparent);
-        QPainter p(&layer);
-        // The editor's transform: scale = zoom, offset = view / 2 - camera * zoom.
-        p.translate(960 - c.x * c.zoom, 540 - c.y * c.zoom);
-        p.scale(c.zoom, c.zoom);
-        drawLightingLayer(p, bigMap());
+        // The editor clears its layer and draws through scale = zoom, offset = view / 2 - camera * zoom.
+        layer.resetTransform();
+        layer.clearRect(0, 0, 1920, 1080);
+        layer.setTransform(c.zoom, 0, 0, c.zoom, 960 - c.x * c.zoom, 540 - c.y * c.zoom);
+        drawLightingLayer(layer, bigMap());
     }
     state.SetLabel(state.range(0) == 0 ? "fitted" : "1:1");
 }
