@@ -39,7 +39,8 @@ const MapDocument& bigMap() {
         MapDocument d = newMapDocument(4096, 4096, 64);
         Lcg r;
         for (int i = 0; i < 40; ++i)
-            paintEllipse(d, 1 + (i % 2), r.next() * 4096, r.next() * 4096, 60 + r.next() * 200, 60 + r.next() * 200);
+            paintEllipse(d, 1 + (i % 2), r.next() * 4096, r.next() * 4096, 60 + r.next() * 200,
+                         60 + r.next() * 200);
         for (int i = 0; i < 3000; ++i) {
             MapObject o;
             o.key = "bench:" + std::to_string(i % 16);
@@ -53,9 +54,11 @@ const MapDocument& bigMap() {
         }
         for (int i = 0; i < 600; ++i) {
             double x = r.next() * 4000, y = r.next() * 4000, a = r.next() * 6.28, len = 60 + r.next() * 200;
-            d.walls.push_back(makeWall(x, y, x + std::cos(a) * len, y + std::sin(a) * len, i % 9 == 0 ? "door" : "wall"));
+            d.walls.push_back(
+                makeWall(x, y, x + std::cos(a) * len, y + std::sin(a) * len, i % 9 == 0 ? "door" : "wall"));
         }
-        for (int i = 0; i < 40; ++i) addLight(d, r.next() * 4096, r.next() * 4096, 160 + r.next() * 200);
+        for (int i = 0; i < 40; ++i)
+            addLight(d, r.next() * 4096, r.next() * 4096, 160 + r.next() * 200);
         d.ambient = 0.5;
         return d;
     }();
@@ -75,7 +78,8 @@ QImage spriteImage(int i) {
 
 SpriteImageSource benchImages() {
     auto images = std::make_shared<std::vector<QImage>>();
-    for (int i = 0; i < 16; ++i) images->push_back(spriteImage(i));
+    for (int i = 0; i < 16; ++i)
+        images->push_back(spriteImage(i));
     return [images](const std::string& key) { return (*images)[std::stoi(key.substr(6)) % 16]; };
 }
 
@@ -91,7 +95,8 @@ void BM_Export2xDrawAndReadBack(benchmark::State& state) {
     try {
         for (auto _ : state) {
             timings = {};
-            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(), &timings);
+            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(),
+                                          &timings);
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what()); // no GL here: run under xvfb-run
@@ -145,7 +150,8 @@ struct Frame {
         renderer->setImageSource(benchImages());
         renderer->initialize();
         const auto& t = standardRenderTextures();
-        for (const auto& [k, img] : t.structures) renderer->registerCanvasTexture(k, img);
+        for (const auto& [k, img] : t.structures)
+            renderer->registerCanvasTexture(k, img);
         renderer->setDoc(&bigMap(), t.terrain);
         target = std::make_unique<OffscreenTarget>(1920, 1080, std::min(4, gl->maxSamples()));
         target->bind();
@@ -183,8 +189,10 @@ void BM_EditorFrame(benchmark::State& state) {
     o.grid = layers == 1 || layers == 2;
     const Camera c = cameraFor(int(state.range(0)));
     f.draw(c, o); // sprite textures uploaded once per document
-    for (auto _ : state) f.draw(c, o);
-    static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects", " terrain+structures"};
+    for (auto _ : state)
+        f.draw(c, o);
+    static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects",
+                                  " terrain+structures"};
     state.SetLabel(std::string(state.range(0) == 0 ? "fitted" : "1:1") + names[layers]);
 }
 
@@ -205,7 +213,15 @@ void BM_LightingLayerFrame(benchmark::State& state) {
 
 BENCHMARK(BM_Export2xDrawAndReadBack)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Export2xEncode)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Args({0, 2})->Args({0, 3})->Args({0, 4});
+BENCHMARK(BM_EditorFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Args({0, 4});
 BENCHMARK(BM_LightingLayerFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 int main(int argc, char** argv) {

@@ -1,6 +1,5 @@
 #include "render/lightinglayer.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -35,7 +34,9 @@ int sideOf(double v) {
     return int(std::min(r, 1e9));
 }
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -100,7 +101,8 @@ void drawLightingLayer(Surface& s, const MapDocument& doc) {
             if (poly.size() >= 3) {
                 s.beginPath();
                 s.moveTo(poly[0].x, poly[0].y);
-                for (std::size_t i = 1; i < poly.size(); ++i) s.lineTo(poly[i].x, poly[i].y);
+                for (std::size_t i = 1; i < poly.size(); ++i)
+                    s.lineTo(poly[i].x, poly[i].y);
                 s.closePath();
                 s.clip();
             }
@@ -115,7 +117,9 @@ void drawLightingLayer(Surface& s, const MapDocument& doc) {
         s.fillRect(square.x(), square.y(), square.width(), square.height());
         if (a > 0.005) {
             const auto rgb = lightColour(light.color);
-            auto tone = [&](double alpha) { return QColor::fromRgbF(rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, float(alpha)); };
+            auto tone = [&](double alpha) {
+                return QColor::fromRgbF(rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, float(alpha));
+            };
             Gradient glow = Gradient::radial(light.x, light.y, 0, light.x, light.y, R);
             glow.addColorStop(0, tone(0.16 * c));
             glow.addColorStop(0.55, tone(0.08 * c));
@@ -171,7 +175,8 @@ QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
                     const unsigned sa = s[x + 3];
                     if (sa == 0) continue;
                     const unsigned keep = 255 - sa;
-                    for (int c = 0; c < 4; ++c) d[x + c] = uchar(s[x + c] + (d[x + c] * keep + 127) / 255);
+                    for (int c = 0; c < 4; ++c)
+                        d[x + c] = uchar(s[x + c] + (d[x + c] * keep + 127) / 255);
                 }
             }
         }
@@ -182,8 +187,10 @@ QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
         return surface;
     }
     std::vector<std::thread> pool;
-    for (int i = 0; i < std::min(workers, bands); ++i) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
+    for (int i = 0; i < std::min(workers, bands); ++i)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
     return surface;
 }
 

@@ -66,7 +66,8 @@ public:
     void updateMasksRect(double x, double y, double w, double h);
 
     // One frame into the framebuffer bound now, over the whole backing size.
-    void draw(const MapDocument& doc, const Camera& camera, const ViewSize& view, const DrawOptions& options = {});
+    void draw(const MapDocument& doc, const Camera& camera, const ViewSize& view,
+              const DrawOptions& options = {});
 
     // The whole document drawn offscreen at `scale` for one layer mode ("flat", "terrain",
     // "structures", "objects", "grid"), with this renderer's registered images. Throws KalidoraError.
@@ -82,7 +83,8 @@ public:
 
     // Internal sprite drawing, public for the lighting and overlay layers that may want it.
     void spriteBegin(const Camera& camera, const ViewSize& view);
-    void spriteDraw(const std::string& key, double x, double y, double w, double h, const SpriteOptions& o = {});
+    void spriteDraw(const std::string& key, double x, double y, double w, double h,
+                    const SpriteOptions& o = {});
     void spriteEnd();
 
 private:
@@ -110,8 +112,9 @@ struct ExportTimings {
 // The same export without a stage renderer: a short-lived offscreen renderer with `textures`
 // registered. Restores the GL context that was current before. Throws KalidoraError.
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
-                           const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
-                           bool withGrid, const SpriteImageSource& source = {}, ExportTimings* timings = nullptr);
+                           const std::map<std::string, QImage>& textures, double scale,
+                           const std::string& layer, bool withGrid, const SpriteImageSource& source = {},
+                           ExportTimings* timings = nullptr);
 
 // The "flat" picture at scale 1 without grid, drawn by the one renderer shared by world exports
 // (made on first use with the generated structure textures). Throws KalidoraError.

@@ -53,7 +53,9 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
     };
     const Case cases[] = {
         {false, false, {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png"}},
-        {true, true, {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png", "m_rejilla.png", "m_luces.png"}},
+        {true,
+         true,
+         {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png", "m_rejilla.png", "m_luces.png"}},
     };
     for (const auto& c : cases) {
         CapturedFiles files;
@@ -61,7 +63,8 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
         d.grid.visible = c.grid;
         EXPECT_EQ(exportPng(d, "/out", "m", 1, true, c.lights), c.files);
         EXPECT_EQ(files.names, c.files);
-        for (const auto& name : c.files) EXPECT_EQ(files.image(name).size(), QSize(320, 256)) << name;
+        for (const auto& name : c.files)
+            EXPECT_EQ(files.image(name).size(), QSize(320, 256)) << name;
     }
 }
 
@@ -158,7 +161,8 @@ TEST(SampleVillage, RendersAtOneAndTwoTimes) {
     QImage objects = files.image("aldea_objetos.png");
     int opaque = 0;
     for (int y = 0; y < objects.height(); y += 4)
-        for (int x = 0; x < objects.width(); x += 4) opaque += qAlpha(objects.pixel(x, y)) > 200;
+        for (int x = 0; x < objects.width(); x += 4)
+            opaque += qAlpha(objects.pixel(x, y)) > 200;
     EXPECT_GT(opaque, 200);
     if (const QByteArray keep = qgetenv("KALIDORA_KEEP_RENDERS"); !keep.isEmpty())
         for (const auto& [name, bytes] : files.bytes) {

@@ -57,7 +57,8 @@ const QColor kGrass(200, 40, 40), kEarth(40, 200, 40), kWater(40, 40, 200);
 
 TEST(Terrain, EmptyMasksShowTheFirstMaterial) {
     MapDocument d = plainDoc(64, 64);
-    for (auto& m : d.masks) std::fill(m.begin(), m.end(), 0);
+    for (auto& m : d.masks)
+        std::fill(m.begin(), m.end(), 0);
     paintRect(d, 1, 40, 0, 64, 64);
     QImage img = render(d, "flat");
     ASSERT_EQ(img.size(), QSize(64, 64));
@@ -107,8 +108,10 @@ TEST(Structures, DoorIsStretchedAndThicker) {
     d.walls.push_back(wall(50, 100, 150, 100, "door"));
     QImage img = render(d, "structures");
     int rows = 0, cols = 0;
-    for (int y = 0; y < 200; ++y) rows += px(img, 100, y).alpha() > 127;
-    for (int x = 0; x < 200; ++x) cols += px(img, x, 100).alpha() > 127;
+    for (int y = 0; y < 200; ++y)
+        rows += px(img, 100, y).alpha() > 127;
+    for (int x = 0; x < 200; ++x)
+        cols += px(img, x, 100).alpha() > 127;
     EXPECT_EQ(rows, 26); // 18 x 1.45 = 26.1
     EXPECT_EQ(cols, 100);
     EXPECT_EQ(px(img, 100, 100), QColor(160, 100, 30));
@@ -120,7 +123,8 @@ TEST(Structures, StoneWallRepeatsEvery128Pixels) {
     d.walls.push_back(wall(0, 50, 256, 50));
     QImage halves(8, 8, QImage::Format_RGBA8888);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) halves.setPixelColor(x, y, x < 4 ? QColor(50, 50, 50) : QColor(220, 220, 220));
+        for (int x = 0; x < 8; ++x)
+            halves.setPixelColor(x, y, x < 4 ? QColor(50, 50, 50) : QColor(220, 220, 220));
     auto textures = plainStructures();
     textures["wall-stone"] = halves;
     QImage img = renderDocumentImage(d, plainTerrain(), textures, 1, "structures", false);
@@ -145,7 +149,8 @@ TEST(Structures, RoofIsTwoSlopesARidgeAndAnEave) {
     OffscreenGl gl;
     MapRenderer renderer(true);
     renderer.initialize();
-    for (const auto& [k, img] : textures) renderer.registerCanvasTexture(k, img);
+    for (const auto& [k, img] : textures)
+        renderer.registerCanvasTexture(k, img);
     renderer.setDoc(&d, plainTerrain());
     renderer.setRecordSprites(true);
     OffscreenTarget target(400, 300, 0);
@@ -219,7 +224,8 @@ TEST(Objects, TransparentLayerCarriesStraightColour) {
     MapDocument d = plainDoc(64, 64);
     QImage soft(32, 32, QImage::Format_RGBA8888);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) soft.setPixelColor(x, y, QColor(200, 100, 50, std::min(255, x * 16)));
+        for (int x = 0; x < 32; ++x)
+            soft.setPixelColor(x, y, QColor(200, 100, 50, std::min(255, x * 16)));
     MapObject o = object("demo:soft.png", 32, 32, 32, 32);
     o.opacity = 0.5;
     d.objects.push_back(o);
@@ -257,7 +263,7 @@ TEST(Grid, DiamondLatticeWithStrongerFourthLinesAndAmberBorder) {
     MapDocument d = plainDoc(256, 256);
     d.grid.visible = true;
     QImage img = render(d, "grid");
-    int minor = px(img, 47, 16).alpha(); // on u = 1
+    int minor = px(img, 47, 16).alpha();   // on u = 1
     int major = px(img, 143, 112).alpha(); // on u = 4
     EXPECT_NEAR(minor, 27, 3);
     EXPECT_NEAR(major, 47, 3);
@@ -408,9 +414,9 @@ TEST(CampaignScene, NeedsTerrainAndDimsItsLights) {
     d.lights.push_back(l);
     QImage lit = renderCampaignScene(d, "Bosque", true), unlit = renderCampaignScene(d, "Bosque", false);
     QImage full = renderCampaignScene(d, "Bosque", false);
-    bakeLighting(full, d, 1); // the same light at full strength
-    EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60);   // darkness away from the light
-    EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));      // 0.58 of the light
+    bakeLighting(full, d, 1);                                         // the same light at full strength
+    EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60); // darkness away from the light
+    EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));   // 0.58 of the light
     EXPECT_FALSE(canvasPngBytes(lit).isEmpty());
     EXPECT_THROW(canvasPngBytes(QImage()), KalidoraError);
 }
