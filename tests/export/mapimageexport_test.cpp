@@ -102,6 +102,16 @@ TEST(MapImageExport, TabletopFileCarriesItsPicture) {
     EXPECT_EQ(picture.size(), QSize(320, 256));
     EXPECT_EQ(j["resolution"]["map_size"].dump(), R"({"x":5,"y":4})");
     EXPECT_EQ(j["portals"].size(), 1u);
+    // Every point lies on the picture, in grid units: the room's walls from 1 to 3 units.
+    for (const auto& line : j["line_of_sight"])
+        for (const auto& p : line) {
+            EXPECT_GE(p["x"].get<double>(), 1);
+            EXPECT_LE(p["x"].get<double>(), 3);
+            EXPECT_GE(p["y"].get<double>(), 1);
+            EXPECT_LE(p["y"].get<double>(), 3);
+        }
+    EXPECT_DOUBLE_EQ(j["lights"][0]["position"]["x"].get<double>(), 2);
+    EXPECT_DOUBLE_EQ(j["lights"][0]["range"].get<double>(), 120.0 / 64);
 }
 
 TEST(MapImageExport, EncoderFailureAndWriterFailureAreReported) {
