@@ -1,11 +1,13 @@
 // Renderer results checked on read-back pixels of offscreen exports drawn with plain textures.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QOpenGLContext>
 
 #include <cmath>
 #include <limits>
 
+#include "assets/sceneartstore.h"
 #include "document/mapfile.h"
 #include "render/campaignscene.h"
 #include "render/lightinglayer.h"
@@ -433,4 +435,30 @@ TEST(Export, TheCallersContextStaysCurrent) {
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
     EXPECT_EQ(px(renderSceneImage(d), 5, 5), QColor(px(renderSceneImage(d), 5, 5))); // reusable
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
+}
+
+TEST(SceneArt, CoversTheDocumentWithTheTerrainLayer) {
+    QImage red = solid(4, 4, QColor(250, 10, 10));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    MapDocument d = plainDoc(64, 32);
+    ArtImage art;
+    art.key = "ART-TEST";
+    art.w = art.h = 4;
+    art.b64 = png.toBase64().toStdString();
+    d.art = art;
+    ASSERT_TRUE(SceneArtStore::instance().awaitArt(art));
+    EXPECT_EQ(px(render(d, "flat"), 60, 30), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "terrain"), 2, 2), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "objects"), 2, 2).alpha(), 0);
+
+    MapDocument broken = plainDoc(64, 32);
+    ArtImage bad = art;
+    bad.key = "ART-BROKEN";
+    bad.b64 = "bm90IGFuIGltYWdl";
+    broken.art = bad;
+    SceneArtStore::instance().awaitArt(bad);
+    EXPECT_EQ(px(render(broken, "flat"), 10, 10), kGrass);
 }
