@@ -30,14 +30,11 @@ constexpr DemoPack kDemoPacks[] = {{"topdown", "topdown"}, {"studio", "studio"},
 constexpr int kPackWorkers = 6;
 constexpr int kFolderWorkers = 4;
 
-QString resourcePath(const std::string& demoPath) {
-    return QStringLiteral(":/demo-assets/") + QString::fromStdString(demoPath);
-}
+constexpr const char* kEmbeddedDemoRoot = ":/demo-assets/";
 
 std::string stemOf(const std::string& fileName) {
-    std::string base = fileName.substr(fileName.find_last_of("/\\") == std::string::npos
-                                           ? 0
-                                           : fileName.find_last_of("/\\") + 1);
+    std::string base = fileName.substr(
+        fileName.find_last_of("/\\") == std::string::npos ? 0 : fileName.find_last_of("/\\") + 1);
     const auto dot = base.rfind('.');
     if (dot != std::string::npos && dot > 0) base.erase(dot);
     return base;
@@ -55,13 +52,14 @@ std::string thumbAddress(const QByteArray& png) {
 // What a worker needs to fetch and prepare one entry, copied off the entry.
 struct PreparationJob {
     AssetRef ref;
+    std::string url; // built-in entries: where the pack file is read from
     bool keyWhite = false;
 };
 
 PreparationOutcome runPreparation(const PreparationJob& job) {
     try {
         if (job.ref.kind == "demo") {
-            QFile file(resourcePath(job.ref.path));
+            QFile file(QString::fromStdString(job.url));
             if (!file.open(QIODevice::ReadOnly)) return {nullptr, "no se pudo cargar " + job.ref.path};
             const QByteArray bytes = file.readAll();
             if (bytes.isEmpty()) return {nullptr, "no se pudo cargar " + job.ref.path};
@@ -92,7 +90,7 @@ bool isNetworkLocation(const std::string& path) {
 }
 
 std::string packPrefixGroup(const std::string& fileName) {
-    static const char* const kPrefixes[] = {"p2_dungeon_", "p2_farm_", "p2_library_", "p_",    "rocks_",
+    static const char* const kPrefixes[] = {"p2_dungeon_", "p2_farm_", "p2_library_", "p_",     "rocks_",
                                             "cave_",       "stone_",   "magic_",      "house_", "coin_",
                                             "crystal",     "pin",      "suspension_"};
     const std::string name = lastComponent(fileName);
@@ -128,6 +126,7 @@ struct AssetCatalog::Impl {
     std::unordered_map<std::string, InFlight> inFlight;
     std::unordered_map<std::string, std::string> errors;
     std::unordered_set<std::string> heldBack;
+    std::string demoRoot = kEmbeddedDemoRoot;
     LoadProgress progress;
     std::uint64_t nextToken = 1;
     QThreadPool pool;
@@ -165,7 +164,7 @@ struct AssetCatalog::Impl {
         flight.promise = std::make_shared<QPromise<PreparedImagePtr>>();
         flight.promise->start();
         flight.future = flight.promise->future();
-        const PreparationJob job{entry->ref, entry->meta.keyWhite.value_or(false)};
+        const PreparationJob job{entry->ref, entry->url, entry->meta.keyWhite.value_or(false)};
         const std::uint64_t token = flight.token;
         // The result is handed to the catalogue's thread, always queued; the catalogue waits for
         // its workers before it goes away, and pending hand-overs die with it.
@@ -197,7 +196,8 @@ struct AssetCatalog::Impl {
         flight.promise->addResult(outcome.image);
         flight.promise->finish();
         if (outcome.image) emit self->entryPrepared(QString::fromStdString(key));
-        for (auto& waiter : flight.waiters) waiter();
+        for (auto& waiter : flight.waiters)
+            waiter();
     }
 
     std::shared_ptr<Batch> startBatch(std::vector<std::string> keys, int workers, bool reportsProgress,
@@ -212,7 +212,8 @@ struct AssetCatalog::Impl {
         const int n = std::max(1, std::min(workers, batch->total));
         batch->running = batch->total == 0 ? 0 : n;
         if (batch->total == 0) batch->promise->finish();
-        for (int i = 0; i < batch->running; ++i) runWorker(batch);
+        for (int i = 0; i < batch->running; ++i)
+            runWorker(batch);
         return batch;
     }
 
@@ -246,16 +247,29 @@ AssetCatalog::AssetCatalog(QObject* parent) : QObject(parent), d(std::make_uniqu
     d->pool.setMaxThreadCount(std::max(kPackWorkers + kFolderWorkers + 2, QThread::idealThreadCount()));
 }
 
-AssetCatalog::~AssetCatalog() { d->pool.waitForDone(); }
+AssetCatalog::~AssetCatalog() {
+    d->pool.waitForDone();
+}
 
 AssetCatalog& AssetCatalog::instance() {
     static AssetCatalog catalog;
     return catalog;
 }
 
-const std::vector<AssetEntry>& AssetCatalog::list() const { return d->entries; }
+const std::vector<AssetEntry>& AssetCatalog::list() const {
+    return d->entries;
+}
 
-const AssetEntry* AssetCatalog::get(const std::string& key) const { return d->find(key); }
+void AssetCatalog::setDemoRoot(const std::string& root) {
+    d->demoRoot = root;
+}
+const std::string& AssetCatalog::demoRoot() const {
+    return d->demoRoot;
+}
+
+const AssetEntry* AssetCatalog::get(const std::string& key) const {
+    return d->find(key);
+}
 
 PreparedImagePtr AssetCatalog::loaded(const std::string& key) const {
     auto it = d->prepared.find(key);
@@ -267,18 +281,21 @@ const AssetEntry* AssetCatalog::findByFile(const std::string& fileName) const {
     for (const auto& e : d->entries) {
         if (e.ref.kind != "demo") continue;
         const std::string& p = e.ref.path;
-        if (p == fileName || (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0))
+        if (p == fileName ||
+            (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0))
             return &e;
     }
     return nullptr;
 }
 
-LoadProgress AssetCatalog::progress() const { return d->progress; }
+LoadProgress AssetCatalog::progress() const {
+    return d->progress;
+}
 
 QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> progress, int workers) {
     for (const auto& pack : kDemoPacks) {
         const std::string folder = pack.folder;
-        QFile file(resourcePath(folder + "/manifest.json"));
+        QFile file(QString::fromStdString(d->demoRoot + folder + "/manifest.json"));
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray text = file.readAll();
         const Json manifest = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
@@ -298,7 +315,7 @@ QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> pr
             entry.name = nameIt != item.end() && nameIt->is_string() && !nameIt->get<std::string>().empty()
                              ? nameIt->get<std::string>()
                              : displayNameFromFile(stemOf(fileName));
-            entry.url = resourcePath(entry.ref.path).toStdString();
+            entry.url = d->demoRoot + entry.ref.path;
             entry.thumb = entry.url;
             if (auto tags = item.find("tags"); tags != item.end() && tags->is_array())
                 for (const auto& t : *tags)
@@ -313,17 +330,19 @@ QFuture<void> AssetCatalog::loadDemo(std::function<void(int done, int total)> pr
     }
     std::vector<std::string> keys;
     keys.reserve(d->entries.size());
-    for (const auto& e : d->entries) keys.push_back(e.key);
+    for (const auto& e : d->entries)
+        keys.push_back(e.key);
     const int n = workers > 0 ? workers : kPackWorkers;
     d->progress = {0, int(keys.size())};
     auto batch = d->startBatch(std::move(keys), n, true, std::move(progress));
     return batch->promise->future();
 }
 
-const std::vector<AssetEntry>& AssetCatalog::loadDemoBlocking(std::function<void(int done, int total)> progress,
-                                                              int workers) {
+const std::vector<AssetEntry>&
+AssetCatalog::loadDemoBlocking(std::function<void(int done, int total)> progress, int workers) {
     QFuture<void> done = loadDemo(std::move(progress), workers);
-    while (!done.isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return d->entries;
 }
 
@@ -349,7 +368,9 @@ std::string AssetCatalog::preparationError(const std::string& key) const {
     return it == d->errors.end() ? std::string() : it->second;
 }
 
-bool AssetCatalog::preparing(const std::string& key) const { return d->inFlight.count(key) > 0; }
+bool AssetCatalog::preparing(const std::string& key) const {
+    return d->inFlight.count(key) > 0;
+}
 
 QImage AssetCatalog::thumbnail(const std::string& key) const {
     if (auto image = loaded(key)) return QImage::fromData(image->thumb, "png");
@@ -357,10 +378,11 @@ QImage AssetCatalog::thumbnail(const std::string& key) const {
     if (!entry || entry->url.empty()) return {};
     QFile file(QString::fromStdString(entry->url));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return decodeImage(file.readAll(), imageFormatForType(imageTypeForFile(entry->url)), kThumbMaxSide);
+    return decodePicture(file.readAll(), imageFormatForType(imageTypeForFile(entry->url)), kThumbMaxSide);
 }
 
-std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hits, const std::string& defaultTag) {
+std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hits,
+                                                 const std::string& defaultTag) {
     std::vector<AssetEntry> added;
     std::vector<std::string> toPrepare;
     for (const ScanHit& hit : hits) {
@@ -376,7 +398,8 @@ std::vector<AssetEntry> AssetCatalog::addScanned(const std::vector<ScanHit>& hit
         entry.ref = ref;
         entry.key = key;
         entry.meta = hit.meta ? parseSideRecord(*hit.meta) : AssetMeta{};
-        entry.name = entry.meta.name && !entry.meta.name->empty() ? *entry.meta.name : displayNameFromFile(hit.name);
+        entry.name =
+            entry.meta.name && !entry.meta.name->empty() ? *entry.meta.name : displayNameFromFile(hit.name);
         if (entry.name.empty()) entry.name = "objeto";
         entry.tags = entry.meta.tags ? *entry.meta.tags : std::vector<std::string>{defaultTag};
         entry.source = "user";

@@ -25,7 +25,7 @@ struct AssetMeta {
     std::optional<std::array<double, 2>> anchor;
     std::optional<double> scale;
     std::optional<bool> keyWhite;
-    std::optional<std::string> name;            // disk images: from the side file
+    std::optional<std::string> name;              // disk images: from the side file
     std::optional<std::vector<std::string>> tags; // disk images: from the side file
 };
 
@@ -33,7 +33,8 @@ struct AssetEntry {
     std::string key;
     std::string name;
     AssetRef ref;
-    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail ("data:image/png;base64,...")
+    std::string thumb; // image address: the pack file (built-in) or the prepared thumbnail
+                       // ("data:image/png;base64,...")
     std::vector<std::string> tags;
     AssetMeta meta;
     std::string source; // "topdown", "studio", "pack" or "user"
@@ -65,6 +66,11 @@ public:
     // Entries live in one list; a pointer from get() or findByFile() stays valid until the next
     // entry is added.
     const std::vector<AssetEntry>& list() const;
+
+    // Where loadDemo finds the pack folders: the embedded ":/demo-assets/" unless a test or a
+    // tool points it at a folder on disk (ending in "/"). Set before loadDemo.
+    void setDemoRoot(const std::string& root);
+    const std::string& demoRoot() const;
     const AssetEntry* get(const std::string& key) const;
     PreparedImagePtr loaded(const std::string& key) const;
     const AssetEntry* findByFile(const std::string& fileName) const;
@@ -123,8 +129,8 @@ bool isNetworkLocation(const std::string& path);
 std::string packPrefixGroup(const std::string& fileName);
 
 // Places a built-in pack image as an object; false when the entry is missing or not prepared yet.
-bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
-                     bool mirrored = false, AssetCatalog* catalog = nullptr);
+bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y,
+                     double scaleFactor = 1, bool mirrored = false, AssetCatalog* catalog = nullptr);
 bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
                     bool mirrored = false, double rotation = 0, AssetCatalog* catalog = nullptr);
 

@@ -2,14 +2,12 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
+#include "render/surface/imagecodecs.h"
 
 namespace kalidora {
 
@@ -28,44 +26,12 @@ void setError(std::string* error, const char* text) {
 // Size on the longer side brought down to maxSide, never below one pixel.
 QSize fittedSize(QSizeF natural, int maxSide) {
     const double f = maxSide > 0 ? std::min(1.0, maxSide / std::max(natural.width(), natural.height())) : 1.0;
-    return {std::max(1, int(roundHalfUp(natural.width() * f))), std::max(1, int(roundHalfUp(natural.height() * f)))};
+    return {std::max(1, int(roundHalfUp(natural.width() * f))),
+            std::max(1, int(roundHalfUp(natural.height() * f)))};
 }
 
 bool withinLimits(std::int64_t w, std::int64_t h, std::int64_t sideLimit) {
     return decodeSizeAllowed(w, h) && w <= sideLimit && h <= sideLimit;
-}
-
-QImage decodeSvg(const QByteArray& bytes, int maxSide, std::string* error, std::int64_t sideLimit) {
-    QSvgRenderer renderer(bytes);
-    if (!renderer.isValid()) {
-        setError(error, "el SVG no es válido");
-        return {};
-    }
-    QSizeF natural = renderer.defaultSize();
-    if (natural.isEmpty()) natural = renderer.viewBoxF().size();
-    if (natural.isEmpty() || !std::isfinite(natural.width()) || !std::isfinite(natural.height())) {
-        setError(error, "el SVG no tiene tamaño");
-        return {};
-    }
-    // Vector art is drawn straight at the size we keep, so its declared size costs nothing; without
-    // a limit it still must not ask for more than we agree to decode.
-    QSize target = fittedSize(natural, maxSide);
-    if (!withinLimits(target.width(), target.height(), sideLimit)) {
-        setError(error, "la imagen es demasiado grande");
-        return {};
-    }
-    QImage out(target, QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull()) {
-        setError(error, "no hay memoria para la imagen");
-        return {};
-    }
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&p, QRectF(0, 0, target.width(), target.height()));
-    p.end();
-    return out;
 }
 
 } // namespace
@@ -91,36 +57,49 @@ std::string imageTypeForFile(const std::string& fileName) {
     return {};
 }
 
-QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error,
-                   std::int64_t sideLimit) {
+QImage decodePicture(const QByteArray& bytes, const std::string& format, int maxSide, std::string* error,
+                     std::int64_t sideLimit) {
     if (bytes.isEmpty()) {
         setError(error, "la imagen está vacía");
         return {};
     }
-    std::string fmt = format;
-    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-    if (fmt.empty()) {
-        if (auto sniffed = sniffImageType(view)) fmt = imageFormatForType(*sniffed);
+    const std::string sniffed = sniffImageFormat(bytes);
+    const std::string fmt = format.empty() ? sniffed : format;
+    if (fmt == "svg") {
+        // Vector art is drawn straight at the size we keep, so its declared size costs nothing.
+        const auto natural = svgNaturalSize(bytes);
+        if (!natural) {
+            setError(error, "el SVG no es válido");
+            return {};
+        }
+        const QSize target = fittedSize(QSizeF(*natural), maxSide);
+        if (!withinLimits(target.width(), target.height(), sideLimit)) {
+            setError(error, "la imagen es demasiado grande");
+            return {};
+        }
+        auto image = renderSvg(bytes, target);
+        if (!image) {
+            setError(error, "el SVG no es válido");
+            return {};
+        }
+        return *image;
     }
-    if (fmt == "svg") return decodeSvg(bytes, maxSide, error, sideLimit);
+    if (sniffed.empty() || sniffed == "svg") {
+        setError(error, "formato de imagen no reconocido");
+        return {};
+    }
 
     // Refuse oversized pictures from what their header declares, before decoding anything.
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     std::int64_t declaredW = 0, declaredH = 0;
-    if (fmt == "png" || fmt == "jpeg" || fmt.empty()) {
-        if (const auto s = imageSize(view)) {
-            declaredW = s->w;
-            declaredH = s->h;
-        }
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, fmt.empty() ? QByteArray() : QByteArray(fmt.c_str()));
-    reader.setAutoTransform(false);
-    // Our own limit is the real bound: 2^28 pixels of four bytes.
-    reader.setAllocationLimit(1100);
-    if (declaredW == 0) {
-        const QSize s = reader.size();
+    if (const auto header = imageSize(view)) {
+        declaredW = header->w;
+        declaredH = header->h;
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize s = QImageReader(&buffer, QByteArray::fromStdString(sniffed)).size();
         if (s.isValid()) {
             declaredW = s.width();
             declaredH = s.height();
@@ -130,11 +109,13 @@ QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSi
         setError(error, "la imagen es demasiado grande");
         return {};
     }
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
+    std::string why;
+    auto decoded = decodeImage(bytes, &why);
+    if (!decoded) {
         setError(error, "no se pudo decodificar la imagen");
         return {};
     }
+    QImage image = std::move(*decoded);
     if (!withinLimits(image.width(), image.height(), sideLimit)) {
         setError(error, "la imagen es demasiado grande");
         return {};
@@ -148,16 +129,9 @@ QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSi
 
 QImage scaleSmooth(const QImage& image, int w, int h) {
     if (image.width() == w && image.height() == h) return image;
+    // The area filter the surface uses for "high" smoothing, without drawing through a surface:
+    // that would copy a 2048 px picture twice more for each thumbnail.
     return image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QByteArray encodePng(const QImage& image) {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) return {};
-    return out;
 }
 
 } // namespace kalidora

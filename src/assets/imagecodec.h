@@ -1,6 +1,6 @@
 #pragma once
-// Decoding and encoding image files for the asset library. Every decode checks the size the file
-// declares against the decode limits before any pixel is allocated.
+// Decoding image files for the asset library over the drawing surface's codecs. Every decode
+// checks the size the file declares against the decode limits before any pixel is allocated.
 
 #include <QByteArray>
 #include <QImage>
@@ -19,14 +19,13 @@ std::string imageTypeForFile(const std::string& fileName);
 
 // Decodes image bytes of the given format ("" = detect from the bytes). With maxSide > 0 the
 // longer side is brought down to it with high-quality smoothing (SVG is rendered at that size).
-// A null image means failure; `error` then holds the Spanish reason. Pictures declaring a side
-// above `sideLimit` (or beyond the decode limits) are refused before decoding.
-QImage decodeImage(const QByteArray& bytes, const std::string& format, int maxSide = 0,
-                   std::string* error = nullptr, std::int64_t sideLimit = kMaxDecodeSide);
+// The result is premultiplied ARGB32; a null image means failure, `error` then holds the reason.
+// Pictures declaring a side above `sideLimit` (or beyond the decode limits) are refused before
+// decoding.
+QImage decodePicture(const QByteArray& bytes, const std::string& format, int maxSide = 0,
+                     std::string* error = nullptr, std::int64_t sideLimit = kMaxDecodeSide);
 
 // High-quality scaling to exactly w x h.
 QImage scaleSmooth(const QImage& image, int w, int h);
-
-QByteArray encodePng(const QImage& image);
 
 } // namespace kalidora

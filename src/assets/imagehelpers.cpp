@@ -1,20 +1,24 @@
 #include "assets/imagehelpers.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 
 #include "assets/imagecodec.h"
 #include "base/base64.h"
 #include "base/numeric.h"
+#include "render/surface/surface.h"
 
 namespace kalidora {
 
 namespace {
 
-unsigned byteAt(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-unsigned be16(std::string_view b, std::size_t i) { return (byteAt(b, i) << 8) | byteAt(b, i + 1); }
+unsigned byteAt(std::string_view b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]);
+}
+unsigned be16(std::string_view b, std::size_t i) {
+    return (byteAt(b, i) << 8) | byteAt(b, i + 1);
+}
 std::uint32_t be32(std::string_view b, std::size_t i) {
     return (std::uint32_t(byteAt(b, i)) << 24) | (std::uint32_t(byteAt(b, i + 1)) << 16) |
            (std::uint32_t(byteAt(b, i + 2)) << 8) | std::uint32_t(byteAt(b, i + 3));
@@ -81,7 +85,9 @@ std::optional<PixelSize> imageSize(std::string_view bytes) {
     return jpegSize(bytes);
 }
 
-std::string toBase64(std::string_view bytes) { return base64Encode(bytes); }
+std::string toBase64(std::string_view bytes) {
+    return base64Encode(bytes);
+}
 
 std::optional<std::string> dataAddressType(std::string_view text) {
     if (text.substr(0, 5) != "data:") return std::nullopt;
@@ -107,25 +113,20 @@ std::string coverCrop(std::string_view bytes, double width, double height, const
     const int h = int(hd);
     const auto type = sniffImageType(bytes);
     const std::string format = type ? imageFormatForType(*type) : "png";
-    const QImage image =
-        decodeImage(QByteArray(bytes.data(), qsizetype(bytes.size())), format, 0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = decodePicture(QByteArray(bytes.data(), qsizetype(bytes.size())), format, 0);
     if (image.isNull()) return input;
     const double k = std::max(double(w) / image.width(), double(h) / image.height());
     const double dw = std::max<double>(w, roundHalfUp(image.width() * k));
     const double dh = std::max<double>(h, roundHalfUp(image.height() * k));
     // The covering picture can be much larger than the target on one side; keep it decodable.
     if (!decodeSizeAllowed(std::int64_t(dw), std::int64_t(dh))) return input;
-    const int x = int(roundHalfUp((w - dw) / 2));
-    const int y = alignment == "top" ? 0 : alignment == "bottom" ? int(h - dh) : int(roundHalfUp((h - dh) / 2));
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    const double x = roundHalfUp((w - dw) / 2);
+    const double y = alignment == "top" ? 0 : alignment == "bottom" ? h - dh : roundHalfUp((h - dh) / 2);
+    Surface out(w, h);
     if (out.isNull()) return input;
-    out.fill(Qt::transparent);
-    {
-        QPainter p(&out);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QPoint(x, y), scaleSmooth(image, int(dw), int(dh)));
-    }
-    const QByteArray png = encodePng(out);
+    out.setImageSmoothingQuality("high");
+    out.drawImage(image, x, y, dw, dh);
+    const QByteArray png = out.toPng();
     if (png.isEmpty()) return input;
     return std::string(png.constData(), std::size_t(png.size()));
 }

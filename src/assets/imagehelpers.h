@@ -40,7 +40,8 @@ std::optional<std::string> dataAddressType(std::string_view text);
 
 // A PNG of exactly width x height (each rounded, at least 1) covered by the image; alignment
 // "center", "top" or "bottom". On any failure the input bytes come back unchanged.
-std::string coverCrop(std::string_view bytes, double width, double height, const std::string& alignment = "center");
+std::string coverCrop(std::string_view bytes, double width, double height,
+                      const std::string& alignment = "center");
 
 // An art record for image bytes: size from the header or the fallbacks, the given media type,
 // else the sniffed one, else PNG.

@@ -11,6 +11,7 @@
 #include "assets/imagecodec.h"
 #include "assets/imagehelpers.h"
 #include "base/numeric.h"
+#include "render/surface/surface.h"
 
 namespace kalidora {
 
@@ -24,8 +25,8 @@ QImage decodeArtImage(const ArtImage& art, std::string* error) {
     const auto bytes = fromBase64(art.b64);
     if (!bytes) return fail("la imagen del arte no es base64 válido");
     const std::string type = art.mime && art.mime->rfind("image/", 0) == 0 ? *art.mime : "image/png";
-    QImage image = decodeImage(QByteArray(bytes->data(), qsizetype(bytes->size())), imageFormatForType(type), 0,
-                               error, kArtMaxSide);
+    QImage image = decodePicture(QByteArray(bytes->data(), qsizetype(bytes->size())),
+                                 imageFormatForType(type), 0, error, kArtMaxSide);
     if (image.isNull()) return image;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
@@ -75,7 +76,9 @@ SceneArtStore::SceneArtStore(QObject* parent) : QObject(parent), d(std::make_uni
     d->pool.setMaxThreadCount(2);
 }
 
-SceneArtStore::~SceneArtStore() { d->pool.waitForDone(); }
+SceneArtStore::~SceneArtStore() {
+    d->pool.waitForDone();
+}
 
 SceneArtStore& SceneArtStore::instance() {
     static SceneArtStore store;
@@ -130,7 +133,24 @@ bool SceneArtStore::failed(const std::string& key) const {
     return it != d->arts.end() && it->second.failed;
 }
 
-bool SceneArtStore::drawArt(QPainter& painter, const ArtImage& art, double width, double height, double alpha) {
+bool SceneArtStore::drawArt(Surface& surface, const ArtImage& art, double width, double height,
+                            double alpha) {
+    if (!(alpha > 0)) return false;
+    const QImage image = artImage(art.key);
+    if (image.isNull()) {
+        requestArt(art);
+        return false;
+    }
+    surface.save();
+    surface.setGlobalAlpha(clampValue(alpha, 0, 1));
+    surface.setImageSmoothingEnabled(true);
+    surface.drawImage(image, 0, 0, width, height);
+    surface.restore();
+    return true;
+}
+
+bool SceneArtStore::drawArt(QPainter& painter, const ArtImage& art, double width, double height,
+                            double alpha) {
     if (!(alpha > 0)) return false;
     const QImage image = artImage(art.key);
     if (image.isNull()) {

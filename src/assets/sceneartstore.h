@@ -16,6 +16,8 @@ class QPainter;
 
 namespace kalidora {
 
+class Surface;
+
 // Art larger than this is refused: a scene background never needs more, and a hostile record
 // must not make us allocate gigabytes.
 inline constexpr int kArtMaxSide = 8192;
@@ -45,6 +47,7 @@ public:
     // Draws the art scaled to width x height at the origin with the given alpha (limited to 0-1),
     // smoothed. False when the alpha is 0 or less, or when the art is not decoded yet (its
     // decoding is then requested).
+    bool drawArt(Surface& surface, const ArtImage& art, double width, double height, double alpha = 1);
     bool drawArt(QPainter& painter, const ArtImage& art, double width, double height, double alpha = 1);
 
     using Listener = std::function<void(const std::string& key)>;

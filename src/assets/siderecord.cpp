@@ -21,7 +21,8 @@ AssetMeta parseSideRecord(const std::string& text) {
     if (auto it = json.find("scale"); it != json.end()) {
         if (auto s = readStrictNumber(*it)) meta.scale = *s;
     }
-    if (auto it = json.find("keyWhite"); it != json.end() && it->is_boolean()) meta.keyWhite = it->get<bool>();
+    if (auto it = json.find("keyWhite"); it != json.end() && it->is_boolean())
+        meta.keyWhite = it->get<bool>();
     return meta;
 }
 

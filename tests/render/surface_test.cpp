@@ -184,6 +184,17 @@ TEST(Surface, GradientsReachTheirEndColours) {
     EXPECT_NEAR(px(r, 64 + 5 + 32, 64)[3], 128, 6); // 0.55 of the way from 5.12 to 64
     EXPECT_EQ(px(r, 1, 1)[3], 0);
 
+    // From a large circle in to a small one: white inside the small one, black beyond the large.
+    Surface inward(100, 100);
+    Gradient in = Gradient::radial(50, 50, 30, 50, 50, 5);
+    in.addColorStop(0, "#000");
+    in.addColorStop(1, "#fff");
+    inward.setFillStyle(in);
+    inward.fillRect(0, 0, 100, 100);
+    expectNear(px(inward, 50, 50), {255, 255, 255, 255}, 2, "inward centre");
+    expectNear(px(inward, 67, 50), {128, 128, 128, 255}, 8, "inward halfway");
+    expectNear(px(inward, 95, 50), {0, 0, 0, 255}, 2, "inward beyond");
+
     Surface empty(4, 4);
     empty.setFillStyle(Gradient::linear(0, 0, 4, 0)); // no stops: paints nothing
     empty.fillRect(0, 0, 4, 4);
@@ -263,6 +274,21 @@ TEST(Surface, PathsFollowTheTransformWhenTheyAreBuilt) {
     s.setTransform(1, 0, 0, 1, 0, 0);
     s.fill();
     EXPECT_EQ(px(s, 15, 37)[3], 255);
+}
+
+TEST(Surface, ClosePathStartsTheNextLineAtTheSubpathStart) {
+    Surface s(40, 40);
+    s.setStrokeStyle("#000");
+    s.setLineWidth(2);
+    s.beginPath();
+    s.moveTo(5, 5);
+    s.lineTo(35, 5);
+    s.closePath();
+    s.lineTo(5, 35);
+    s.stroke();
+    EXPECT_GT(px(s, 5, 20)[3], 200);
+    EXPECT_EQ(px(s, 20, 20)[3], 0);
+    EXPECT_EQ(px(s, 35, 20)[3], 0);
 }
 
 TEST(Surface, ArcsEllipsesAndFillRules) {

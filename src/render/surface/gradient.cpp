@@ -63,7 +63,16 @@ QBrush Gradient::brush() const {
         return QBrush(g);
     }
     if (r0_ < 0 || r1_ < 0 || (x0_ == x1_ && y0_ == y1_ && r0_ == r1_)) return QBrush(Qt::transparent);
-    // Qt's extended radial gradient runs from the focal circle (the start) to the centre circle.
+    // Qt's extended radial gradient runs from the focal circle (the start) to the centre circle,
+    // and paints nothing when the focal circle is the larger; then it runs reversed.
+    if (r0_ > r1_) {
+        QGradientStops reversed;
+        for (auto it = stops.crbegin(); it != stops.crend(); ++it) reversed.append({1 - it->first, it->second});
+        QRadialGradient g(QPointF(x0_, y0_), r0_, QPointF(x1_, y1_), r1_);
+        g.setStops(reversed);
+        g.setSpread(QGradient::PadSpread);
+        return QBrush(g);
+    }
     QRadialGradient g(QPointF(x1_, y1_), r1_, QPointF(x0_, y0_), r0_);
     g.setStops(stops);
     g.setSpread(QGradient::PadSpread);
