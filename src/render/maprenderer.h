@@ -30,6 +30,10 @@ struct DrawnSprite {
     SpriteOptions options;
 };
 
+// On the stage (a QOpenGLWidget with stageSurfaceFormat()): initializeGL -> initialize(),
+// resizeGL(w, h) -> resize(w, h, devicePixelRatioF()), paintGL -> draw(doc, camera, {w, h}) into the
+// widget's bound framebuffer; before the widget goes, makeCurrent() and releaseGl(). Terrain edits
+// call updateMasksRect with the changed cells; a new document calls setDoc.
 class MapRenderer {
 public:
     // `alpha`: the target keeps an alpha channel (transparent layer exports).
