@@ -23,10 +23,30 @@ struct SpriteInstance {
     float v[kSpriteFloats];
 };
 
+// The view is split into 64 x 36 cells; a run remembers which cells its sprites touch (one word of
+// 64 column bits per cell row), so a later sprite may join an earlier run of its texture when it
+// touches nothing drawn in between: pixels then see the same sprites in the same order.
+constexpr int kCellColumns = 64;
+constexpr int kCellRows = 36;
+constexpr int kRunLookBack = 48;
+
 struct SpriteRun {
     GLuint texture = 0;
-    int first = 0;
-    int count = 0;
+    std::vector<SpriteInstance> items;
+    std::array<std::uint64_t, kCellRows> cells{};
+};
+
+struct CellSpan {
+    int row0 = 0, row1 = -1;
+    std::uint64_t bits = 0;
+    bool meets(const SpriteRun& r) const {
+        for (int y = row0; y <= row1; ++y)
+            if (r.cells[y] & bits) return true;
+        return false;
+    }
+    void mark(SpriteRun& r) const {
+        for (int y = row0; y <= row1; ++y) r.cells[y] |= bits;
+    }
 };
 
 struct TerrainUniforms {
@@ -438,19 +458,58 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
                        o.tintColor[0],     o.tintColor[1],     o.tintColor[2],   0.f}};
     for (float v : in.v)
         if (!std::isfinite(v)) return;
-    if (!g->runs.empty() && g->runs.back().texture == tex) {
-        ++g->runs.back().count;
-    } else {
-        g->runs.push_back({tex, int(g->instances.size()), 1});
+
+    // The quad's box on the view, in cells, with a margin for antialiased edges.
+    const double ca = std::cos(o.rot), sa = std::sin(o.rot);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (auto [cx, cy] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+        double px = (cx - ax) * w, py = (cy - ay) * h;
+        if (o.flip) px = -px;
+        double sx = (x + px * ca - py * sa - c.x) * c.zoom + g->view.w / 2;
+        double sy = (y + px * sa + py * ca - c.y) * c.zoom + g->view.h / 2;
+        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
     }
-    g->instances.push_back(in);
+    auto cell = [](double v, double size, int cells) {
+        return int(std::clamp(std::floor(v / std::max(size, 1.0) * cells), 0.0, double(cells - 1)));
+    };
+    CellSpan span;
+    const int col0 = cell(x0 - 2, g->view.w, kCellColumns), col1 = cell(x1 + 2, g->view.w, kCellColumns);
+    span.row0 = cell(y0 - 2, g->view.h, kCellRows);
+    span.row1 = cell(y1 + 2, g->view.h, kCellRows);
+    span.bits = (col1 - col0 == 63 ? ~0ull : ((1ull << (col1 - col0 + 1)) - 1)) << col0;
+
+    int target = -1;
+    if (reorder_) {
+        for (int i = int(g->runs.size()) - 1, seen = 0; i >= 0 && seen < kRunLookBack; --i, ++seen) {
+            if (g->runs[i].texture == tex) {
+                target = i;
+                break;
+            }
+            if (span.meets(g->runs[i])) break;
+        }
+    } else if (!g->runs.empty() && g->runs.back().texture == tex) {
+        target = int(g->runs.size()) - 1;
+    }
+    if (target < 0) {
+        g->runs.push_back({});
+        g->runs.back().texture = tex;
+        target = int(g->runs.size()) - 1;
+    }
+    g->runs[target].items.push_back(in);
+    span.mark(g->runs[target]);
 }
 
 void MapRenderer::spriteEnd() {
     if (!isInitialized()) return;
     auto* g = gl_.get();
     auto* f = g->f;
-    if (g->instances.empty()) return;
+    if (g->runs.empty()) return;
+    g->instances.clear();
+    std::vector<std::pair<int, int>> spans; // first instance and count of each run
+    for (const auto& run : g->runs) {
+        spans.emplace_back(int(g->instances.size()), int(run.items.size()));
+        g->instances.insert(g->instances.end(), run.items.begin(), run.items.end());
+    }
     f->glUseProgram(g->spriteProgram);
     g->setCamera(g->su.camera, g->su.zoom, g->su.view, g->camera, g->view);
     f->glBindBuffer(GL_ARRAY_BUFFER, g->unitQuad);
@@ -470,13 +529,13 @@ void MapRenderer::spriteEnd() {
     }
     f->glActiveTexture(GL_TEXTURE0);
     const GLsizei stride = sizeof(SpriteInstance);
-    for (const auto& run : g->runs) {
-        auto base = std::uintptr_t(run.first) * sizeof(SpriteInstance);
+    for (std::size_t r = 0; r < g->runs.size(); ++r) {
+        auto base = std::uintptr_t(spans[r].first) * sizeof(SpriteInstance);
         for (int a = 1; a <= 5; ++a)
             f->glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
                                      reinterpret_cast<const void*>(base + std::uintptr_t(a - 1) * 16));
-        f->glBindTexture(GL_TEXTURE_2D, run.texture);
-        f->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
+        f->glBindTexture(GL_TEXTURE_2D, g->runs[r].texture);
+        f->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, spans[r].second);
     }
     for (int a = 1; a <= 5; ++a) {
         f->glVertexAttribDivisor(a, 0);

@@ -85,6 +85,10 @@ public:
     void setRecordSprites(bool on) { record_ = on; }
     const std::vector<DrawnSprite>& drawnSprites() const { return drawn_; }
 
+    // Sprites that touch nothing drawn between them and an earlier sprite of the same texture are
+    // drawn with it, in one call (on by default; the picture is the same either way).
+    void setBatchAcrossGaps(bool on) { reorder_ = on; }
+
     // Internal sprite drawing, public for the lighting and overlay layers that may want it.
     void spriteBegin(const Camera& camera, const ViewSize& view);
     void spriteDraw(const std::string& key, double x, double y, double w, double h,
@@ -102,6 +106,7 @@ private:
     std::map<std::string, QImage> runtimeCanvases_;
     SpriteImageSource imageSource_;
     bool record_ = false;
+    bool reorder_ = true;
     std::vector<DrawnSprite> drawn_;
 };
 

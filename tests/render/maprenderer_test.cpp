@@ -462,3 +462,46 @@ TEST(SceneArt, CoversTheDocumentWithTheTerrainLayer) {
     SceneArtStore::instance().awaitArt(bad);
     EXPECT_EQ(px(render(broken, "flat"), 10, 10), kGrass);
 }
+
+TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
+    // Many overlapping, rotated, half-transparent sprites of a few textures, with walls and roofs.
+    MapDocument d = plainDoc(600, 400);
+    unsigned seed = 99;
+    auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0; };
+    for (int i = 0; i < 400; ++i) {
+        MapObject o = object("demo:" + std::to_string(i % 5), rnd() * 600, rnd() * 400, 10 + rnd() * 60,
+                             10 + rnd() * 60);
+        o.rot = rnd() * 6.3;
+        o.opacity = 0.3 + rnd() * 0.7;
+        d.objects.push_back(o);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = rnd() * 600, y = rnd() * 400;
+        d.walls.push_back(wall(x, y, x + rnd() * 120 - 60, y + rnd() * 120 - 60, i % 4 ? "wall" : "door"));
+    }
+    auto source = [](const std::string& key) {
+        int k = key.back() - '0';
+        QImage img(8, 8, QImage::Format_RGBA8888);
+        img.fill(QColor::fromHsv(k * 60, 200, 220, 120 + k * 30));
+        return img;
+    };
+    OffscreenGl gl;
+    MapRenderer renderer(true);
+    renderer.setImageSource(source);
+    renderer.initialize();
+    for (const auto& [k, img] : plainStructures()) renderer.registerCanvasTexture(k, img);
+    renderer.setDoc(&d, plainTerrain());
+    OffscreenTarget target(600, 400, std::min(4, gl.maxSamples()));
+    target.bind();
+    renderer.resize(600, 400, 1);
+    auto frame = [&](bool batch, Camera c) {
+        renderer.setBatchAcrossGaps(batch);
+        renderer.draw(d, c, ViewSize{600, 400});
+        QImage img(600, 400, QImage::Format_RGBA8888);
+        target.readInto(img, 0, 0, 600, 400);
+        return img;
+    };
+    for (Camera c : {Camera{300, 200, 1}, Camera{300, 200, 0.37}, Camera{120, 90, 2.5}})
+        EXPECT_EQ(maxChannelDifference(frame(true, c), frame(false, c)), 0) << c.zoom;
+    renderer.releaseGl();
+}
