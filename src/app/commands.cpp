@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "assets/assetscommand.h"
 #include "world/worldcommands.h"
+#include "export/rendercommands.h"
 #include "generate/generatecommand.h"
 
 namespace kalidora::cli {
@@ -16,6 +17,8 @@ const std::vector<Command>& commands() {
         {"world", kalidora::kWorldUsage, false, kalidora::runWorldCommand},
         {"sample", kalidora::kSampleUsage, true, kalidora::runSampleCommand},
         {"assets", kalidora::kAssetsUsage, true, kalidora::runAssetsCommand},
+        {"render", kalidora::kRenderUsage, true, kalidora::runRenderCommand},
+        {"vtt", kalidora::kVttUsage, true, kalidora::runVttCommand},
         {"generate", kalidora::kGenerateUsage, true, [](const Args& a) { return kalidora::runGenerateCommand(a); }},
     };
     return list;
