@@ -16,11 +16,13 @@
 #include <memory>
 
 #include "document/mapdocument.h"
+#include "document/mapfile.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"
 #include "render/rendertextures.h"
 #include "render/surface/pngwriter.h"
+#include "render/surface/surface.h"
 
 using namespace kalidora;
 
@@ -37,7 +39,8 @@ const MapDocument& bigMap() {
         MapDocument d = newMapDocument(4096, 4096, 64);
         Lcg r;
         for (int i = 0; i < 40; ++i)
-            paintEllipse(d, 1 + (i % 2), r.next() * 4096, r.next() * 4096, 60 + r.next() * 200, 60 + r.next() * 200);
+            paintEllipse(d, 1 + (i % 2), r.next() * 4096, r.next() * 4096, 60 + r.next() * 200,
+                         60 + r.next() * 200);
         for (int i = 0; i < 3000; ++i) {
             MapObject o;
             o.key = "bench:" + std::to_string(i % 16);
@@ -51,9 +54,11 @@ const MapDocument& bigMap() {
         }
         for (int i = 0; i < 600; ++i) {
             double x = r.next() * 4000, y = r.next() * 4000, a = r.next() * 6.28, len = 60 + r.next() * 200;
-            d.walls.push_back(makeWall(x, y, x + std::cos(a) * len, y + std::sin(a) * len, i % 9 == 0 ? "door" : "wall"));
+            d.walls.push_back(
+                makeWall(x, y, x + std::cos(a) * len, y + std::sin(a) * len, i % 9 == 0 ? "door" : "wall"));
         }
-        for (int i = 0; i < 40; ++i) addLight(d, r.next() * 4096, r.next() * 4096, 160 + r.next() * 200);
+        for (int i = 0; i < 40; ++i)
+            addLight(d, r.next() * 4096, r.next() * 4096, 160 + r.next() * 200);
         d.ambient = 0.5;
         return d;
     }();
@@ -73,7 +78,8 @@ QImage spriteImage(int i) {
 
 SpriteImageSource benchImages() {
     auto images = std::make_shared<std::vector<QImage>>();
-    for (int i = 0; i < 16; ++i) images->push_back(spriteImage(i));
+    for (int i = 0; i < 16; ++i)
+        images->push_back(spriteImage(i));
     return [images](const std::string& key) { return (*images)[std::stoi(key.substr(6)) % 16]; };
 }
 
@@ -86,9 +92,15 @@ void BM_Export2xDrawAndReadBack(benchmark::State& state) {
     const auto& t = standardRenderTextures();
     ExportTimings timings;
     QImage picture;
-    for (auto _ : state) {
-        timings = {};
-        picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(), &timings);
+    try {
+        for (auto _ : state) {
+            timings = {};
+            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(),
+                                          &timings);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what()); // no GL here: run under xvfb-run
+        return;
     }
     state.counters["setup_ms"] = timings.setup;
     state.counters["draw_ms"] = timings.draw;
@@ -138,7 +150,8 @@ struct Frame {
         renderer->setImageSource(benchImages());
         renderer->initialize();
         const auto& t = standardRenderTextures();
-        for (const auto& [k, img] : t.structures) renderer->registerCanvasTexture(k, img);
+        for (const auto& [k, img] : t.structures)
+            renderer->registerCanvasTexture(k, img);
         renderer->setDoc(&bigMap(), t.terrain);
         target = std::make_unique<OffscreenTarget>(1920, 1080, std::min(4, gl->maxSamples()));
         target->bind();
@@ -160,7 +173,14 @@ Camera cameraFor(int which) {
 }
 
 void BM_EditorFrame(benchmark::State& state) {
-    Frame f;
+    std::unique_ptr<Frame> frame;
+    try {
+        frame = std::make_unique<Frame>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what()); // no GL here: run under xvfb-run
+        return;
+    }
+    Frame& f = *frame;
     DrawOptions o;
     o.terrain = true;
     const int64_t layers = state.range(1); // 0 terrain only, 1 everything; 2 +grid, 3 +objects, 4 +structures
@@ -169,21 +189,22 @@ void BM_EditorFrame(benchmark::State& state) {
     o.grid = layers == 1 || layers == 2;
     const Camera c = cameraFor(int(state.range(0)));
     f.draw(c, o); // sprite textures uploaded once per document
-    for (auto _ : state) f.draw(c, o);
-    static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects", " terrain+structures"};
+    for (auto _ : state)
+        f.draw(c, o);
+    static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects",
+                                  " terrain+structures"};
     state.SetLabel(std::string(state.range(0) == 0 ? "fitted" : "1:1") + names[layers]);
 }
 
 void BM_LightingLayerFrame(benchmark::State& state) {
-    QImage layer(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    Surface layer(1920, 1080);
     const Camera c = cameraFor(int(state.range(0)));
     for (auto _ : state) {
-        layer.fill(Qt::transparent);
-        QPainter p(&layer);
-        // The editor's transform: scale = zoom, offset = view / 2 - camera * zoom.
-        p.translate(960 - c.x * c.zoom, 540 - c.y * c.zoom);
-        p.scale(c.zoom, c.zoom);
-        drawLightingLayer(p, bigMap());
+        // The editor clears its layer and draws through scale = zoom, offset = view / 2 - camera * zoom.
+        layer.resetTransform();
+        layer.clearRect(0, 0, 1920, 1080);
+        layer.setTransform(c.zoom, 0, 0, c.zoom, 960 - c.x * c.zoom, 540 - c.y * c.zoom);
+        drawLightingLayer(layer, bigMap());
     }
     state.SetLabel(state.range(0) == 0 ? "fitted" : "1:1");
 }
@@ -192,7 +213,15 @@ void BM_LightingLayerFrame(benchmark::State& state) {
 
 BENCHMARK(BM_Export2xDrawAndReadBack)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Export2xEncode)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Args({0, 2})->Args({0, 3})->Args({0, 4});
+BENCHMARK(BM_EditorFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Args({0, 4});
 BENCHMARK(BM_LightingLayerFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 int main(int argc, char** argv) {

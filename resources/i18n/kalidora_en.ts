@@ -2829,7 +2829,7 @@
     </message>
     <message>
         <source>Villa grande</source>
-        <translation>Large town</translation>
+        <translation>Large township</translation>
     </message>
     <message>
         <source>Ruta corta</source>
@@ -2845,7 +2845,7 @@
     </message>
     <message>
         <source>Villa</source>
-        <translation>Town</translation>
+        <translation>Township</translation>
     </message>
     <message>
         <source>Elige el tipo de mundo y créalo: sus escenas se abren aquí para editarlas. Exportar es otro paso, en la pestaña Exportar.</source>
@@ -2989,7 +2989,7 @@
     </message>
     <message>
         <source>Fichas</source>
-        <translation>Players</translation>
+        <translation>Tokens</translation>
     </message>
     <message>
         <source>Densidad de decoración</source>

@@ -146,7 +146,7 @@ int runAssetsCommand(const std::vector<std::string>& args) {
 
     AssetCatalog catalog;
     catalog.loadDemoBlocking();
-    Json summary = Json::object();
+    std::string notice;
     if (auto folder = opts.find("--folder"); folder != opts.end()) {
         const CommandResult scan = host::scanAssets(folder->second);
         if (!scan.ok) {
@@ -156,24 +156,27 @@ int runAssetsCommand(const std::vector<std::string>& args) {
         const auto added = catalog.addScanned(host::scanHitsFromJson(scan.value), "Mi carpeta");
         for (const AssetEntry& e : added)
             catalog.prepareNow(e.key);
-        summary["added"] = added.size();
-        if (added.empty()) summary["message"] = "No hay objetos nuevos en esa carpeta";
+        if (added.empty()) notice = "No hay objetos nuevos en esa carpeta";
     }
 
-    Json sources = Json::object();
-    Json failed = Json::array();
-    std::size_t prepared = 0;
+    // One JSON line per entry, in catalogue order; entries that could not be prepared go to stderr.
+    bool anyFailed = false;
     for (const AssetEntry& e : catalog.list()) {
-        sources[e.source] = sources.value(e.source, 0) + 1;
-        if (catalog.loaded(e.key))
-            ++prepared;
-        else
-            failed.push_back({{"key", e.key}, {"error", catalog.preparationError(e.key)}});
+        const PreparedImagePtr img = catalog.loaded(e.key);
+        if (!img) {
+            anyFailed = true;
+            std::cerr << dumpCompact(Json{{"key", e.key}, {"error", catalog.preparationError(e.key)}}) << "\n";
+            continue;
+        }
+        Json line = Json::object();
+        line["key"] = e.key;
+        line["name"] = e.name;
+        line["source"] = e.source;
+        line["w"] = img->w;
+        line["h"] = img->h;
+        std::cout << dumpCompact(line) << "\n";
     }
-    summary["entries"] = catalog.list().size();
-    summary["sources"] = sources;
-    summary["prepared"] = prepared;
-    summary["failed"] = failed;
+    if (!notice.empty()) std::cerr << notice << "\n";
 
     if (auto sheet = opts.find("--sheet"); sheet != opts.end()) {
         const std::string why = writeContactSheet(catalog, sheet->second);
@@ -181,10 +184,8 @@ int runAssetsCommand(const std::vector<std::string>& args) {
             std::cerr << why << "\n";
             return 1;
         }
-        summary["sheet"] = sheet->second;
     }
-    std::cout << summary.dump(2) << "\n";
-    return failed.empty() ? 0 : 1;
+    return anyFailed ? 1 : 0;
 }
 
 int runSampleCommand(const std::vector<std::string>& args) {

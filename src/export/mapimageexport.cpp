@@ -48,7 +48,9 @@ void setExportWriter(ExportWriter writer) {
     currentWriter() = writer.savePng && writer.saveText ? std::move(writer) : bridgeExportWriter();
 }
 
-const ExportWriter& exportWriter() { return currentWriter(); }
+const ExportWriter& exportWriter() {
+    return currentWriter();
+}
 
 QByteArray exportPngBytes(const QImage& picture) {
     QByteArray bytes = encodePng(picture);
@@ -56,8 +58,9 @@ QByteArray exportPngBytes(const QImage& picture) {
     return bytes;
 }
 
-std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder, const std::string& baseName,
-                                   int scale, bool layers, bool lightsOn, const ExportSources& sources) {
+std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder,
+                                   const std::string& baseName, int scale, bool layers, bool lightsOn,
+                                   const ExportSources& sources) {
     scale = scale == 2 ? 2 : 1;
     const Drawing d = drawingFor(doc, sources);
     const ExportWriter& writer = exportWriter();
@@ -90,8 +93,8 @@ std::string vttJson(const MapDocument& doc, const std::string& imageBase64) {
     return dumpCompact(buildTabletopMap(doc, imageBase64));
 }
 
-std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder, const std::string& baseName,
-                                   const ExportSources& sources) {
+std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder,
+                                   const std::string& baseName, const ExportSources& sources) {
     const Drawing d = drawingFor(doc, sources);
     const QByteArray png = exportPngBytes(renderLayer(doc, d, 1, kLayerFlat, false));
     const std::string b64 = base64Encode(std::string_view(png.constData(), std::size_t(png.size())));

@@ -18,8 +18,10 @@ namespace kalidora {
 // Where export files go. The default writes through the bridge ("binary_save" / "file_save");
 // each call throws KalidoraError with the host's message when a write fails.
 struct ExportWriter {
-    std::function<void(const std::string& folder, const std::string& fileName, const QByteArray& png)> savePng;
-    std::function<void(const std::string& folder, const std::string& fileName, const std::string& text)> saveText;
+    std::function<void(const std::string& folder, const std::string& fileName, const QByteArray& png)>
+        savePng;
+    std::function<void(const std::string& folder, const std::string& fileName, const std::string& text)>
+        saveText;
 };
 ExportWriter bridgeExportWriter();
 void setExportWriter(ExportWriter writer); // an empty writer restores the bridge
@@ -36,13 +38,14 @@ struct ExportSources {
 // (grid visible) and "_luces.png" (lights on), in that order. Answers the file names written.
 // Throws KalidoraError ("PNG vacío" when the encoder gives nothing, or the writer's message);
 // files written before a failure stay.
-std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder, const std::string& baseName,
-                                   int scale, bool layers, bool lightsOn, const ExportSources& sources = {});
+std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder,
+                                   const std::string& baseName, int scale, bool layers, bool lightsOn,
+                                   const ExportSources& sources = {});
 
 // Writes base + ".png" (flat, scale 1, no grid, no lighting) and base + ".dd2vtt" (the tabletop map
 // with that picture, compact JSON). Answers the file names written. Throws KalidoraError.
-std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder, const std::string& baseName,
-                                   const ExportSources& sources = {});
+std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder,
+                                   const std::string& baseName, const ExportSources& sources = {});
 
 // The tabletop map text for a picture given as base64.
 std::string vttJson(const MapDocument& doc, const std::string& imageBase64);

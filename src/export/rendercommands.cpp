@@ -24,7 +24,8 @@ struct RenderArgs {
 };
 
 int usage(const std::string& message, const char* form) {
-    std::cerr << message << "\n" << "uso: kalidora-maps " << form << "\n";
+    std::cerr << message << "\n"
+              << "uso: kalidora-maps " << form << "\n";
     return 2;
 }
 
@@ -64,7 +65,8 @@ std::pair<std::string, std::string> splitOutput(const std::string& out, const st
     std::string folder = info.absolutePath().toStdString();
     if (name.size() > ext.size()) {
         std::string tail = name.substr(name.size() - ext.size());
-        for (auto& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (auto& c : tail)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
         if (tail == ext) name.resize(name.size() - ext.size());
     }
     return {folder, name};
@@ -98,7 +100,8 @@ int runRenderCommand(const std::vector<std::string>& args) {
             return usage("sobra un argumento: " + w, kRenderUsage);
         }
     }
-    if (a.map.empty() || a.out.empty()) return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
+    if (a.map.empty() || a.out.empty())
+        return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
     std::string error;
     auto doc = loadMap(a.map, &error);
     if (!doc) return failure("No se pudo abrir: " + error);

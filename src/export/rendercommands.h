@@ -9,7 +9,8 @@
 
 namespace kalidora {
 
-inline constexpr const char* kRenderUsage = "render MAPA.kmap -o SALIDA.png [--scale 1|2] [--layers] [--no-lights]";
+inline constexpr const char* kRenderUsage =
+    "render MAPA.kmap -o SALIDA.png [--scale 1|2] [--layers] [--no-lights]";
 inline constexpr const char* kVttUsage = "vtt MAPA.kmap -o SALIDA.dd2vtt";
 
 // `args` are the words after the subcommand name.

@@ -9,7 +9,9 @@ namespace kalidora {
 
 namespace {
 
-bool meet(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y) < 1.6; }
+bool meet(const Point& a, const Point& b) {
+    return std::hypot(a.x - b.x, a.y - b.y) < 1.6;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -56,7 +58,8 @@ std::vector<std::vector<Point>> chainWalls(const std::vector<Wall>& walls) {
 std::string tabletopColour(int r, int g, int b, double alpha) {
     double a = std::isfinite(alpha) ? clampValue(alpha, 0, 1) : 0;
     char text[9];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", int(roundHalfUp(a * 255)) & 255, r & 255, g & 255, b & 255);
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", int(roundHalfUp(a * 255)) & 255, r & 255, g & 255,
+                  b & 255);
     return text;
 }
 
@@ -67,7 +70,8 @@ std::string tabletopLightColour(const std::string& colour) {
     s.resize(6);
     unsigned value = 0;
     std::size_t digits = 0;
-    for (; digits < s.size() && hexDigit(s[digits]) >= 0; ++digits) value = value * 16 + unsigned(hexDigit(s[digits]));
+    for (; digits < s.size() && hexDigit(s[digits]) >= 0; ++digits)
+        value = value * 16 + unsigned(hexDigit(s[digits]));
     if (digits == 0) return tabletopColour(255, 190, 110, 1);
     return tabletopColour(int((value >> 16) & 255), int((value >> 8) & 255), int(value & 255), 1);
 }
@@ -75,7 +79,9 @@ std::string tabletopLightColour(const std::string& colour) {
 Json buildTabletopMap(const MapDocument& doc, const std::string& imageBase64) {
     // A grid without a usable tile width would put every point at infinity.
     const double ppg = std::isfinite(doc.grid.tileW) && doc.grid.tileW > 0 ? doc.grid.tileW : 64;
-    auto point = [&](double x, double y) { return Json{{"x", jsonNumber(x / ppg)}, {"y", jsonNumber(y / ppg)}}; };
+    auto point = [&](double x, double y) {
+        return Json{{"x", jsonNumber(x / ppg)}, {"y", jsonNumber(y / ppg)}};
+    };
 
     Json j = Json::object();
     j["format"] = 0.3;
@@ -85,7 +91,8 @@ Json buildTabletopMap(const MapDocument& doc, const std::string& imageBase64) {
     Json sight = Json::array();
     for (const auto& chain : chainWalls(doc.walls)) {
         Json line = Json::array();
-        for (const auto& p : chain) line.push_back(point(p.x, p.y));
+        for (const auto& p : chain)
+            line.push_back(point(p.x, p.y));
         sight.push_back(std::move(line));
     }
     j["line_of_sight"] = std::move(sight);

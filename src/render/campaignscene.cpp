@@ -30,7 +30,8 @@ QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName,
     QImage picture = renderSceneImage(doc);
     if (withLights) {
         MapDocument dimmed = doc;
-        for (auto& l : dimmed.lights) l.intensity *= 0.58;
+        for (auto& l : dimmed.lights)
+            l.intensity *= 0.58;
         bakeLighting(picture, dimmed, 1);
     }
     return picture;

@@ -16,7 +16,8 @@ namespace kalidora {
 QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName, bool withLights = true);
 
 // The same as PNG bytes, after the scene art is decoded.
-QByteArray renderCampaignScenePng(const MapDocument& doc, const std::string& sceneName, bool withLights = true);
+QByteArray renderCampaignScenePng(const MapDocument& doc, const std::string& sceneName,
+                                  bool withLights = true);
 
 // PNG bytes of an image; throws KalidoraError("No se pudo codificar el PNG") when nothing comes out.
 QByteArray canvasPngBytes(const QImage& image);

@@ -9,7 +9,8 @@ SpriteImageSource catalogImageSource() {
     return [](const std::string& key) {
         auto& catalog = AssetCatalog::instance();
         if (auto image = catalog.loaded(key)) return image->image;
-        if (!catalog.preparing(key) && catalog.preparationError(key).empty() && catalog.get(key)) catalog.ensure(key);
+        if (!catalog.preparing(key) && catalog.preparationError(key).empty() && catalog.get(key))
+            catalog.ensure(key);
         return QImage();
     };
 }

@@ -101,7 +101,8 @@ void finishPicture(QImage& out, const std::string& layer) {
         if (layer == kLayerFlat)
             for (int y = 0; y < out.height(); ++y) {
                 uchar* p = out.scanLine(y);
-                for (int x = 0; x < out.width(); ++x) p[x * 4 + 3] = 255;
+                for (int x = 0; x < out.width(); ++x)
+                    p[x * 4 + 3] = 255;
             }
         out.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
     } else {
@@ -134,11 +135,14 @@ void releaseSharedRenderer() {
 
 } // namespace
 
-void setExportTileLimit(int pixels) { tileLimit = pixels > 0 ? std::max(16, pixels) : 2048; }
+void setExportTileLimit(int pixels) {
+    tileLimit = pixels > 0 ? std::max(16, pixels) : 2048;
+}
 
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
-                           const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
-                           bool withGrid, const SpriteImageSource& source, ExportTimings* timings) {
+                           const std::map<std::string, QImage>& textures, double scale,
+                           const std::string& layer, bool withGrid, const SpriteImageSource& source,
+                           ExportTimings* timings) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1;
     QElapsedTimer setup;
     setup.start();
@@ -148,7 +152,8 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
         MapRenderer renderer(layer != kLayerFlat);
         if (source) renderer.setImageSource(source);
         renderer.initialize();
-        for (const auto& [key, image] : textures) renderer.registerCanvasTexture(key, image);
+        for (const auto& [key, image] : textures)
+            renderer.registerCanvasTexture(key, image);
         renderer.setDoc(&doc, terrainImages);
         Laps laps(timings);
         laps.lap(&ExportTimings::setup);
@@ -185,14 +190,15 @@ QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source)
     renderer.setImageSource(source ? source : preparedImageSource());
     renderer.setDoc(&doc, standardRenderTextures().terrain);
     Laps none(nullptr);
-    QImage out = drawTiles(renderer, shared->gl->maxTarget(), shared->gl->maxSamples(), doc, 1, kLayerFlat, false, none);
+    QImage out = drawTiles(renderer, shared->gl->maxTarget(), shared->gl->maxSamples(), doc, 1, kLayerFlat,
+                           false, none);
     renderer.setDoc(nullptr, {});
     finishPicture(out, kLayerFlat);
     return out;
 }
 
-QImage MapRenderer::exportCanvas(const MapDocument& doc, const std::vector<QImage>& terrainImages, double scale,
-                                 const std::string& layer, bool withGrid) const {
+QImage MapRenderer::exportCanvas(const MapDocument& doc, const std::vector<QImage>& terrainImages,
+                                 double scale, const std::string& layer, bool withGrid) const {
     return renderDocumentImage(doc, terrainImages, runtimeCanvases_, scale, layer, withGrid, imageSource_);
 }
 

@@ -1,9 +1,5 @@
 #include "render/lightinglayer.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -11,6 +7,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "render/surface/surface.h"
 #include "render/visibilitypolygon.h"
 
 namespace kalidora {
@@ -37,7 +34,9 @@ int sideOf(double v) {
     return int(std::min(r, 1e9));
 }
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -69,17 +68,18 @@ std::array<int, 3> lightColour(const std::string& text) {
     return {int((bits >> 16) & 255), int((bits >> 8) & 255), int(bits & 255)};
 }
 
-void drawLightingLayer(QPainter& p, const MapDocument& doc) {
+void drawLightingLayer(Surface& s, const MapDocument& doc) {
     const double a = finite(doc.ambient) ? clampValue(doc.ambient, 0, 0.92) : 0;
     if (a <= 0.005 && doc.lights.empty()) return;
     const QRectF docRect(0, 0, doc.width, doc.height);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setClipRect(docRect, Qt::IntersectClip);
+    s.save();
+    s.beginPath();
+    s.rect(0, 0, doc.width, doc.height);
+    s.clip();
     if (a > 0.005) {
-        double d = std::min(kMaxDarkness, a);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.fillRect(docRect, QColor(7, 11, 20, int(roundHalfUp(d * 255))));
+        s.setGlobalCompositeOperation("source-over");
+        s.setFillStyle(QColor::fromRgbF(7 / 255.f, 11 / 255.f, 20 / 255.f, float(std::min(kMaxDarkness, a))));
+        s.fillRect(0, 0, doc.width, doc.height);
     }
     std::vector<const Wall*> occluders;
     occluders.reserve(doc.walls.size());
@@ -91,53 +91,55 @@ void drawLightingLayer(QPainter& p, const MapDocument& doc) {
         const double R = std::max(12.0, light.radius);
         const double c = std::min(1.0, light.intensity);
         if (!finite(light.x) || !finite(light.y) || !finite(R)) continue;
-        const QPointF centre(light.x, light.y);
-        // Only the part of the light's square inside the document matters.
+        // Only the part of the light's square inside the document can show.
         const QRectF square = QRectF(light.x - R, light.y - R, 2 * R, 2 * R).intersected(docRect);
         if (square.isEmpty()) continue;
 
-        p.save();
+        s.save();
         if (light.shadows) {
-            std::vector<Point> poly = visibilityPolygon(light, occluders, R);
+            const std::vector<Point> poly = visibilityPolygon(light, occluders, R);
             if (poly.size() >= 3) {
-                QPainterPath path;
-                path.moveTo(poly[0].x, poly[0].y);
-                for (std::size_t i = 1; i < poly.size(); ++i) path.lineTo(poly[i].x, poly[i].y);
-                path.closeSubpath();
-                p.setClipPath(path, Qt::IntersectClip);
+                s.beginPath();
+                s.moveTo(poly[0].x, poly[0].y);
+                for (std::size_t i = 1; i < poly.size(); ++i)
+                    s.lineTo(poly[i].x, poly[i].y);
+                s.closePath();
+                s.clip();
             }
         }
-        QRadialGradient cut(centre, R);
-        cut.setColorAt(0, QColor::fromRgbF(0, 0, 0, float(0.92 * c)));
-        cut.setColorAt(0.5, QColor::fromRgbF(0, 0, 0, float(0.68 * c)));
-        cut.setColorAt(0.82, QColor::fromRgbF(0, 0, 0, float(0.26 * c)));
-        cut.setColorAt(1, QColor(0, 0, 0, 0));
-        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        p.fillRect(square, cut);
+        Gradient cut = Gradient::radial(light.x, light.y, 0, light.x, light.y, R);
+        cut.addColorStop(0, QColor::fromRgbF(0, 0, 0, float(0.92 * c)));
+        cut.addColorStop(0.5, QColor::fromRgbF(0, 0, 0, float(0.68 * c)));
+        cut.addColorStop(0.82, QColor::fromRgbF(0, 0, 0, float(0.26 * c)));
+        cut.addColorStop(1, QColor(0, 0, 0, 0));
+        s.setGlobalCompositeOperation("destination-out");
+        s.setFillStyle(cut);
+        s.fillRect(square.x(), square.y(), square.width(), square.height());
         if (a > 0.005) {
-            auto rgb = lightColour(light.color);
-            QRadialGradient glow(centre, R);
-            glow.setColorAt(0, QColor(rgb[0], rgb[1], rgb[2], int(roundHalfUp(0.16 * c * 255))));
-            glow.setColorAt(0.55, QColor(rgb[0], rgb[1], rgb[2], int(roundHalfUp(0.08 * c * 255))));
-            glow.setColorAt(1, QColor(rgb[0], rgb[1], rgb[2], 0));
-            p.setCompositionMode(QPainter::CompositionMode_Plus);
-            p.fillRect(square, glow);
+            const auto rgb = lightColour(light.color);
+            auto tone = [&](double alpha) {
+                return QColor::fromRgbF(rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, float(alpha));
+            };
+            Gradient glow = Gradient::radial(light.x, light.y, 0, light.x, light.y, R);
+            glow.addColorStop(0, tone(0.16 * c));
+            glow.addColorStop(0.55, tone(0.08 * c));
+            glow.addColorStop(1, tone(0));
+            s.setGlobalCompositeOperation("lighter");
+            s.setFillStyle(glow);
+            s.fillRect(square.x(), square.y(), square.width(), square.height());
         }
-        p.restore();
+        s.restore();
     }
-    p.restore();
+    s.restore();
 }
 
 QImage lightingLayer(const MapDocument& doc, double scale) {
     if (!finite(scale) || scale <= 0) scale = 1;
-    QImage layer(sideOf(doc.width * scale), sideOf(doc.height * scale), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return layer;
-    layer.fill(Qt::transparent);
-    QPainter p(&layer);
-    p.scale(scale, scale);
-    drawLightingLayer(p, doc);
-    p.end();
-    return layer;
+    Surface layer(sideOf(doc.width * scale), sideOf(doc.height * scale));
+    if (layer.isNull()) return {};
+    layer.scale(scale, scale);
+    drawLightingLayer(layer, doc);
+    return layer.image();
 }
 
 QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
@@ -158,15 +160,12 @@ QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
     auto work = [&] {
         for (int b = next++; b < bands; b = next++) {
             const int y0 = b * band, bh = std::min(band, h - y0);
-            QImage layer(w, bh, QImage::Format_ARGB32_Premultiplied);
-            if (layer.isNull()) continue;
-            layer.fill(Qt::transparent);
-            {
-                QPainter p(&layer);
-                p.translate(0, -y0);
-                p.scale(scale, scale);
-                drawLightingLayer(p, doc);
-            }
+            Surface band(w, bh);
+            if (band.isNull()) continue;
+            band.translate(0, -y0);
+            band.scale(scale, scale);
+            drawLightingLayer(band, doc);
+            QImage layer = band.image();
             if (layer.format() != bandFormat) layer = layer.convertToFormat(bandFormat);
             // Premultiplied source-over, byte by byte: both formats keep alpha in the fourth byte.
             for (int r = 0; r < bh; ++r) {
@@ -176,7 +175,8 @@ QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
                     const unsigned sa = s[x + 3];
                     if (sa == 0) continue;
                     const unsigned keep = 255 - sa;
-                    for (int c = 0; c < 4; ++c) d[x + c] = uchar(s[x + c] + (d[x + c] * keep + 127) / 255);
+                    for (int c = 0; c < 4; ++c)
+                        d[x + c] = uchar(s[x + c] + (d[x + c] * keep + 127) / 255);
                 }
             }
         }
@@ -187,8 +187,10 @@ QImage& bakeLighting(QImage& surface, const MapDocument& doc, double scale) {
         return surface;
     }
     std::vector<std::thread> pool;
-    for (int i = 0; i < std::min(workers, bands); ++i) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
+    for (int i = 0; i < std::min(workers, bands); ++i)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
     return surface;
 }
 

@@ -9,15 +9,16 @@
 
 #include "document/mapdocument.h"
 
-class QPainter;
-
 namespace kalidora {
+
+class Surface;
 
 // Darkness never covers more than this, whatever `ambient` says.
 inline constexpr double kMaxDarkness = 0.82;
 
-// Draws the layer with `painter`, whose transform maps map pixels to its device.
-void drawLightingLayer(QPainter& painter, const MapDocument& doc);
+// Draws the layer on `surface`, whose transform maps map pixels to its pixels (the editor draws
+// through scale = zoom × dpr, offset = dpr × (view / 2 − camera × zoom)).
+void drawLightingLayer(Surface& surface, const MapDocument& doc);
 
 // A transparent image of max(1, round(width * scale)) x max(1, round(height * scale)) pixels
 // with the layer drawn at `scale` (premultiplied ARGB); a null image when it cannot be allocated.

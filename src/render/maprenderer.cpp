@@ -23,10 +23,30 @@ struct SpriteInstance {
     float v[kSpriteFloats];
 };
 
+// The view is split into 64 x 36 cells; a run remembers which cells its sprites touch (one word of
+// 64 column bits per cell row), so a later sprite may join an earlier run of its texture when it
+// touches nothing drawn in between: pixels then see the same sprites in the same order.
+constexpr int kCellColumns = 64;
+constexpr int kCellRows = 36;
+constexpr int kRunLookBack = 48;
+
 struct SpriteRun {
     GLuint texture = 0;
-    int first = 0;
-    int count = 0;
+    std::vector<SpriteInstance> items;
+    std::array<std::uint64_t, kCellRows> cells{};
+};
+
+struct CellSpan {
+    int row0 = 0, row1 = -1;
+    std::uint64_t bits = 0;
+    bool meets(const SpriteRun& r) const {
+        for (int y = row0; y <= row1; ++y)
+            if (r.cells[y] & bits) return true;
+        return false;
+    }
+    void mark(SpriteRun& r) const {
+        for (int y = row0; y <= row1; ++y) r.cells[y] |= bits;
+    }
 };
 
 struct TerrainUniforms {
@@ -84,7 +104,8 @@ struct MapRenderer::Gl {
             std::string log(std::max(0, len), '\0');
             if (len > 0) f->glGetShaderInfoLog(s, len, nullptr, log.data());
             f->glDeleteShader(s);
-            while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+            while (!log.empty() && (log.back() == '\0' || log.back() == '\n'))
+                log.pop_back();
             throw KalidoraError(log.empty() ? "shader" : log);
         }
         return s;
@@ -113,7 +134,8 @@ struct MapRenderer::Gl {
             std::string log(std::max(0, len), '\0');
             if (len > 0) f->glGetProgramInfoLog(p, len, nullptr, log.data());
             f->glDeleteProgram(p);
-            while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+            while (!log.empty() && (log.back() == '\0' || log.back() == '\n'))
+                log.pop_back();
             throw KalidoraError(log.empty() ? "program" : log);
         }
         return p;
@@ -151,7 +173,8 @@ struct MapRenderer::Gl {
     }
 
     void uploadMasks(const MapDocument& doc) {
-        for (auto& t : maskTex) deleteTexture(t);
+        for (auto& t : maskTex)
+            deleteTexture(t);
         maskW = std::clamp(doc.maskW, 1, int(maxTexture));
         maskH = std::clamp(doc.maskH, 1, int(maxTexture));
         std::vector<std::uint8_t> zeros;
@@ -220,7 +243,9 @@ MapRenderer::~MapRenderer() {
     if (gl_ && gl_->context && QOpenGLContext::currentContext() == gl_->context) releaseGl();
 }
 
-bool MapRenderer::isInitialized() const { return gl_ && gl_->f; }
+bool MapRenderer::isInitialized() const {
+    return gl_ && gl_->f;
+}
 
 void MapRenderer::initialize() {
     QOpenGLContext* ctx = QOpenGLContext::currentContext();
@@ -228,7 +253,8 @@ void MapRenderer::initialize() {
     auto fmt = ctx->format();
     bool es = ctx->isOpenGLES();
     auto version = std::make_pair(fmt.majorVersion(), fmt.minorVersion());
-    if (es ? version < std::make_pair(3, 0) : version < std::make_pair(3, 3)) throw KalidoraError(kNoGpuMessage);
+    if (es ? version < std::make_pair(3, 0) : version < std::make_pair(3, 3))
+        throw KalidoraError(kNoGpuMessage);
     if (gl_) releaseGl();
     auto g = std::make_unique<Gl>();
     g->context = ctx;
@@ -252,7 +278,8 @@ void MapRenderer::initialize() {
     tu.shadows = f->glGetUniformLocation(tp, "uShadows");
     f->glUseProgram(tp);
     const char* samplers[6] = {"uMask0", "uMask1", "uMask2", "uTex0", "uTex1", "uTex2"};
-    for (int i = 0; i < 6; ++i) f->glUniform1i(f->glGetUniformLocation(tp, samplers[i]), i);
+    for (int i = 0; i < 6; ++i)
+        f->glUniform1i(f->glGetUniformLocation(tp, samplers[i]), i);
 
     auto& gu = g->gu;
     GLuint gp = g->gridProgram;
@@ -283,7 +310,8 @@ void MapRenderer::initialize() {
     f->glBufferData(GL_ARRAY_BUFFER, sizeof unit, unit, GL_STATIC_DRAW);
     f->glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl_ = std::move(g);
-    for (auto& [key, image] : runtimeCanvases_) gl_->runtimeTex[key] = gl_->makeTexture(image, true);
+    for (auto& [key, image] : runtimeCanvases_)
+        gl_->runtimeTex[key] = gl_->makeTexture(image, true);
     if (doc_) setDoc(doc_, terrainData_);
 }
 
@@ -292,10 +320,14 @@ void MapRenderer::releaseGl() {
     auto* g = gl_.get();
     auto* f = g->f;
     if (f) {
-        for (auto& t : g->maskTex) g->deleteTexture(t);
-        for (auto& t : g->terrainTex) g->deleteTexture(t);
-        for (auto& [k, t] : g->spriteTex) g->deleteTexture(t);
-        for (auto& [k, t] : g->runtimeTex) g->deleteTexture(t);
+        for (auto& t : g->maskTex)
+            g->deleteTexture(t);
+        for (auto& t : g->terrainTex)
+            g->deleteTexture(t);
+        for (auto& [k, t] : g->spriteTex)
+            g->deleteTexture(t);
+        for (auto& [k, t] : g->runtimeTex)
+            g->deleteTexture(t);
         GLuint buffers[3] = {g->docQuad, g->unitQuad, g->instanceBuffer};
         f->glDeleteBuffers(3, buffers);
         if (g->vao) f->glDeleteVertexArrays(1, &g->vao);
@@ -322,7 +354,8 @@ void MapRenderer::setDoc(const MapDocument* doc, const std::vector<QImage>& terr
     terrainData_ = terrainImages;
     if (!isInitialized()) return;
     auto* g = gl_.get();
-    for (auto& [k, t] : g->spriteTex) g->deleteTexture(t);
+    for (auto& [k, t] : g->spriteTex)
+        g->deleteTexture(t);
     g->spriteTex.clear();
     g->failedArt.clear();
     if (!doc) return;
@@ -347,7 +380,8 @@ void MapRenderer::updateMasksRect(double x, double y, double w, double h) {
     const auto& doc = *doc_;
     if (doc.maskW != g->maskW || doc.maskH != g->maskH) return;
     double fx0 = std::max(0.0, std::floor(x)), fy0 = std::max(0.0, std::floor(y));
-    double fx1 = std::min<double>(g->maskW, std::ceil(x + w)), fy1 = std::min<double>(g->maskH, std::ceil(y + h));
+    double fx1 = std::min<double>(g->maskW, std::ceil(x + w)),
+           fy1 = std::min<double>(g->maskH, std::ceil(y + h));
     if (!(fx1 > fx0) || !(fy1 > fy0)) return;
     int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
     int rw = x1 - x0, rh = y1 - y0;
@@ -357,14 +391,17 @@ void MapRenderer::updateMasksRect(double x, double y, double w, double h) {
         const auto& m = doc.masks[i];
         if (m.size() != std::size_t(g->maskW) * std::size_t(g->maskH)) continue;
         for (int r = 0; r < rh; ++r)
-            std::copy_n(m.data() + std::size_t(y0 + r) * g->maskW + x0, rw, packed.data() + std::size_t(r) * rw);
+            std::copy_n(m.data() + std::size_t(y0 + r) * g->maskW + x0, rw,
+                        packed.data() + std::size_t(r) * rw);
         g->f->glBindTexture(GL_TEXTURE_2D, g->maskTex[i]);
         g->f->glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, rw, rh, GL_RED, GL_UNSIGNED_BYTE, packed.data());
     }
     g->f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void MapRenderer::setImageSource(SpriteImageSource source) { imageSource_ = std::move(source); }
+void MapRenderer::setImageSource(SpriteImageSource source) {
+    imageSource_ = std::move(source);
+}
 
 void MapRenderer::spriteBegin(const Camera& camera, const ViewSize& view) {
     if (!isInitialized()) return;
@@ -374,7 +411,8 @@ void MapRenderer::spriteBegin(const Camera& camera, const ViewSize& view) {
     gl_->runs.clear();
 }
 
-void MapRenderer::spriteDraw(const std::string& key, double x, double y, double w, double h, const SpriteOptions& o) {
+void MapRenderer::spriteDraw(const std::string& key, double x, double y, double w, double h,
+                             const SpriteOptions& o) {
     if (!isInitialized()) return;
     auto* g = gl_.get();
     GLuint tex = 0;
@@ -413,24 +451,65 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     if (record_) drawn_.push_back({key, x, y, w, h, o});
     if (!visible) return;
 
-    SpriteInstance in{{float(x), float(y), float(w), float(h), float(ax), float(ay), float(o.rot), o.flip ? 1.f : 0.f,
-                       float(o.repeat[0]), float(o.repeat[1]), float(o.opacity), float(o.tintAmt), o.tint[0],
-                       o.tint[1], o.tint[2], o.tint[3], o.tintColor[0], o.tintColor[1], o.tintColor[2], 0.f}};
+    SpriteInstance in{{float(x),           float(y),           float(w),         float(h),
+                       float(ax),          float(ay),          float(o.rot),     o.flip ? 1.f : 0.f,
+                       float(o.repeat[0]), float(o.repeat[1]), float(o.opacity), float(o.tintAmt),
+                       o.tint[0],          o.tint[1],          o.tint[2],        o.tint[3],
+                       o.tintColor[0],     o.tintColor[1],     o.tintColor[2],   0.f}};
     for (float v : in.v)
         if (!std::isfinite(v)) return;
-    if (!g->runs.empty() && g->runs.back().texture == tex) {
-        ++g->runs.back().count;
-    } else {
-        g->runs.push_back({tex, int(g->instances.size()), 1});
+
+    // The quad's box on the view, in cells, with a margin for antialiased edges.
+    const double ca = std::cos(o.rot), sa = std::sin(o.rot);
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (auto [cx, cy] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+        double px = (cx - ax) * w, py = (cy - ay) * h;
+        if (o.flip) px = -px;
+        double sx = (x + px * ca - py * sa - c.x) * c.zoom + g->view.w / 2;
+        double sy = (y + px * sa + py * ca - c.y) * c.zoom + g->view.h / 2;
+        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
     }
-    g->instances.push_back(in);
+    auto cell = [](double v, double size, int cells) {
+        return int(std::clamp(std::floor(v / std::max(size, 1.0) * cells), 0.0, double(cells - 1)));
+    };
+    CellSpan span;
+    const int col0 = cell(x0 - 2, g->view.w, kCellColumns), col1 = cell(x1 + 2, g->view.w, kCellColumns);
+    span.row0 = cell(y0 - 2, g->view.h, kCellRows);
+    span.row1 = cell(y1 + 2, g->view.h, kCellRows);
+    span.bits = (col1 - col0 == 63 ? ~0ull : ((1ull << (col1 - col0 + 1)) - 1)) << col0;
+
+    int target = -1;
+    if (reorder_) {
+        for (int i = int(g->runs.size()) - 1, seen = 0; i >= 0 && seen < kRunLookBack; --i, ++seen) {
+            if (g->runs[i].texture == tex) {
+                target = i;
+                break;
+            }
+            if (span.meets(g->runs[i])) break;
+        }
+    } else if (!g->runs.empty() && g->runs.back().texture == tex) {
+        target = int(g->runs.size()) - 1;
+    }
+    if (target < 0) {
+        g->runs.push_back({});
+        g->runs.back().texture = tex;
+        target = int(g->runs.size()) - 1;
+    }
+    g->runs[target].items.push_back(in);
+    span.mark(g->runs[target]);
 }
 
 void MapRenderer::spriteEnd() {
     if (!isInitialized()) return;
     auto* g = gl_.get();
     auto* f = g->f;
-    if (g->instances.empty()) return;
+    if (g->runs.empty()) return;
+    g->instances.clear();
+    std::vector<std::pair<int, int>> spans; // first instance and count of each run
+    for (const auto& run : g->runs) {
+        spans.emplace_back(int(g->instances.size()), int(run.items.size()));
+        g->instances.insert(g->instances.end(), run.items.begin(), run.items.end());
+    }
     f->glUseProgram(g->spriteProgram);
     g->setCamera(g->su.camera, g->su.zoom, g->su.view, g->camera, g->view);
     f->glBindBuffer(GL_ARRAY_BUFFER, g->unitQuad);
@@ -450,13 +529,13 @@ void MapRenderer::spriteEnd() {
     }
     f->glActiveTexture(GL_TEXTURE0);
     const GLsizei stride = sizeof(SpriteInstance);
-    for (const auto& run : g->runs) {
-        auto base = std::uintptr_t(run.first) * sizeof(SpriteInstance);
+    for (std::size_t r = 0; r < g->runs.size(); ++r) {
+        auto base = std::uintptr_t(spans[r].first) * sizeof(SpriteInstance);
         for (int a = 1; a <= 5; ++a)
             f->glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
                                      reinterpret_cast<const void*>(base + std::uintptr_t(a - 1) * 16));
-        f->glBindTexture(GL_TEXTURE_2D, run.texture);
-        f->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
+        f->glBindTexture(GL_TEXTURE_2D, g->runs[r].texture);
+        f->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, spans[r].second);
     }
     for (int a = 1; a <= 5; ++a) {
         f->glVertexAttribDivisor(a, 0);
@@ -466,7 +545,8 @@ void MapRenderer::spriteEnd() {
     g->runs.clear();
 }
 
-void MapRenderer::draw(const MapDocument& doc, const Camera& camera, const ViewSize& view, const DrawOptions& opt) {
+void MapRenderer::draw(const MapDocument& doc, const Camera& camera, const ViewSize& view,
+                       const DrawOptions& opt) {
     if (!isInitialized()) return;
     if (&doc != doc_) setDoc(&doc, terrainData_);
     auto* g = gl_.get();
@@ -635,7 +715,8 @@ void straightenAlpha(QImage& image) {
         for (int x = 0; x < w; ++x, p += 4) {
             unsigned a = p[3];
             if (a == 0 || a == 255) continue;
-            for (int c = 0; c < 3; ++c) p[c] = uchar(std::min(255u, (p[c] * 255u * 2 + a) / (2 * a)));
+            for (int c = 0; c < 3; ++c)
+                p[c] = uchar(std::min(255u, (p[c] * 255u * 2 + a) / (2 * a)));
         }
     }
 }

@@ -30,6 +30,10 @@ struct DrawnSprite {
     SpriteOptions options;
 };
 
+// On the stage (a QOpenGLWidget with stageSurfaceFormat()): initializeGL -> initialize(),
+// resizeGL(w, h) -> resize(w, h, devicePixelRatioF()), paintGL -> draw(doc, camera, {w, h}) into the
+// widget's bound framebuffer; before the widget goes, makeCurrent() and releaseGl(). Terrain edits
+// call updateMasksRect with the changed cells; a new document calls setDoc.
 class MapRenderer {
 public:
     // `alpha`: the target keeps an alpha channel (transparent layer exports).
@@ -66,7 +70,8 @@ public:
     void updateMasksRect(double x, double y, double w, double h);
 
     // One frame into the framebuffer bound now, over the whole backing size.
-    void draw(const MapDocument& doc, const Camera& camera, const ViewSize& view, const DrawOptions& options = {});
+    void draw(const MapDocument& doc, const Camera& camera, const ViewSize& view,
+              const DrawOptions& options = {});
 
     // The whole document drawn offscreen at `scale` for one layer mode ("flat", "terrain",
     // "structures", "objects", "grid"), with this renderer's registered images. Throws KalidoraError.
@@ -80,9 +85,14 @@ public:
     void setRecordSprites(bool on) { record_ = on; }
     const std::vector<DrawnSprite>& drawnSprites() const { return drawn_; }
 
+    // Sprites that touch nothing drawn between them and an earlier sprite of the same texture are
+    // drawn with it, in one call (on by default; the picture is the same either way).
+    void setBatchAcrossGaps(bool on) { reorder_ = on; }
+
     // Internal sprite drawing, public for the lighting and overlay layers that may want it.
     void spriteBegin(const Camera& camera, const ViewSize& view);
-    void spriteDraw(const std::string& key, double x, double y, double w, double h, const SpriteOptions& o = {});
+    void spriteDraw(const std::string& key, double x, double y, double w, double h,
+                    const SpriteOptions& o = {});
     void spriteEnd();
 
 private:
@@ -96,6 +106,7 @@ private:
     std::map<std::string, QImage> runtimeCanvases_;
     SpriteImageSource imageSource_;
     bool record_ = false;
+    bool reorder_ = true;
     std::vector<DrawnSprite> drawn_;
 };
 
@@ -110,8 +121,9 @@ struct ExportTimings {
 // The same export without a stage renderer: a short-lived offscreen renderer with `textures`
 // registered. Restores the GL context that was current before. Throws KalidoraError.
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
-                           const std::map<std::string, QImage>& textures, double scale, const std::string& layer,
-                           bool withGrid, const SpriteImageSource& source = {}, ExportTimings* timings = nullptr);
+                           const std::map<std::string, QImage>& textures, double scale,
+                           const std::string& layer, bool withGrid, const SpriteImageSource& source = {},
+                           ExportTimings* timings = nullptr);
 
 // The "flat" picture at scale 1 without grid, drawn by the one renderer shared by world exports
 // (made on first use with the generated structure textures). Throws KalidoraError.

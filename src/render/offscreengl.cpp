@@ -14,12 +14,10 @@
 
 namespace kalidora {
 
-namespace {
-
-QSurfaceFormat exportFormat() {
+QSurfaceFormat rendererSurfaceFormat(bool alpha, int samples) {
     QSurfaceFormat fmt;
-    // KALIDORA_GLES=1 asks for an ES context where the platform can give both (xcb with EGL).
-    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES || qEnvironmentVariableIntValue("KALIDORA_GLES") == 1) {
+    if (QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES ||
+        qEnvironmentVariableIntValue("KALIDORA_GLES") == 1) {
         fmt.setRenderableType(QSurfaceFormat::OpenGLES);
         fmt.setVersion(3, 0);
     } else {
@@ -27,19 +25,18 @@ QSurfaceFormat exportFormat() {
         fmt.setProfile(QSurfaceFormat::CoreProfile);
         fmt.setVersion(3, 3);
     }
-    fmt.setAlphaBufferSize(8);
+    fmt.setAlphaBufferSize(alpha ? 8 : 0);
     fmt.setDepthBufferSize(0);
     fmt.setStencilBufferSize(0);
+    fmt.setSamples(samples);
     return fmt;
 }
-
-} // namespace
 
 OffscreenGl::OffscreenGl() {
     // Without a GUI application there is no platform to ask for a context.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw KalidoraError(kNoGpuMessage);
     previous_ = QOpenGLContext::currentContext();
-    auto fmt = exportFormat();
+    auto fmt = rendererSurfaceFormat(true, 0);
     context_ = std::make_unique<QOpenGLContext>();
     context_->setFormat(fmt);
     if (!context_->create()) throw KalidoraError(kNoGpuMessage);
@@ -77,10 +74,18 @@ void OffscreenGl::restorePrevious() {
     previous_ = nullptr;
 }
 
-QOpenGLContext* OffscreenGl::context() const { return context_.get(); }
-QSurface* OffscreenGl::surface() const { return surface_.get(); }
-void OffscreenGl::makeCurrent() { context_->makeCurrent(surface_.get()); }
-void OffscreenGl::doneCurrent() { context_->doneCurrent(); }
+QOpenGLContext* OffscreenGl::context() const {
+    return context_.get();
+}
+QSurface* OffscreenGl::surface() const {
+    return surface_.get();
+}
+void OffscreenGl::makeCurrent() {
+    context_->makeCurrent(surface_.get());
+}
+void OffscreenGl::doneCurrent() {
+    context_->doneCurrent();
+}
 
 ContextScope::ContextScope(OffscreenGl& gl) : gl_(gl), previous_(QOpenGLContext::currentContext()) {
     gl_.makeCurrent();
@@ -125,7 +130,9 @@ OffscreenTarget::OffscreenTarget(int w, int h, int samples) : w_(w), h_(h), samp
     }
 }
 
-OffscreenTarget::~OffscreenTarget() { release(); }
+OffscreenTarget::~OffscreenTarget() {
+    release();
+}
 
 void OffscreenTarget::release() {
     auto* ctx = QOpenGLContext::currentContext();

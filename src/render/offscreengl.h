@@ -7,11 +7,19 @@
 
 #include <memory>
 
+#include <QSurfaceFormat>
+
 class QOpenGLContext;
 class QOffscreenSurface;
 class QSurface;
 
 namespace kalidora {
+
+// The format the renderer asks for: OpenGL 3.3 core, or OpenGL ES 3.0 where Qt drives ES (or
+// KALIDORA_GLES=1 asks for it), no depth or stencil. The stage adds multisampling and stays opaque;
+// exports keep an alpha channel.
+QSurfaceFormat rendererSurfaceFormat(bool alpha, int samples);
+inline QSurfaceFormat stageSurfaceFormat() { return rendererSurfaceFormat(false, 4); }
 
 class OffscreenGl {
 public:

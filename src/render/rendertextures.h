@@ -11,8 +11,8 @@
 namespace kalidora {
 
 struct RenderTextures {
-    std::vector<QImage> terrain;                 // grass, earth, water
-    std::map<std::string, QImage> structures;    // registered with registerCanvasTexture
+    std::vector<QImage> terrain;              // grass, earth, water
+    std::map<std::string, QImage> structures; // registered with registerCanvasTexture
 };
 
 // The generated material textures, made once per process on first use.

@@ -6,14 +6,14 @@ namespace {
 
 // Every vertex stage maps map pixels to the view the same way:
 // screen = (map - camera) * zoom + view / 2, with y flipped for clip space.
-#define KALIDORA_MAP_TO_CLIP                                                                               \
-    "uniform vec2 uCamera;\n"                                                                              \
-    "uniform float uZoom;\n"                                                                               \
-    "uniform vec2 uView;\n"                                                                                \
-    "vec4 mapToClip(vec2 m) {\n"                                                                           \
-    "    vec2 s = (m - uCamera) * uZoom + uView * 0.5;\n"                                                  \
-    "    vec2 c = s / uView * 2.0 - 1.0;\n"                                                                \
-    "    return vec4(c.x, -c.y, 0.0, 1.0);\n"                                                              \
+#define KALIDORA_MAP_TO_CLIP                                                                                 \
+    "uniform vec2 uCamera;\n"                                                                                \
+    "uniform float uZoom;\n"                                                                                 \
+    "uniform vec2 uView;\n"                                                                                  \
+    "vec4 mapToClip(vec2 m) {\n"                                                                             \
+    "    vec2 s = (m - uCamera) * uZoom + uView * 0.5;\n"                                                    \
+    "    vec2 c = s / uView * 2.0 - 1.0;\n"                                                                  \
+    "    return vec4(c.x, -c.y, 0.0, 1.0);\n"                                                                \
     "}\n"
 
 const char* kDocumentQuadVertex = KALIDORA_MAP_TO_CLIP R"(
@@ -157,13 +157,20 @@ void main() {
 
 } // namespace
 
-ShaderPair terrainShaderBodies() { return {kDocumentQuadVertex, kTerrainFragment}; }
-ShaderPair gridShaderBodies() { return {kDocumentQuadVertex, kGridFragment}; }
-ShaderPair spriteShaderBodies() { return {kSpriteVertex, kSpriteFragment}; }
+ShaderPair terrainShaderBodies() {
+    return {kDocumentQuadVertex, kTerrainFragment};
+}
+ShaderPair gridShaderBodies() {
+    return {kDocumentQuadVertex, kGridFragment};
+}
+ShaderPair spriteShaderBodies() {
+    return {kSpriteVertex, kSpriteFragment};
+}
 
 std::string versionedShader(const char* body, bool es) {
-    std::string header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
-                            : "#version 330 core\n";
+    std::string header =
+        es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+           : "#version 330 core\n";
     return header + body;
 }
 

@@ -32,7 +32,8 @@ struct Candidate {
 
 } // namespace
 
-std::vector<Point> visibilityPolygon(const Light& light, const std::vector<const Wall*>& occluders, double radius) {
+std::vector<Point> visibilityPolygon(const Light& light, const std::vector<const Wall*>& occluders,
+                                     double radius) {
     const double lx = light.x, ly = light.y;
     std::vector<Candidate> near;
     for (const Wall* w : occluders) {
@@ -47,11 +48,13 @@ std::vector<Point> visibilityPolygon(const Light& light, const std::vector<const
 
     std::vector<double> angles;
     angles.reserve(40 + near.size() * 6);
-    for (int k = 0; k < 40; ++k) angles.push_back(k * kTurn / 40);
+    for (int k = 0; k < 40; ++k)
+        angles.push_back(k * kTurn / 40);
     for (const auto& c : near) {
         for (auto [ex, ey] : {std::pair{c.wall->x1, c.wall->y1}, std::pair{c.wall->x2, c.wall->y2}}) {
             double a = std::atan2(ey - ly, ex - lx);
-            for (double off : {0.0, -0.00025, 0.00025}) angles.push_back(intoTurn(a + off));
+            for (double off : {0.0, -0.00025, 0.00025})
+                angles.push_back(intoTurn(a + off));
         }
     }
     std::sort(angles.begin(), angles.end());
@@ -66,13 +69,15 @@ std::vector<Point> visibilityPolygon(const Light& light, const std::vector<const
         double a1 = std::atan2(w.y1 - ly, w.x1 - lx), a2 = std::atan2(w.y2 - ly, w.x2 - lx);
         double span = std::remainder(a2 - a1, kTurn);
         if (c.distance < 1.0 || !std::isfinite(span)) {
-            for (auto& b : binned) b.push_back(&c);
+            for (auto& b : binned)
+                b.push_back(&c);
             continue;
         }
         double from = intoTurn(span >= 0 ? a1 : a2) - 1e-6;
         double to = from + std::abs(span) + 2e-6;
         long first = long(std::floor(from * perBin)), last = long(std::floor(to * perBin));
-        for (long b = first; b <= last && b < first + bins; ++b) binned[((b % bins) + bins) % bins].push_back(&c);
+        for (long b = first; b <= last && b < first + bins; ++b)
+            binned[((b % bins) + bins) % bins].push_back(&c);
     }
 
     std::vector<Point> points;

@@ -21,6 +21,7 @@ LoadingScreen::LoadingScreen(AppStore& store, QWidget* parent) : QWidget(parent)
         setGeometry(parent->rect());
     }
     raise();
+    if (parent && parent->isVisible()) show();
     store_.observe(this, {"loadingText", "loadingValues", "loadingProgress", "lang"}, [this] { update(); });
     store_.observe(this, {"ready"}, [this] { maybeLeave(); });
 }

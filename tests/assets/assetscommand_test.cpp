@@ -22,11 +22,20 @@ TEST(AssetsCommand, SummarisesAFolderAndDrawsTheSheet) {
 
     ::testing::internal::CaptureStdout();
     const int status = runAssetsCommand({"--folder", folder, "--sheet", sheet});
-    const Json summary = Json::parse(::testing::internal::GetCapturedStdout());
-    EXPECT_EQ(summary["added"], 1);
-    EXPECT_EQ(summary["sources"]["user"], 1);
-    EXPECT_EQ(summary["prepared"].get<int>() + int(summary["failed"].size()), summary["entries"].get<int>());
-    EXPECT_EQ(status, summary["failed"].empty() ? 0 : 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    // One JSON line per prepared entry: the 141 built-in ones and the folder's image.
+    std::vector<Json> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(Json::parse(out.substr(start, nl - start)));
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(lines.empty());
+    const Json& last = lines.back();
+    EXPECT_EQ(last["source"], "user");
+    EXPECT_EQ(last["name"], "Pozo De Piedra");
+    EXPECT_GT(last["w"].get<int>(), 0);
+    for (const Json& line : lines)
+        for (const char* key : {"key", "name", "source", "w", "h"}) EXPECT_TRUE(line.contains(key)) << line.dump();
     const QImage picture(QString::fromStdString(sheet));
     EXPECT_FALSE(picture.isNull());
     EXPECT_GT(picture.height(), 200);

@@ -15,5 +15,6 @@ TEST(ExportBaseName, Slugs) {
         {"Straße 12", "stra-e-12"}, // ß has no decomposition and is not a-z
         {"日本 map", "map"},
     };
-    for (const auto& [name, slug] : cases) EXPECT_EQ(exportBaseName(name), slug) << name;
+    for (const auto& [name, slug] : cases)
+        EXPECT_EQ(exportBaseName(name), slug) << name;
 }

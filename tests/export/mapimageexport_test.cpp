@@ -53,7 +53,9 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
     };
     const Case cases[] = {
         {false, false, {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png"}},
-        {true, true, {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png", "m_rejilla.png", "m_luces.png"}},
+        {true,
+         true,
+         {"m.png", "m_terreno.png", "m_construccion.png", "m_objetos.png", "m_rejilla.png", "m_luces.png"}},
     };
     for (const auto& c : cases) {
         CapturedFiles files;
@@ -61,7 +63,8 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
         d.grid.visible = c.grid;
         EXPECT_EQ(exportPng(d, "/out", "m", 1, true, c.lights), c.files);
         EXPECT_EQ(files.names, c.files);
-        for (const auto& name : c.files) EXPECT_EQ(files.image(name).size(), QSize(320, 256)) << name;
+        for (const auto& name : c.files)
+            EXPECT_EQ(files.image(name).size(), QSize(320, 256)) << name;
     }
 }
 
@@ -99,6 +102,16 @@ TEST(MapImageExport, TabletopFileCarriesItsPicture) {
     EXPECT_EQ(picture.size(), QSize(320, 256));
     EXPECT_EQ(j["resolution"]["map_size"].dump(), R"({"x":5,"y":4})");
     EXPECT_EQ(j["portals"].size(), 1u);
+    // Every point lies on the picture, in grid units: the room's walls from 1 to 3 units.
+    for (const auto& line : j["line_of_sight"])
+        for (const auto& p : line) {
+            EXPECT_GE(p["x"].get<double>(), 1);
+            EXPECT_LE(p["x"].get<double>(), 3);
+            EXPECT_GE(p["y"].get<double>(), 1);
+            EXPECT_LE(p["y"].get<double>(), 3);
+        }
+    EXPECT_DOUBLE_EQ(j["lights"][0]["position"]["x"].get<double>(), 2);
+    EXPECT_DOUBLE_EQ(j["lights"][0]["range"].get<double>(), 120.0 / 64);
 }
 
 TEST(MapImageExport, EncoderFailureAndWriterFailureAreReported) {
@@ -158,7 +171,8 @@ TEST(SampleVillage, RendersAtOneAndTwoTimes) {
     QImage objects = files.image("aldea_objetos.png");
     int opaque = 0;
     for (int y = 0; y < objects.height(); y += 4)
-        for (int x = 0; x < objects.width(); x += 4) opaque += qAlpha(objects.pixel(x, y)) > 200;
+        for (int x = 0; x < objects.width(); x += 4)
+            opaque += qAlpha(objects.pixel(x, y)) > 200;
     EXPECT_GT(opaque, 200);
     if (const QByteArray keep = qgetenv("KALIDORA_KEEP_RENDERS"); !keep.isEmpty())
         for (const auto& [name, bytes] : files.bytes) {

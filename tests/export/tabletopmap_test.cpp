@@ -7,16 +7,20 @@ using namespace kalidora;
 
 namespace {
 
-MapDocument emptyMap() { return newMapDocument(1600, 1100, 64); }
+MapDocument emptyMap() {
+    return newMapDocument(1600, 1100, 64);
+}
 
 } // namespace
 
 TEST(TabletopMap, EmptyMapKeysAndSizes) {
     const Json j = buildTabletopMap(emptyMap(), "QUJD");
     std::vector<std::string> keys;
-    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"format", "resolution", "line_of_sight", "objects_line_of_sight",
-                                              "portals", "environment", "lights", "image"}));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"format", "resolution", "line_of_sight", "objects_line_of_sight",
+                                        "portals", "environment", "lights", "image"}));
     EXPECT_DOUBLE_EQ(j["format"].get<double>(), 0.3);
     EXPECT_EQ(j["resolution"].dump(),
               R"({"map_origin":{"x":0,"y":0},"map_size":{"x":25,"y":17.1875},"pixels_per_grid":64})");
@@ -74,7 +78,8 @@ TEST(TabletopMap, ChainingJoinsEndsCloserThan1Point6) {
     for (const auto& c : cases) {
         auto chains = chainWalls(c.walls);
         std::vector<std::size_t> sizes;
-        for (const auto& ch : chains) sizes.push_back(ch.size());
+        for (const auto& ch : chains)
+            sizes.push_back(ch.size());
         EXPECT_EQ(sizes, c.chainSizes);
     }
     // Joined ends stay separate points, in walk order: the last wall starts the chain.
@@ -85,10 +90,11 @@ TEST(TabletopMap, ChainingJoinsEndsCloserThan1Point6) {
 
 TEST(TabletopMap, Colours) {
     const std::pair<const char*, const char*> lights[] = {
-        {"#ffcc00", "ffffcc00"}, {"zz", "ffffbe6e"}, {"#abc", "ffabcfff"},
+        {"#ffcc00", "ffffcc00"}, {"zz", "ffffbe6e"},      {"#abc", "ffabcfff"},
         {"ffb45e", "ffffb45e"},  {"#12zz56", "ff000012"}, {"", "ffffffff"},
     };
-    for (const auto& [text, want] : lights) EXPECT_EQ(tabletopLightColour(text), want) << text;
+    for (const auto& [text, want] : lights)
+        EXPECT_EQ(tabletopLightColour(text), want) << text;
     EXPECT_EQ(tabletopColour(0, 0, 0, 0.25), "40000000");
     EXPECT_EQ(tabletopColour(0, 0, 0, 0.92), "eb000000");
     EXPECT_EQ(tabletopColour(0, 0, 0, 0), "00000000");
@@ -100,8 +106,9 @@ TEST(TabletopMap, LightsInGridUnits) {
     d.lights.back().shadows = false;
     d.ambient = 0.92;
     const Json j = buildTabletopMap(d, "");
-    EXPECT_EQ(j["lights"][0].dump(),
-              R"({"position":{"x":2,"y":1.5},"range":4.8,"color":"ffffcc00","intensity":0.7,"shadows":false})");
+    EXPECT_EQ(
+        j["lights"][0].dump(),
+        R"({"position":{"x":2,"y":1.5},"range":4.8,"color":"ffffcc00","intensity":0.7,"shadows":false})");
     EXPECT_EQ(j["resolution"]["map_size"].dump(), R"({"x":32,"y":22})");
     EXPECT_EQ(j["environment"]["ambient_light"], "eb000000");
 }

@@ -25,7 +25,9 @@ Light light(double x, double y, double radius, double intensity = 1, const std::
     return l;
 }
 
-int alphaAt(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)); }
+int alphaAt(const QImage& img, int x, int y) {
+    return qAlpha(img.pixel(x, y));
+}
 
 // A closed square room from (100, 100) to (200, 200); `south` is the kind of its lower side.
 void addRoomWalls(MapDocument& d, const std::string& south) {
@@ -45,7 +47,8 @@ TEST(Lighting, NoDarknessDrawsNothingEvenWithLights) {
     d.lights.push_back(light(32, 32, 40));
     QImage img = lightingLayer(d, 1);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) ASSERT_EQ(img.pixel(x, y), 0u);
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(img.pixel(x, y), 0u);
 }
 
 TEST(Lighting, DarknessIsCappedAt82Percent) {
@@ -93,9 +96,9 @@ TEST(Lighting, ClosedRoomKeepsItsLightInside) {
         addRoomWalls(d, c.south);
         d.lights.push_back(light(150, 150, 120, 1));
         QImage img = lightingLayer(d, 1);
-        EXPECT_LT(alphaAt(img, 150, 180), kDark - 60) << c.south;    // inside
-        EXPECT_EQ(alphaAt(img, 150, 85), kDark) << c.south;          // beyond the north wall
-        EXPECT_EQ(alphaAt(img, 215, 150), kDark) << c.south;         // beyond the east wall
+        EXPECT_LT(alphaAt(img, 150, 180), kDark - 60) << c.south; // inside
+        EXPECT_EQ(alphaAt(img, 150, 85), kDark) << c.south;       // beyond the north wall
+        EXPECT_EQ(alphaAt(img, 215, 150), kDark) << c.south;      // beyond the east wall
         EXPECT_EQ(alphaAt(img, 150, 215) < kDark, c.leaksSouth) << c.south;
     }
 }
@@ -125,11 +128,12 @@ TEST(LightColour, ColourTexts) {
         std::array<int, 3> rgb;
     };
     const Case cases[] = {
-        {"#ffcc00", {255, 204, 0}},   {"#abc", {170, 187, 204}},  {" #ABC ", {170, 187, 204}},
-        {"zz", {255, 190, 110}},      {"", {255, 255, 255}},      {"#12", {18, 255, 255}},
-        {"#12345678", {18, 52, 86}},  {"#12zz56", {0, 0, 18}},    {"ffb45e", {255, 180, 94}},
+        {"#ffcc00", {255, 204, 0}},  {"#abc", {170, 187, 204}}, {" #ABC ", {170, 187, 204}},
+        {"zz", {255, 190, 110}},     {"", {255, 255, 255}},     {"#12", {18, 255, 255}},
+        {"#12345678", {18, 52, 86}}, {"#12zz56", {0, 0, 18}},   {"ffb45e", {255, 180, 94}},
     };
-    for (const auto& c : cases) EXPECT_EQ(lightColour(c.text), c.rgb) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(lightColour(c.text), c.rgb) << c.text;
 }
 
 TEST(VisibilityPolygon, OnlyNearbyWallsClip) {
@@ -139,11 +143,13 @@ TEST(VisibilityPolygon, OnlyNearbyWallsClip) {
     EXPECT_TRUE(visibilityPolygon(l, {&far}, 100).empty());
     auto poly = visibilityPolygon(l, {&near}, 100);
     EXPECT_EQ(poly.size(), 46u); // 40 + 3 per wall end
-    for (const auto& p : poly) EXPECT_NEAR(std::hypot(p.x, p.y), 100, 1e-9);
+    for (const auto& p : poly)
+        EXPECT_NEAR(std::hypot(p.x, p.y), 100, 1e-9);
 
     Wall close = wall(50, -500, 50, 500);
     auto clipped = visibilityPolygon(l, {&close}, 100);
-    for (const auto& p : clipped) EXPECT_LE(p.x, 50 + 1e-9);
+    for (const auto& p : clipped)
+        EXPECT_LE(p.x, 50 + 1e-9);
     EXPECT_NEAR(clipped[0].x, 50, 1e-9); // the ray at angle 0 stops on the wall
 }
 
@@ -152,9 +158,11 @@ TEST(VisibilityPolygon, NearestFirstEqualsTestingEveryWall) {
     std::vector<Wall> walls;
     unsigned s = 12345;
     auto rnd = [&] { return (s = s * 1103515245u + 12345u) / 4294967296.0; };
-    for (int i = 0; i < 300; ++i) walls.push_back(wall(rnd() * 600 - 300, rnd() * 600 - 300, rnd() * 600 - 300, rnd() * 600 - 300));
+    for (int i = 0; i < 300; ++i)
+        walls.push_back(wall(rnd() * 600 - 300, rnd() * 600 - 300, rnd() * 600 - 300, rnd() * 600 - 300));
     std::vector<const Wall*> ptrs;
-    for (const auto& w : walls) ptrs.push_back(&w);
+    for (const auto& w : walls)
+        ptrs.push_back(&w);
     Light l = light(3, -7, 250);
     auto poly = visibilityPolygon(l, ptrs, 250);
     ASSERT_FALSE(poly.empty());
@@ -214,8 +222,8 @@ TEST(Lighting, ImpossibleLightsAreDrawnOrSkippedQuickly) {
     // Ten thousand short walls around one light.
     for (int i = 0; i < 10000; ++i) {
         double a = i * 0.000628 * 10, r = 60 + (i % 50) * 3;
-        d.walls.push_back(wall(200 + r * std::cos(a), 200 + r * std::sin(a), 200 + (r + 4) * std::cos(a + 0.01),
-                               200 + (r + 4) * std::sin(a + 0.01)));
+        d.walls.push_back(wall(200 + r * std::cos(a), 200 + r * std::sin(a),
+                               200 + (r + 4) * std::cos(a + 0.01), 200 + (r + 4) * std::sin(a + 0.01)));
     }
     d.lights.push_back(light(200, 200, 240));
     QImage img = lightingLayer(d, 1);

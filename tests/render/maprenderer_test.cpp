@@ -1,11 +1,13 @@
 // Renderer results checked on read-back pixels of offscreen exports drawn with plain textures.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QOpenGLContext>
 
 #include <cmath>
 #include <limits>
 
+#include "assets/sceneartstore.h"
 #include "document/mapfile.h"
 #include "render/campaignscene.h"
 #include "render/lightinglayer.h"
@@ -57,7 +59,8 @@ const QColor kGrass(200, 40, 40), kEarth(40, 200, 40), kWater(40, 40, 200);
 
 TEST(Terrain, EmptyMasksShowTheFirstMaterial) {
     MapDocument d = plainDoc(64, 64);
-    for (auto& m : d.masks) std::fill(m.begin(), m.end(), 0);
+    for (auto& m : d.masks)
+        std::fill(m.begin(), m.end(), 0);
     paintRect(d, 1, 40, 0, 64, 64);
     QImage img = render(d, "flat");
     ASSERT_EQ(img.size(), QSize(64, 64));
@@ -107,8 +110,10 @@ TEST(Structures, DoorIsStretchedAndThicker) {
     d.walls.push_back(wall(50, 100, 150, 100, "door"));
     QImage img = render(d, "structures");
     int rows = 0, cols = 0;
-    for (int y = 0; y < 200; ++y) rows += px(img, 100, y).alpha() > 127;
-    for (int x = 0; x < 200; ++x) cols += px(img, x, 100).alpha() > 127;
+    for (int y = 0; y < 200; ++y)
+        rows += px(img, 100, y).alpha() > 127;
+    for (int x = 0; x < 200; ++x)
+        cols += px(img, x, 100).alpha() > 127;
     EXPECT_EQ(rows, 26); // 18 x 1.45 = 26.1
     EXPECT_EQ(cols, 100);
     EXPECT_EQ(px(img, 100, 100), QColor(160, 100, 30));
@@ -120,7 +125,8 @@ TEST(Structures, StoneWallRepeatsEvery128Pixels) {
     d.walls.push_back(wall(0, 50, 256, 50));
     QImage halves(8, 8, QImage::Format_RGBA8888);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) halves.setPixelColor(x, y, x < 4 ? QColor(50, 50, 50) : QColor(220, 220, 220));
+        for (int x = 0; x < 8; ++x)
+            halves.setPixelColor(x, y, x < 4 ? QColor(50, 50, 50) : QColor(220, 220, 220));
     auto textures = plainStructures();
     textures["wall-stone"] = halves;
     QImage img = renderDocumentImage(d, plainTerrain(), textures, 1, "structures", false);
@@ -145,7 +151,8 @@ TEST(Structures, RoofIsTwoSlopesARidgeAndAnEave) {
     OffscreenGl gl;
     MapRenderer renderer(true);
     renderer.initialize();
-    for (const auto& [k, img] : textures) renderer.registerCanvasTexture(k, img);
+    for (const auto& [k, img] : textures)
+        renderer.registerCanvasTexture(k, img);
     renderer.setDoc(&d, plainTerrain());
     renderer.setRecordSprites(true);
     OffscreenTarget target(400, 300, 0);
@@ -219,7 +226,8 @@ TEST(Objects, TransparentLayerCarriesStraightColour) {
     MapDocument d = plainDoc(64, 64);
     QImage soft(32, 32, QImage::Format_RGBA8888);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) soft.setPixelColor(x, y, QColor(200, 100, 50, std::min(255, x * 16)));
+        for (int x = 0; x < 32; ++x)
+            soft.setPixelColor(x, y, QColor(200, 100, 50, std::min(255, x * 16)));
     MapObject o = object("demo:soft.png", 32, 32, 32, 32);
     o.opacity = 0.5;
     d.objects.push_back(o);
@@ -257,7 +265,7 @@ TEST(Grid, DiamondLatticeWithStrongerFourthLinesAndAmberBorder) {
     MapDocument d = plainDoc(256, 256);
     d.grid.visible = true;
     QImage img = render(d, "grid");
-    int minor = px(img, 47, 16).alpha(); // on u = 1
+    int minor = px(img, 47, 16).alpha();   // on u = 1
     int major = px(img, 143, 112).alpha(); // on u = 4
     EXPECT_NEAR(minor, 27, 3);
     EXPECT_NEAR(major, 47, 3);
@@ -408,9 +416,9 @@ TEST(CampaignScene, NeedsTerrainAndDimsItsLights) {
     d.lights.push_back(l);
     QImage lit = renderCampaignScene(d, "Bosque", true), unlit = renderCampaignScene(d, "Bosque", false);
     QImage full = renderCampaignScene(d, "Bosque", false);
-    bakeLighting(full, d, 1); // the same light at full strength
-    EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60);   // darkness away from the light
-    EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));      // 0.58 of the light
+    bakeLighting(full, d, 1);                                         // the same light at full strength
+    EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60); // darkness away from the light
+    EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));   // 0.58 of the light
     EXPECT_FALSE(canvasPngBytes(lit).isEmpty());
     EXPECT_THROW(canvasPngBytes(QImage()), KalidoraError);
 }
@@ -427,4 +435,73 @@ TEST(Export, TheCallersContextStaysCurrent) {
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
     EXPECT_EQ(px(renderSceneImage(d), 5, 5), QColor(px(renderSceneImage(d), 5, 5))); // reusable
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
+}
+
+TEST(SceneArt, CoversTheDocumentWithTheTerrainLayer) {
+    QImage red = solid(4, 4, QColor(250, 10, 10));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    MapDocument d = plainDoc(64, 32);
+    ArtImage art;
+    art.key = "ART-TEST";
+    art.w = art.h = 4;
+    art.b64 = png.toBase64().toStdString();
+    d.art = art;
+    ASSERT_TRUE(SceneArtStore::instance().awaitArt(art));
+    EXPECT_EQ(px(render(d, "flat"), 60, 30), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "terrain"), 2, 2), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "objects"), 2, 2).alpha(), 0);
+
+    MapDocument broken = plainDoc(64, 32);
+    ArtImage bad = art;
+    bad.key = "ART-BROKEN";
+    bad.b64 = "bm90IGFuIGltYWdl";
+    broken.art = bad;
+    SceneArtStore::instance().awaitArt(bad);
+    EXPECT_EQ(px(render(broken, "flat"), 10, 10), kGrass);
+}
+
+TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
+    // Many overlapping, rotated, half-transparent sprites of a few textures, with walls and roofs.
+    MapDocument d = plainDoc(600, 400);
+    unsigned seed = 99;
+    auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0; };
+    for (int i = 0; i < 400; ++i) {
+        MapObject o = object("demo:" + std::to_string(i % 5), rnd() * 600, rnd() * 400, 10 + rnd() * 60,
+                             10 + rnd() * 60);
+        o.rot = rnd() * 6.3;
+        o.opacity = 0.3 + rnd() * 0.7;
+        d.objects.push_back(o);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = rnd() * 600, y = rnd() * 400;
+        d.walls.push_back(wall(x, y, x + rnd() * 120 - 60, y + rnd() * 120 - 60, i % 4 ? "wall" : "door"));
+    }
+    auto source = [](const std::string& key) {
+        int k = key.back() - '0';
+        QImage img(8, 8, QImage::Format_RGBA8888);
+        img.fill(QColor::fromHsv(k * 60, 200, 220, 120 + k * 30));
+        return img;
+    };
+    OffscreenGl gl;
+    MapRenderer renderer(true);
+    renderer.setImageSource(source);
+    renderer.initialize();
+    for (const auto& [k, img] : plainStructures()) renderer.registerCanvasTexture(k, img);
+    renderer.setDoc(&d, plainTerrain());
+    OffscreenTarget target(600, 400, std::min(4, gl.maxSamples()));
+    target.bind();
+    renderer.resize(600, 400, 1);
+    auto frame = [&](bool batch, Camera c) {
+        renderer.setBatchAcrossGaps(batch);
+        renderer.draw(d, c, ViewSize{600, 400});
+        QImage img(600, 400, QImage::Format_RGBA8888);
+        target.readInto(img, 0, 0, 600, 400);
+        return img;
+    };
+    for (Camera c : {Camera{300, 200, 1}, Camera{300, 200, 0.37}, Camera{120, 90, 2.5}})
+        EXPECT_EQ(maxChannelDifference(frame(true, c), frame(false, c)), 0) << c.zoom;
+    renderer.releaseGl();
 }

@@ -276,6 +276,21 @@ TEST(Surface, PathsFollowTheTransformWhenTheyAreBuilt) {
     EXPECT_EQ(px(s, 15, 37)[3], 255);
 }
 
+TEST(Surface, ClosePathStartsTheNextLineAtTheSubpathStart) {
+    Surface s(40, 40);
+    s.setStrokeStyle("#000");
+    s.setLineWidth(2);
+    s.beginPath();
+    s.moveTo(5, 5);
+    s.lineTo(35, 5);
+    s.closePath();
+    s.lineTo(5, 35);
+    s.stroke();
+    EXPECT_GT(px(s, 5, 20)[3], 200);
+    EXPECT_EQ(px(s, 20, 20)[3], 0);
+    EXPECT_EQ(px(s, 35, 20)[3], 0);
+}
+
 TEST(Surface, ArcsEllipsesAndFillRules) {
     {
         Surface s(40, 40); // clockwise from 0 to pi is the lower half on screen
