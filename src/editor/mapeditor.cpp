@@ -21,6 +21,7 @@
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/materialtextures.h"
+#include "render/surface/surface.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -1143,12 +1144,20 @@ void MapEditor::drawMapLayer(double time) {
 
 void MapEditor::drawLightingLayer(QPainter& painter) {
     if (!doc_ || !store_.lightsOn()) return;
+    // The layer is drawn on its own surface at the backing size, then shown at the view size.
+    const double dpr = view_.dpr;
+    const int w = std::max(1, int(roundHalfUp(view_.viewW * dpr))), h = std::max(1, int(roundHalfUp(view_.viewH * dpr)));
+    if (!lighting_ || lighting_->width() != w || lighting_->height() != h)
+        lighting_ = std::make_unique<Surface>(w, h);
+    Surface& s = *lighting_;
+    s.resetTransform();
+    s.clearRect(0, 0, w, h);
     const Camera& c = view_.camera;
-    painter.save();
-    painter.translate(view_.viewW / 2 - c.x * c.zoom, view_.viewH / 2 - c.y * c.zoom);
-    painter.scale(c.zoom, c.zoom);
-    kalidora::drawLightingLayer(painter, *doc_);
-    painter.restore();
+    s.setTransform(c.zoom * dpr, 0, 0, c.zoom * dpr, dpr * (view_.viewW / 2 - c.x * c.zoom),
+                   dpr * (view_.viewH / 2 - c.y * c.zoom));
+    kalidora::drawLightingLayer(s, *doc_);
+    s.resetTransform();
+    painter.drawImage(QRectF(0, 0, view_.viewW, view_.viewH), s.image());
 }
 
 void MapEditor::rebuildWaterIndex() {
