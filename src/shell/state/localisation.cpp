@@ -1,0 +1,86 @@
+#include "shell/state/localisation.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+#include "base/numeric.h"
+#include "shell/state/interfacesettings.h"
+
+namespace kalidora {
+
+// Every table holds one context; lookups ignore where in the code a key was marked.
+static constexpr char kContext[] = "kalidora";
+
+const Language kLanguages[3] = {
+    {"es", "ES", "Español"},
+    {"en", "EN", "English"},
+    {"fr", "FR", "Français"},
+};
+
+QString TrArg::numberText(double value) { return QString::fromStdString(shortestNumber(value)); }
+
+QString normaliseLanguage(const QString& lang) {
+    if (lang == QLatin1String("en") || lang == QLatin1String("fr")) return lang;
+    return QStringLiteral("es");
+}
+
+namespace {
+
+const QTranslator* table(const QString& lang) {
+    // Loaded once, on first use; a table that fails to load behaves as an empty one.
+    static const auto load = [](const char* file) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QString::fromLatin1(file))) translator.reset();
+        return translator;
+    };
+    if (lang == QLatin1String("en")) {
+        static const std::unique_ptr<QTranslator> en = load(":/i18n/kalidora_en.qm");
+        return en.get();
+    }
+    if (lang == QLatin1String("fr")) {
+        static const std::unique_ptr<QTranslator> fr = load(":/i18n/kalidora_fr.qm");
+        return fr.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString lookupTranslation(const QString& lang, const QString& key) {
+    const QTranslator* translator = table(lang);
+    if (!translator || key.isEmpty()) return {};
+    return translator->translate(kContext, key.toUtf8().constData());
+}
+
+QString fillPlaceholders(QString text, const TrValues& values) {
+    for (const auto& [name, value] : values)
+        text.replace(QLatin1Char('{') + name + QLatin1Char('}'), value.text());
+    return text;
+}
+
+QString translate(const QString& lang, const QString& key, const TrValues& values) {
+    QString text = lookupTranslation(lang, key);
+    if (text.isEmpty()) text = key;
+    return values.empty() ? text : fillPlaceholders(std::move(text), values);
+}
+
+QString readLanguage() {
+    const auto stored = readSetting(QString::fromLatin1(settingskey::kLang));
+    return normaliseLanguage(stored.value_or(QString()));
+}
+
+void storeLanguage(const QString& lang) {
+    writeSetting(QString::fromLatin1(settingskey::kLang), normaliseLanguage(lang));
+}
+
+QString timeOfDayText(const QString& lang, qint64 msecsSinceEpoch) {
+    const QTime time = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).time();
+    if (lang == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("hh:mm AP"));
+    return QLocale(QLocale::Spanish, QLocale::Mexico).toString(time, QStringLiteral("HH:mm"));
+}
+
+} // namespace kalidora
