@@ -45,7 +45,8 @@ BENCHMARK(HitTest5000);
 void MoveStep5000(benchmark::State& state) {
     MapDocument d = crowded(5000);
     ToolSelection sel;
-    for (const MapObject& o : d.objects) sel.ids.push_back(o.id);
+    for (const MapObject& o : d.objects)
+        sel.ids.push_back(o.id);
     sel.primary = "o0";
     ObjectMoveDrag drag;
     drag.press(d, sel, "o0", {0, 0}, {d.objects[0].x, d.objects[0].y}, {});

@@ -24,20 +24,24 @@ void consider(Snap& best, const double (&lines)[3], double target, double thresh
 
 } // namespace
 
-AlignResult alignFor(const MapDocument& doc, double x, double y, double w, double h, std::array<double, 2> anchor,
-                     const std::string& excludedId, double zoom) {
+AlignResult alignFor(const MapDocument& doc, double x, double y, double w, double h,
+                     std::array<double, 2> anchor, const std::string& excludedId, double zoom) {
     const double left = x - anchor[0] * w, top = y - anchor[1] * h;
     const double xs[3] = {left, left + w / 2, left + w};
     const double ys[3] = {top, top + h / 2, top + h};
     const double threshold = 7 / std::max(0.2, zoom);
     Snap bx, by;
-    for (double t : {0.0, doc.width / 2.0, double(doc.width)}) consider(bx, xs, t, threshold);
-    for (double t : {0.0, doc.height / 2.0, double(doc.height)}) consider(by, ys, t, threshold);
+    for (double t : {0.0, doc.width / 2.0, double(doc.width)})
+        consider(bx, xs, t, threshold);
+    for (double t : {0.0, doc.height / 2.0, double(doc.height)})
+        consider(by, ys, t, threshold);
     for (const MapObject& o : doc.objects) {
         if (!o.visible || o.id == excludedId) continue;
         const Bounds b = objectBounds(o);
-        for (double t : {b.left, (b.left + b.right) / 2, b.right}) consider(bx, xs, t, threshold);
-        for (double t : {b.top, (b.top + b.bottom) / 2, b.bottom}) consider(by, ys, t, threshold);
+        for (double t : {b.left, (b.left + b.right) / 2, b.right})
+            consider(bx, xs, t, threshold);
+        for (double t : {b.top, (b.top + b.bottom) / 2, b.bottom})
+            consider(by, ys, t, threshold);
     }
     AlignResult r{x, y, {}};
     if (bx.found) {

@@ -24,7 +24,7 @@ struct AlignResult {
 
 // Aligns the anchor point (x, y) of a w × h box with the given anchor fractions, leaving out the
 // object `excludedId`; the threshold is 7 / max(0.2, zoom) map pixels.
-AlignResult alignFor(const MapDocument& doc, double x, double y, double w, double h, std::array<double, 2> anchor,
-                     const std::string& excludedId, double zoom);
+AlignResult alignFor(const MapDocument& doc, double x, double y, double w, double h,
+                     std::array<double, 2> anchor, const std::string& excludedId, double zoom);
 
 } // namespace kalidora

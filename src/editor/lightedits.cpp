@@ -19,7 +19,8 @@ EditOutcome deleteLight(MapDocument& doc, const std::string& id) {
     if (i < 0) return {};
     const Light light = doc.lights[std::size_t(i)];
     doc.lights.erase(doc.lights.begin() + i);
-    return {DocEdit{"Eliminar luz", [=](MapDocument& d, ToolSelection&) { insertAt(d.lights, std::size_t(i), light); },
+    return {DocEdit{"Eliminar luz",
+                    [=](MapDocument& d, ToolSelection&) { insertAt(d.lights, std::size_t(i), light); },
                     [=](MapDocument& d, ToolSelection&) { eraseById(d.lights, id); }},
             std::nullopt};
 }
@@ -32,7 +33,8 @@ EditOutcome toggleLightSource(MapDocument& doc, const std::string& id) {
     auto set = [id](MapDocument& d, bool v) {
         if (Light* t = findById(d.lights, id)) t->shadows = v;
     };
-    return {DocEdit{on ? "Activar sombras" : "Quitar sombras", [=](MapDocument& d, ToolSelection&) { set(d, !on); },
+    return {DocEdit{on ? "Activar sombras" : "Quitar sombras",
+                    [=](MapDocument& d, ToolSelection&) { set(d, !on); },
                     [=](MapDocument& d, ToolSelection&) { set(d, on); }},
             std::nullopt};
 }

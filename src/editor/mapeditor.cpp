@@ -17,6 +17,8 @@
 #include "editor/pendingtool.h"
 #include "editor/selecttool.h"
 #include "editor/terrainbrushtool.h"
+#include "editor/objectedits.h"
+#include "editor/toolhostadapter.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/materialtextures.h"
@@ -83,15 +85,20 @@ MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
     for (auto& t : makeTerrainTextures()) terrainImages_.push_back(t.image);
     for (auto& [key, image] : makeStructureTextures()) renderer_->registerCanvasTexture(key, image);
 
-    tools_[toolid::kSelect] = std::make_unique<SelectTool>(*this);
+    toolHost_ = std::make_unique<EditorToolHost>(*this);
+    buildingPlacement_ = std::make_unique<BuildingPlacement>(*toolHost_);
+    auto stageTool = [this](std::unique_ptr<StageTool> tool, const char* mode) {
+        return std::make_unique<StageToolAdapter>(*this, std::move(tool), mode);
+    };
+    tools_[toolid::kSelect] = stageTool(std::make_unique<SelectMoveTool>(*toolHost_), "move");
     tools_[toolid::kTerrain] = std::make_unique<TerrainBrushTool>(*this);
     tools_[toolid::kPath] = std::make_unique<PathTool>(*this);
-    tools_[toolid::kPlace] = std::make_unique<PendingTool>(*this, toolid::kPlace, Qt::DragCopyCursor);
-    tools_[toolid::kScatter] = std::make_unique<PendingTool>(*this, toolid::kScatter, Qt::CrossCursor);
-    tools_[toolid::kWall] = std::make_unique<PendingTool>(*this, toolid::kWall, Qt::CrossCursor);
-    tools_[toolid::kRoom] = std::make_unique<PendingTool>(*this, toolid::kRoom, Qt::CrossCursor);
-    tools_[toolid::kDoor] = std::make_unique<PendingTool>(*this, toolid::kDoor, Qt::DragCopyCursor);
-    tools_[toolid::kLight] = std::make_unique<PendingTool>(*this, toolid::kLight, Qt::DragCopyCursor);
+    tools_[toolid::kPlace] = stageTool(std::make_unique<PlaceTool>(*toolHost_), "none");
+    tools_[toolid::kScatter] = stageTool(std::make_unique<ScatterTool>(*toolHost_), "none");
+    tools_[toolid::kWall] = stageTool(std::make_unique<WallTool>(*toolHost_), "shape");
+    tools_[toolid::kRoom] = stageTool(std::make_unique<RoomTool>(*toolHost_), "shape");
+    tools_[toolid::kDoor] = stageTool(std::make_unique<DoorTool>(*toolHost_), "none");
+    tools_[toolid::kLight] = stageTool(std::make_unique<LightTool>(*toolHost_), "none");
     tool_ = tools_[toolid::kSelect].get();
 
     history_.onChange = [this] {
@@ -394,8 +401,8 @@ void MapEditor::pointerDown(const StagePointer& p) {
         return;
     }
     if (p.button != Qt::LeftButton) return;
-    // An armed building takes the click; placing it arrives with the buildings.
-    if (store_.armedBuilding()) return;
+    // An armed building takes the click.
+    if (buildingPlacement_->pointerDown(toolPointer(p))) return;
     tool_->pointerDown(p);
     requestFrame(kOverlayLayer);
 }
@@ -413,6 +420,7 @@ void MapEditor::pointerMove(const StagePointer& p) {
         setCamera(c);
         return;
     }
+    if (store_.armedBuilding()) buildingPlacement_->hover(toolPointer(p));
     tool_->pointerMove(p);
     if (mode_ == QLatin1String("none")) updateHoverCursor();
     requestFrame(kOverlayLayer);
@@ -424,7 +432,7 @@ void MapEditor::pointerUp(const StagePointer& p) {
     lastWorld_ = p.map;
     if (mode_ == QLatin1String("pan")) {
         panStart_.reset();
-    } else if (mode_ != QLatin1String("none")) {
+    } else if (mode_ != QLatin1String("none") || tool_->busy()) {
         tool_->pointerUp(p);
     }
     mode_ = QStringLiteral("none");
@@ -549,6 +557,28 @@ void MapEditor::clearStructureSelection() {
     selectedStruct_.reset();
     publishStructures();
     requestFrame(kOverlayLayer);
+}
+
+void MapEditor::setObjectSelection(const std::vector<std::string>& ids, const std::optional<std::string>& primary) {
+    selectedIds_ = ids;
+    selectedId_ = primary && std::find(ids.begin(), ids.end(), *primary) != ids.end()
+                      ? primary
+                      : (ids.empty() ? std::nullopt : std::optional<std::string>(ids.back()));
+    if (!ids.empty() && selectedStruct_) {
+        selectedStruct_.reset();
+        publishStructures();
+    }
+    syncSelection();
+    requestFrame(kOverlayLayer);
+}
+
+void MapEditor::duplicateSelected() {
+    if (!doc_) return;
+    ToolSelection sel = toolHost_->toolSelection();
+    EditOutcome outcome = kalidora::duplicateSelected(*doc_, sel);
+    if (!outcome.edit) return;
+    setObjectSelection(sel.ids, sel.primary);
+    toolHost_->pushToolEdit(std::move(*outcome.edit));
 }
 
 void MapEditor::syncSelection() {

@@ -30,6 +30,8 @@ class QKeyEvent;
 namespace kalidora {
 
 class AppStore;
+class BuildingPlacement;
+class EditorToolHost;
 class MapRenderer;
 class MapStage;
 
@@ -129,6 +131,10 @@ public:
     void syncStructures();
     void syncHistory();
     void deleteSelected();
+    // Sets the object selection (ids in order, the primary or the last of them) and publishes it.
+    void setObjectSelection(const std::vector<std::string>& ids, const std::optional<std::string>& primary);
+    // Copies of the selected objects beside them (Ctrl+D).
+    void duplicateSelected();
     // Turns every selected object by `degrees` (clockwise) as one entry "Rotar objeto".
     void rotateSelection(double degrees);
     // The topmost visible object under a map point, and the structure near it (`tolerance` in
@@ -248,6 +254,8 @@ private:
     std::optional<std::string> selectedId_;
     std::vector<std::string> selectedIds_;
     std::optional<StructureSelection> selectedStruct_;
+    std::unique_ptr<EditorToolHost> toolHost_;
+    std::unique_ptr<BuildingPlacement> buildingPlacement_;
     std::map<std::string, std::unique_ptr<EditorTool>> tools_;
     EditorTool* tool_ = nullptr;
     TerrainStroke stroke_;

@@ -18,7 +18,8 @@ namespace {
 std::vector<MapObject*> selectedObjects(MapDocument& doc, const ToolSelection& selection) {
     std::unordered_map<std::string, MapObject*> byId;
     byId.reserve(doc.objects.size());
-    for (MapObject& o : doc.objects) byId.emplace(o.id, &o);
+    for (MapObject& o : doc.objects)
+        byId.emplace(o.id, &o);
     std::vector<MapObject*> out;
     for (const std::string& id : selection.ids)
         if (auto it = byId.find(id); it != byId.end()) out.push_back(it->second);
@@ -41,17 +42,20 @@ EditOutcome moveBy(const std::string& label, const std::vector<MapObject*>& obje
 
 // Copies appended after a gesture on `source`: undo removes them and selects the source alone,
 // redo appends them and selects the source with them.
-DocEdit appendedCopiesEdit(const std::string& label, const std::string& sourceId, std::vector<MapObject> copies) {
+DocEdit appendedCopiesEdit(const std::string& label, const std::string& sourceId,
+                           std::vector<MapObject> copies) {
     auto shared = std::make_shared<const std::vector<MapObject>>(std::move(copies));
     auto selectAll = [shared, sourceId](const MapDocument& d, ToolSelection& sel) {
         std::vector<std::string> ids;
         if (indexOfId(d.objects, sourceId) >= 0) ids.push_back(sourceId);
-        for (const MapObject& c : *shared) ids.push_back(c.id);
+        for (const MapObject& c : *shared)
+            ids.push_back(c.id);
         sel.set(ids);
     };
     return {label,
             [shared, sourceId](MapDocument& d, ToolSelection& sel) {
-                for (const MapObject& c : *shared) eraseById(d.objects, c.id);
+                for (const MapObject& c : *shared)
+                    eraseById(d.objects, c.id);
                 if (indexOfId(d.objects, sourceId) >= 0)
                     sel.only(sourceId);
                 else
@@ -66,7 +70,8 @@ DocEdit appendedCopiesEdit(const std::string& label, const std::string& sourceId
 void selectSourceAndCopies(ToolSelection& selection, const std::string& sourceId,
                            const std::vector<MapObject>& copies) {
     std::vector<std::string> ids{sourceId};
-    for (const MapObject& c : copies) ids.push_back(c.id);
+    for (const MapObject& c : copies)
+        ids.push_back(c.id);
     selection.set(ids);
 }
 
@@ -96,13 +101,20 @@ EditOutcome alignSelected(MapDocument& doc, const ToolSelection& selection, cons
     for (const MapObject* o : objects) {
         const Bounds b = objectBounds(*o);
         Point d;
-        if (how == "left") d.x = group.left - b.left;
-        else if (how == "right") d.x = group.right - b.right;
-        else if (how == "center") d.x = (group.left + group.right) / 2 - (b.left + b.right) / 2;
-        else if (how == "top") d.y = group.top - b.top;
-        else if (how == "bottom") d.y = group.bottom - b.bottom;
-        else if (how == "middle") d.y = (group.top + group.bottom) / 2 - (b.top + b.bottom) / 2;
-        else return {};
+        if (how == "left")
+            d.x = group.left - b.left;
+        else if (how == "right")
+            d.x = group.right - b.right;
+        else if (how == "center")
+            d.x = (group.left + group.right) / 2 - (b.left + b.right) / 2;
+        else if (how == "top")
+            d.y = group.top - b.top;
+        else if (how == "bottom")
+            d.y = group.bottom - b.bottom;
+        else if (how == "middle")
+            d.y = (group.top + group.bottom) / 2 - (b.top + b.bottom) / 2;
+        else
+            return {};
         offsets.push_back(d);
     }
     const bool centre = how == "center" || how == "middle";
@@ -156,7 +168,8 @@ EditOutcome formSelected(MapDocument& doc, ToolSelection& selection, const std::
         }
         copies.push_back(std::move(c));
     }
-    for (const MapObject& c : copies) doc.objects.push_back(c);
+    for (const MapObject& c : copies)
+        doc.objects.push_back(c);
     selectSourceAndCopies(selection, source.id, copies);
     return {appendedCopiesEdit(fillPlaceholder("Formación de {n}", "n", std::to_string(n)), source.id,
                                std::move(copies)),
@@ -188,7 +201,8 @@ EditOutcome scatterSelected(MapDocument& doc, ToolSelection& selection, double c
     }
     if (accepted.empty()) return {};
     selectSourceAndCopies(selection, source.id, accepted);
-    const std::string label = fillPlaceholder("Rellenar con {n} objetos", "n", std::to_string(accepted.size()));
+    const std::string label =
+        fillPlaceholder("Rellenar con {n} objetos", "n", std::to_string(accepted.size()));
     return {appendedCopiesEdit(label, source.id, std::move(accepted)), std::nullopt};
 }
 
@@ -244,7 +258,8 @@ EditOutcome ScatterStroke::commit(MapDocument& doc, ToolSelection& selection) {
     copies_.clear();
     DocEdit edit{countLabel("Dispersar objeto", "Dispersar {n} objetos", n),
                  [shared](MapDocument& d, ToolSelection& sel) {
-                     for (const MapObject& c : *shared) eraseById(d.objects, c.id);
+                     for (const MapObject& c : *shared)
+                         eraseById(d.objects, c.id);
                      sel.prune(d);
                  },
                  [shared](MapDocument& d, ToolSelection&) { appendMissing(d.objects, *shared); }};

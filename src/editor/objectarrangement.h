@@ -35,7 +35,8 @@ public:
     static constexpr std::size_t kMaxCopies = 400;
 
     // Starts at the press and scatters once there; false without the source object.
-    bool begin(MapDocument& doc, const std::string& sourceId, Point p, UniformSource uniform = unseededUniform());
+    bool begin(MapDocument& doc, const std::string& sourceId, Point p,
+               UniformSource uniform = unseededUniform());
     // One attempt at P; true when a copy was accepted.
     bool scatterAt(MapDocument& doc, Point p);
     // The attempts along the way from the last point to P.

@@ -23,8 +23,8 @@ const MapObject* objectAtIndex(const MapDocument& doc, std::size_t index, const 
 
 } // namespace
 
-bool ObjectMoveDrag::press(MapDocument& doc, ToolSelection& selection, const std::string& pressedId, Point view,
-                           Point map, DragModifiers mods) {
+bool ObjectMoveDrag::press(MapDocument& doc, ToolSelection& selection, const std::string& pressedId,
+                           Point view, Point map, DragModifiers mods) {
     *this = ObjectMoveDrag();
     if (indexOfId(doc.objects, pressedId) < 0) return false;
     pressedId_ = pressedId;
@@ -57,7 +57,8 @@ void ObjectMoveDrag::startMove(const MapDocument& doc, const ToolSelection& sele
     moved_.clear();
     std::unordered_map<std::string, std::size_t> index;
     index.reserve(doc.objects.size());
-    for (std::size_t i = 0; i < doc.objects.size(); ++i) index.emplace(doc.objects[i].id, i);
+    for (std::size_t i = 0; i < doc.objects.size(); ++i)
+        index.emplace(doc.objects[i].id, i);
     for (const std::string& id : selection.ids) {
         auto it = index.find(id);
         if (it == index.end()) continue;
@@ -91,8 +92,8 @@ void ObjectMoveDrag::makeClones(MapDocument& doc, ToolSelection& selection) {
     startMove(doc, selection);
 }
 
-void ObjectMoveDrag::move(MapDocument& doc, ToolSelection& selection, Point view, Point map, DragModifiers mods,
-                          const DragSettings& settings) {
+void ObjectMoveDrag::move(MapDocument& doc, ToolSelection& selection, Point view, Point map,
+                          DragModifiers mods, const DragSettings& settings) {
     if (!active_) return;
     if (cloneArmed_) {
         if (std::hypot(view.x - pressView_.x, view.y - pressView_.y) < kCloneDistance) return;
@@ -108,12 +109,13 @@ void ObjectMoveDrag::move(MapDocument& doc, ToolSelection& selection, Point view
     if (!pressed) return;
     Point candidate{pressedStart_.x + (map.x - pressMap_.x), pressedStart_.y + (map.y - pressMap_.y)};
     if (!std::isfinite(candidate.x) || !std::isfinite(candidate.y)) return;
-    if (doc.grid.snap && !mods.alt) candidate = snapToCellCentre(doc.grid, candidate.x, candidate.y, doc.projection);
+    if (doc.grid.snap && !mods.alt)
+        candidate = snapToCellCentre(doc.grid, candidate.x, candidate.y, doc.projection);
     guides_ = {};
     if (settings.guides) {
         const Point size = objectSize(*pressed);
-        const AlignResult a =
-            alignFor(doc, candidate.x, candidate.y, size.x, size.y, pressed->anchor, pressedId_, settings.view.zoom);
+        const AlignResult a = alignFor(doc, candidate.x, candidate.y, size.x, size.y, pressed->anchor,
+                                       pressedId_, settings.view.zoom);
         candidate = {a.x, a.y};
         guides_ = a.guides;
     }
@@ -148,7 +150,8 @@ EditOutcome ObjectMoveDrag::release(MapDocument& doc, ToolSelection& selection) 
         const std::string label = countLabel("Clonar objeto", "Clonar {n} objetos", shared->size());
         return {DocEdit{label,
                         [shared, sources](MapDocument& d, ToolSelection& sel) {
-                            for (const MapObject& c : *shared) eraseById(d.objects, c.id);
+                            for (const MapObject& c : *shared)
+                                eraseById(d.objects, c.id);
                             std::vector<std::string> kept;
                             for (const std::string& id : sources)
                                 if (indexOfId(d.objects, id) >= 0) kept.push_back(id);
@@ -157,7 +160,8 @@ EditOutcome ObjectMoveDrag::release(MapDocument& doc, ToolSelection& selection) 
                         [shared](MapDocument& d, ToolSelection& sel) {
                             appendMissing(d.objects, *shared);
                             std::vector<std::string> ids;
-                            for (const MapObject& c : *shared) ids.push_back(c.id);
+                            for (const MapObject& c : *shared)
+                                ids.push_back(c.id);
                             sel.set(ids);
                         }},
                 std::nullopt};
@@ -173,7 +177,8 @@ EditOutcome ObjectMoveDrag::release(MapDocument& doc, ToolSelection& selection) 
         return {};
     }
     const std::size_t n = changes.size();
-    return {snapshotEdit(countLabel("Mover objeto", "Mover {n} objetos", n), std::move(changes)), std::nullopt};
+    return {snapshotEdit(countLabel("Mover objeto", "Mover {n} objetos", n), std::move(changes)),
+            std::nullopt};
 }
 
 // --- Rotation knob.
@@ -238,7 +243,8 @@ EditOutcome ObjectScaleDrag::release(MapDocument& doc) {
 SelectionHandles selectionHandles(const MapObject& o, const ViewMapping& view) {
     SelectionHandles h;
     const auto corners = objectCorners(o);
-    for (std::size_t k = 0; k < 4; ++k) h.corners[k] = view.toView(corners[k]);
+    for (std::size_t k = 0; k < 4; ++k)
+        h.corners[k] = view.toView(corners[k]);
     const Point centre = view.toView(selectionCenter(o));
     h.topMid = {(h.corners[0].x + h.corners[1].x) / 2, (h.corners[0].y + h.corners[1].y) / 2};
     const double dx = h.topMid.x - centre.x, dy = h.topMid.y - centre.y;

@@ -31,8 +31,8 @@ class ObjectMoveDrag {
 public:
     // A press on the object `pressedId` (view and map points). Applies the press's effect on the
     // selection; answers false when the press only toggled the object out (nothing to drag).
-    bool press(MapDocument& doc, ToolSelection& selection, const std::string& pressedId, Point view, Point map,
-               DragModifiers mods);
+    bool press(MapDocument& doc, ToolSelection& selection, const std::string& pressedId, Point view,
+               Point map, DragModifiers mods);
     // A pointer move; the guides to show come back through guides().
     void move(MapDocument& doc, ToolSelection& selection, Point view, Point map, DragModifiers mods,
               const DragSettings& settings);

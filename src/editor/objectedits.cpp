@@ -21,19 +21,22 @@ constexpr double kMaxScale = 8;
 
 bool isHexColour(const std::string& s) {
     if (s.size() != 7 || s[0] != '#') return false;
-    return std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(s.begin() + 1, s.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 MapObject* primaryObject(MapDocument& doc, const ToolSelection& selection) {
     return selection.primary ? findById(doc.objects, *selection.primary) : nullptr;
 }
 
-double toRadians(double degrees) { return degrees * std::numbers::pi / 180; }
+double toRadians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
 
 } // namespace
 
-std::optional<PlacementPreview> previewPlacement(const MapDocument& doc, const PlacementAsset& asset, double x,
-                                                 double y, const PlacementSettings& settings) {
+std::optional<PlacementPreview> previewPlacement(const MapDocument& doc, const PlacementAsset& asset,
+                                                 double x, double y, const PlacementSettings& settings) {
     if (!asset.ready() || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     PlacementPreview p;
     MapObject& o = p.object;
@@ -116,7 +119,8 @@ EditOutcome rotateSelected(MapDocument& doc, const ToolSelection& selection, dou
     return updateSelected(doc, selection, c);
 }
 
-EditOutcome setSelectedRotation(MapDocument& doc, const ToolSelection& selection, double degrees, bool commit) {
+EditOutcome setSelectedRotation(MapDocument& doc, const ToolSelection& selection, double degrees,
+                                bool commit) {
     if (!std::isfinite(degrees)) return {};
     const double normal = std::fmod(std::fmod(degrees, 360) + 360, 360);
     ObjectChanges c;
@@ -147,10 +151,14 @@ EditOutcome reorderSelected(MapDocument& doc, const ToolSelection& selection, co
     if (from < 0) return {};
     const int last = int(doc.objects.size()) - 1;
     int to = from;
-    if (where == "up") to = std::min(last, from + 1);
-    else if (where == "down") to = std::max(0, from - 1);
-    else if (where == "front") to = last;
-    else if (where == "back") to = 0;
+    if (where == "up")
+        to = std::min(last, from + 1);
+    else if (where == "down")
+        to = std::max(0, from - 1);
+    else if (where == "front")
+        to = last;
+    else if (where == "back")
+        to = 0;
     if (to == from) return {};
     auto move = [](MapDocument& d, const std::string& id, int index) {
         const int at = indexOfId(d.objects, id);
@@ -182,7 +190,8 @@ DocEdit copiesEdit(const std::string& label, std::vector<MapObject> copies, std:
     auto shared = std::make_shared<const std::vector<MapObject>>(std::move(copies));
     return {label,
             [shared, sources, primarySource](MapDocument& d, ToolSelection& sel) {
-                for (const MapObject& c : *shared) eraseById(d.objects, c.id);
+                for (const MapObject& c : *shared)
+                    eraseById(d.objects, c.id);
                 std::vector<std::string> kept;
                 for (const std::string& id : sources)
                     if (indexOfId(d.objects, id) >= 0) kept.push_back(id);
@@ -191,7 +200,8 @@ DocEdit copiesEdit(const std::string& label, std::vector<MapObject> copies, std:
             [shared](MapDocument& d, ToolSelection& sel) {
                 appendMissing(d.objects, *shared);
                 std::vector<std::string> ids;
-                for (const MapObject& c : *shared) ids.push_back(c.id);
+                for (const MapObject& c : *shared)
+                    ids.push_back(c.id);
                 sel.set(ids);
             }};
 }
@@ -199,7 +209,8 @@ DocEdit copiesEdit(const std::string& label, std::vector<MapObject> copies, std:
 std::vector<const MapObject*> selectedInOrder(const MapDocument& doc, const ToolSelection& selection) {
     std::unordered_map<std::string, const MapObject*> byId;
     byId.reserve(doc.objects.size());
-    for (const MapObject& o : doc.objects) byId.emplace(o.id, &o);
+    for (const MapObject& o : doc.objects)
+        byId.emplace(o.id, &o);
     std::vector<const MapObject*> out;
     for (const std::string& id : selection.ids)
         if (auto it = byId.find(id); it != byId.end()) out.push_back(it->second);
@@ -249,13 +260,15 @@ EditOutcome deleteSelectedObjects(MapDocument& doc, ToolSelection& selection) {
     return {DocEdit{countLabel("Eliminar objeto", "Eliminar {n} objetos", shared->size()),
                     [shared, before](MapDocument& d, ToolSelection& sel) {
                         // Ascending, so each lands at the index it had.
-                        for (const auto& [index, o] : *shared) insertAt(d.objects, index, o);
+                        for (const auto& [index, o] : *shared)
+                            insertAt(d.objects, index, o);
                         sel = before;
                         sel.prune(d);
                     },
                     [shared](MapDocument& d, ToolSelection& sel) {
                         std::unordered_map<std::string, bool> gone;
-                        for (const auto& r : *shared) gone.emplace(r.second.id, true);
+                        for (const auto& r : *shared)
+                            gone.emplace(r.second.id, true);
                         std::erase_if(d.objects, [&](const MapObject& o) { return gone.count(o.id) > 0; });
                         sel.clear();
                     }},
@@ -265,7 +278,8 @@ EditOutcome deleteSelectedObjects(MapDocument& doc, ToolSelection& selection) {
 std::vector<std::string> objectOrder(const MapDocument& doc) {
     std::vector<std::string> ids;
     ids.reserve(doc.objects.size());
-    for (const MapObject& o : doc.objects) ids.push_back(o.id);
+    for (const MapObject& o : doc.objects)
+        ids.push_back(o.id);
     return ids;
 }
 
@@ -276,7 +290,8 @@ std::vector<std::string> sortDepthNow(MapDocument& doc) {
 
 void setObjectOrder(MapDocument& doc, const std::vector<std::string>& ids) {
     std::unordered_map<std::string, std::size_t> rank;
-    for (std::size_t i = 0; i < ids.size(); ++i) rank.emplace(ids[i], i);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        rank.emplace(ids[i], i);
     std::stable_sort(doc.objects.begin(), doc.objects.end(), [&](const MapObject& a, const MapObject& b) {
         auto ra = rank.find(a.id), rb = rank.find(b.id);
         const std::size_t ka = ra == rank.end() ? ids.size() : ra->second;

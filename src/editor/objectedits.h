@@ -37,8 +37,8 @@ struct PlacementPreview {
     MapObject object; // no id yet
     AlignGuides guides;
 };
-std::optional<PlacementPreview> previewPlacement(const MapDocument& doc, const PlacementAsset& asset, double x,
-                                                 double y, const PlacementSettings& settings);
+std::optional<PlacementPreview> previewPlacement(const MapDocument& doc, const PlacementAsset& asset,
+                                                 double x, double y, const PlacementSettings& settings);
 // Places the asset; the new object becomes the only selected one. "Añadir objeto".
 EditOutcome placeObject(MapDocument& doc, ToolSelection& selection, const PlacementAsset& asset, double x,
                         double y, const PlacementSettings& settings);
@@ -62,7 +62,8 @@ EditOutcome updateSelected(MapDocument& doc, const ToolSelection& selection, con
 EditOutcome endUiEdit(MapDocument& doc, const ToolSelection& selection, const ObjectSnapshot& before);
 EditOutcome rotateSelected(MapDocument& doc, const ToolSelection& selection, double degrees);
 // Sets the rotation, normalised to 0..360 degrees.
-EditOutcome setSelectedRotation(MapDocument& doc, const ToolSelection& selection, double degrees, bool commit);
+EditOutcome setSelectedRotation(MapDocument& doc, const ToolSelection& selection, double degrees,
+                                bool commit);
 EditOutcome flipSelected(MapDocument& doc, const ToolSelection& selection);
 
 // "Mostrar objeto" / "Ocultar objeto".

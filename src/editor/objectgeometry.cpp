@@ -6,7 +6,9 @@
 
 namespace kalidora {
 
-Point objectSize(const MapObject& o) { return {o.w * o.scale, o.h * o.scale}; }
+Point objectSize(const MapObject& o) {
+    return {o.w * o.scale, o.h * o.scale};
+}
 
 std::array<Point, 4> objectCorners(const MapObject& o) {
     const Point size = objectSize(o);
@@ -32,7 +34,9 @@ Point selectionCenter(const MapObject& o) {
     return {sum.x / 4, sum.y / 4};
 }
 
-double depthBase(const MapObject& o) { return objectBounds(o).bottom; }
+double depthBase(const MapObject& o) {
+    return objectBounds(o).bottom;
+}
 
 bool objectContains(const MapObject& o, Point p) {
     const Point size = objectSize(o);

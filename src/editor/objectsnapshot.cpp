@@ -27,7 +27,8 @@ namespace {
 void applyAll(MapDocument& doc, const std::vector<SnapshotChange>& changes, bool after) {
     std::unordered_map<std::string, std::size_t> index;
     index.reserve(doc.objects.size());
-    for (std::size_t i = 0; i < doc.objects.size(); ++i) index.emplace(doc.objects[i].id, i);
+    for (std::size_t i = 0; i < doc.objects.size(); ++i)
+        index.emplace(doc.objects[i].id, i);
     for (const SnapshotChange& c : changes) {
         auto it = index.find(c.id);
         if (it != index.end()) applySnapshot(doc.objects[it->second], after ? c.after : c.before);

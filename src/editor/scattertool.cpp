@@ -11,7 +11,8 @@ bool beginScatter(ToolHost& host, const std::string& currentTool) {
         host.showToast({"Selecciona un objeto para dispersarlo", {}});
         return false;
     }
-    host.showToast({"Dispersa «{name}»: arrastra por el lienzo", {{"name", doc->objects[std::size_t(i)].name}}});
+    host.showToast(
+        {"Dispersa «{name}»: arrastra por el lienzo", {{"name", doc->objects[std::size_t(i)].name}}});
     return true;
 }
 
@@ -19,7 +20,8 @@ bool ScatterTool::pointerDown(const ToolPointer& p) {
     MapDocument* doc = host_.document();
     const ToolSelection sel = host_.toolSelection();
     if (!doc || !sel.primary) return true;
-    if (stroke_.begin(*doc, *sel.primary, p.map, uniform_ ? uniform_ : unseededUniform())) host_.objectsChanged();
+    if (stroke_.begin(*doc, *sel.primary, p.map, uniform_ ? uniform_ : unseededUniform()))
+        host_.objectsChanged();
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr double kPressTolerance = 9; // view pixels around walls and doors
 constexpr double kHoverTolerance = 8;
 
-DragModifiers modifiers(const ToolPointer& p) { return {p.shift, p.ctrl, p.alt}; }
+DragModifiers modifiers(const ToolPointer& p) {
+    return {p.shift, p.ctrl, p.alt};
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ bool SelectMoveTool::pointerDown(const ToolPointer& p) {
     if (const MapObject* o = singleSelected()) {
         if (const auto handle = hitHandle(*o, view, p.view)) {
             const std::string id = o->id;
-            if (handle->kind == HandleHit::Rotate ? rotate_.press(*doc, id, p.map) : scale_.press(*doc, id, p.map)) {
+            if (handle->kind == HandleHit::Rotate ? rotate_.press(*doc, id, p.map)
+                                                  : scale_.press(*doc, id, p.map)) {
                 gesture_ = handle->kind == HandleHit::Rotate ? Gesture::Rotate : Gesture::Scale;
                 return true;
             }
@@ -44,7 +47,8 @@ bool SelectMoveTool::pointerDown(const ToolPointer& p) {
     const int hit = hitTestObject(*doc, p.map);
     if (hit < 0) return false;
     ToolSelection sel = host_.toolSelection();
-    const bool started = move_.press(*doc, sel, doc->objects[std::size_t(hit)].id, p.view, p.map, modifiers(p));
+    const bool started =
+        move_.press(*doc, sel, doc->objects[std::size_t(hit)].id, p.view, p.map, modifiers(p));
     host_.setToolSelection(sel);
     if (started) gesture_ = Gesture::Move;
     host_.requestOverlay();

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::string> idsOf(const std::vector<Wall>& walls) {
     std::vector<std::string> ids;
-    for (const Wall& w : walls) ids.push_back(w.id);
+    for (const Wall& w : walls)
+        ids.push_back(w.id);
     return ids;
 }
 
@@ -43,10 +44,12 @@ void updateShape(const MapDocument& doc, ShapeDrag& shape, Point p) {
 
 EditOutcome commitShape(MapDocument& doc, const ShapeDrag& s) {
     if (s.kind == "wall") {
-        if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) < 24) return {std::nullopt, ToolToast{"El muro es demasiado corto", {}}};
+        if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) < 24)
+            return {std::nullopt, ToolToast{"El muro es demasiado corto", {}}};
         const Wall wall = makeWall(s.x1, s.y1, s.x2, s.y2, "wall", "stone", 18);
         doc.walls.push_back(wall);
-        return {DocEdit{"Añadir muro", [wall](MapDocument& d, ToolSelection&) { eraseById(d.walls, wall.id); },
+        return {DocEdit{"Añadir muro",
+                        [wall](MapDocument& d, ToolSelection&) { eraseById(d.walls, wall.id); },
                         [wall](MapDocument& d, ToolSelection&) { appendMissing(d.walls, {wall}); }},
                 std::nullopt};
     }
@@ -105,7 +108,8 @@ EditOutcome addDoorAt(MapDocument& doc, Point p) {
         pieces.push_back(makeWall(ex, ey, wall.x2, wall.y2, "wall", wall.material, wall.thickness));
     const std::size_t index = std::size_t(best);
     doc.walls.erase(doc.walls.begin() + best);
-    for (const Wall& w : pieces) doc.walls.push_back(w);
+    for (const Wall& w : pieces)
+        doc.walls.push_back(w);
     const std::vector<std::string> ids = idsOf(pieces);
     return {DocEdit{"Añadir puerta",
                     [=](MapDocument& d, ToolSelection&) {
@@ -210,7 +214,8 @@ EditOutcome deleteStructure(MapDocument& doc, const StructureHit& s) {
         const int i = indexOfId(doc.roofs, s.id);
         const Roof roof = doc.roofs[std::size_t(i)];
         doc.roofs.erase(doc.roofs.begin() + i);
-        return {DocEdit{label, [=](MapDocument& d, ToolSelection&) { insertAt(d.roofs, std::size_t(i), roof); },
+        return {DocEdit{label,
+                        [=](MapDocument& d, ToolSelection&) { insertAt(d.roofs, std::size_t(i), roof); },
                         [=](MapDocument& d, ToolSelection&) { eraseById(d.roofs, roof.id); }},
                 std::nullopt};
     }
@@ -247,7 +252,8 @@ EditOutcome placeBuilding(MapDocument& doc, const Building& building, Point anch
                         eraseIds(d.walls, idsOf(stamped->walls));
                         eraseById(d.floors, stamped->floor.id);
                         if (stamped->roof) eraseById(d.roofs, stamped->roof->id);
-                        for (const MapObject& o : stamped->objects) eraseById(d.objects, o.id);
+                        for (const MapObject& o : stamped->objects)
+                            eraseById(d.objects, o.id);
                         sel.prune(d);
                     },
                     [stamped, withFloor](MapDocument& d, ToolSelection&) {
@@ -259,7 +265,9 @@ EditOutcome placeBuilding(MapDocument& doc, const Building& building, Point anch
             std::nullopt};
 }
 
-Point buildingAnchor(const MapDocument& doc, Point p) { return cellSnapIf(doc, p, doc.grid.snap); }
+Point buildingAnchor(const MapDocument& doc, Point p) {
+    return cellSnapIf(doc, p, doc.grid.snap);
+}
 
 int turnBuildingSteps(int steps, int direction) {
     const int s = ((steps % 8) + 8) % 8;

@@ -43,7 +43,8 @@ void ToolSelection::toggle(const std::string& id) {
 void ToolSelection::prune(const MapDocument& doc) {
     std::unordered_set<std::string> present;
     present.reserve(doc.objects.size());
-    for (const MapObject& o : doc.objects) present.insert(o.id);
+    for (const MapObject& o : doc.objects)
+        present.insert(o.id);
     std::erase_if(ids, [&](const std::string& id) { return !present.count(id); });
     if (primary && !present.count(*primary)) primary.reset();
     if (!primary && !ids.empty()) primary = ids.back();

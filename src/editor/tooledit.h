@@ -68,7 +68,6 @@ template <typename Record> Record* findById(std::vector<Record>& list, const std
     return i < 0 ? nullptr : &list[std::size_t(i)];
 }
 
-
 // Removes a record by id; appends again those of `records` that are not present.
 template <typename Record> void eraseById(std::vector<Record>& list, const std::string& id) {
     const int i = indexOfId(list, id);

@@ -17,7 +17,9 @@ namespace kalidora {
 
 namespace {
 
-QColor rgba(int r, int g, int b, double a) { return QColor(r, g, b, int(roundHalfUp(a * 255))); }
+QColor rgba(int r, int g, int b, double a) {
+    return QColor(r, g, b, int(roundHalfUp(a * 255)));
+}
 
 const QColor kTeal(0x2d, 0xd4, 0xbf);
 const QColor kAmber(0xf5, 0xb0, 0x41);
@@ -38,11 +40,13 @@ QFont uiFont(int px, int weight) {
     return font;
 }
 
-QPointF qp(Point p) { return {p.x, p.y}; }
+QPointF qp(Point p) {
+    return {p.x, p.y};
+}
 
 // A rounded label box with its top-left at `at`, kept 4 px inside the view.
-void labelBox(QPainter& p, const ViewMapping& view, QPointF at, const QString& text, const QFont& font, double h,
-              double padding, double radius, const QColor& fill, const QColor& ink,
+void labelBox(QPainter& p, const ViewMapping& view, QPointF at, const QString& text, const QFont& font,
+              double h, double padding, double radius, const QColor& fill, const QColor& ink,
               const QColor& outline = Qt::transparent) {
     p.setFont(font);
     const double w = QFontMetricsF(font).horizontalAdvance(text) + padding;
@@ -79,7 +83,8 @@ void drawSingleSelection(QPainter& p, const ViewMapping& view, const MapObject& 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF outline;
-    for (const Point& c : h.corners) outline << qp(c);
+    for (const Point& c : h.corners)
+        outline << qp(c);
     p.setPen(dashed(kTeal, 1.4, 6, 4));
     p.setBrush(rgba(45, 212, 191, 0.08));
     p.drawPolygon(outline);
@@ -88,7 +93,8 @@ void drawSingleSelection(QPainter& p, const ViewMapping& view, const MapObject& 
         p.drawLine(qp(h.topMid), qp(h.knob));
         p.setPen(QPen(kTeal, 1.5));
         p.setBrush(kInk);
-        for (const Point& c : h.corners) p.drawRect(QRectF(c.x - 4.5, c.y - 4.5, 9, 9));
+        for (const Point& c : h.corners)
+            p.drawRect(QRectF(c.x - 4.5, c.y - 4.5, 9, 9));
         p.setPen(QPen(kInk, 1.5));
         p.setBrush(kAmber);
         p.drawEllipse(qp(h.knob), 6.5, 6.5);
@@ -152,8 +158,8 @@ void drawPlacementPreview(QPainter& p, const ViewMapping& view, const MapObject&
     p.restore();
 }
 
-void drawBuildingGhost(QPainter& p, const ViewMapping& view, const Building& building, Point anchor, int steps,
-                       const QString& hint) {
+void drawBuildingGhost(QPainter& p, const ViewMapping& view, const Building& building, Point anchor,
+                       int steps, const QString& hint) {
     const int s = ((steps % 8) + 8) % 8;
     const double a = s * std::numbers::pi / 4;
     const double c = std::cos(a), sn = std::sin(a);
@@ -179,8 +185,8 @@ void drawBuildingGhost(QPainter& p, const ViewMapping& view, const Building& bui
     p.drawLine(from, to);
 
     const QRectF bounds = shape.boundingRect();
-    const QString label = QString::fromStdString(building.label) + QStringLiteral(" · ") + QString::number(s * 45) +
-                          QStringLiteral("°");
+    const QString label = QString::fromStdString(building.label) + QStringLiteral(" · ") +
+                          QString::number(s * 45) + QStringLiteral("°");
     const QFont font = uiFont(10, 600);
     const double textW = QFontMetricsF(font).horizontalAdvance(label);
     const double x = std::max(4.0, std::min(view.viewW - textW - 14, bounds.left() + 4));

@@ -26,7 +26,7 @@ void drawShapePreview(QPainter& p, const ViewMapping& view, const ShapeDrag& sha
 void drawPlacementPreview(QPainter& p, const ViewMapping& view, const MapObject& o, const QImage& image);
 // The building's turned footprint, its door side and the label with the angle; `hint` is the
 // translated "R/L giran · clic coloca · Esc cancela".
-void drawBuildingGhost(QPainter& p, const ViewMapping& view, const Building& building, Point anchor, int steps,
-                       const QString& hint);
+void drawBuildingGhost(QPainter& p, const ViewMapping& view, const Building& building, Point anchor,
+                       int steps, const QString& hint);
 
 } // namespace kalidora

@@ -86,6 +86,7 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
                 ed.undo();
             return true;
         case Qt::Key_Y: ed.redo(); return true;
+        case Qt::Key_D: ed.duplicateSelected(); return true;
         default: return false;
         }
     }

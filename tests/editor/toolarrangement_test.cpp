@@ -31,7 +31,8 @@ MapDocument threeInARow() {
 
 bool overlapsAny(const MapDocument& d, std::size_t i) {
     for (std::size_t j = 0; j < d.objects.size(); ++j)
-        if (j != i && d.objects[j].visible && boxesOverlap(objectBounds(d.objects[i]), objectBounds(d.objects[j])))
+        if (j != i && d.objects[j].visible &&
+            boxesOverlap(objectBounds(d.objects[i]), objectBounds(d.objects[j])))
             return true;
     return false;
 }
@@ -177,7 +178,8 @@ TEST(ScatterBrush, OneEntryPerStrokeCappedAndKeptOffOthers) {
     const std::string before = text(d);
     ScatterStroke stroke;
     ASSERT_TRUE(stroke.begin(d, "s", {100, 100}, sequence()));
-    for (int i = 0; i < 40; ++i) stroke.scatterTo(d, {100.0 + i * 40, 100.0 + i * 20});
+    for (int i = 0; i < 40; ++i)
+        stroke.scatterTo(d, {100.0 + i * 40, 100.0 + i * 20});
     // Far outside and back: attempts stop at the cap without a stall.
     stroke.scatterTo(d, {1e9, 1e9});
     stroke.scatterTo(d, {300, 1800});
@@ -210,7 +212,8 @@ TEST(ScatterBrush, StopsAt400Copies) {
     d.objects.push_back(box("s", 10, 10, 4, 4));
     ScatterStroke stroke;
     stroke.begin(d, "s", {50, 50}, sequence(11));
-    for (int row = 0; row < 60; ++row) stroke.scatterTo(d, {row % 2 ? 50.0 : 4000.0, 50.0 + row * 60});
+    for (int row = 0; row < 60; ++row)
+        stroke.scatterTo(d, {row % 2 ? 50.0 : 4000.0, 50.0 + row * 60});
     EXPECT_EQ(stroke.copies(), ScatterStroke::kMaxCopies);
     EXPECT_FALSE(stroke.scatterAt(d, {2000, 2000}));
 }

@@ -32,7 +32,9 @@ inline MapObject box(const std::string& id, double x, double y, double w = 40, d
     return o;
 }
 
-inline std::string text(const MapDocument& d) { return serializeMap(d, "prueba"); }
+inline std::string text(const MapDocument& d) {
+    return serializeMap(d, "prueba");
+}
 
 // The gesture made one entry; undo gives back `before` exactly and redo the state after it.
 inline void expectUndoRedo(MapDocument& doc, const std::string& before, const EditOutcome& outcome) {

@@ -165,7 +165,8 @@ TEST(ToolGestures, WallsRoomsDoorsLightsAndStructureDrags) {
     LightTool light(h);
     click(light, at(h, 500, 260));
     std::vector<std::string> labels;
-    for (const DocEdit& e : h.done) labels.push_back(e.label);
+    for (const DocEdit& e : h.done)
+        labels.push_back(e.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"Añadir muro", "Crear sala", "Añadir puerta", "Añadir luz"}));
     EXPECT_EQ(h.toasts.at(0).key, "Puerta colocada");
     EXPECT_EQ(h.toasts.at(1).key, "Acerca la puerta a un muro");
@@ -207,7 +208,8 @@ TEST(ToolGestures, ArmedBuildingPlacesOnceAndScatterStrokes) {
     EXPECT_EQ(h.toasts.back().values.at(0).second, "seta");
     ScatterTool scatter(h);
     scatter.pointerDown(at(h, 300, 300));
-    for (int i = 1; i <= 20; ++i) scatter.pointerMove(at(h, 300 + i * 20, 300));
+    for (int i = 1; i <= 20; ++i)
+        scatter.pointerMove(at(h, 300 + i * 20, 300));
     scatter.pointerUp(at(h, 700, 300));
     const std::size_t copies = h.doc.objects.size() - 1;
     ASSERT_GT(copies, 0u);

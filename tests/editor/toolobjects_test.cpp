@@ -386,7 +386,8 @@ TEST(PropertyEdits, OneEntryWhenChangedAndLimitsHold) {
 
 TEST(PropertyEdits, VisibilityOrderDuplicateAndDelete) {
     MapDocument d = smallDoc();
-    for (const char* id : {"a", "b", "c", "e"}) d.objects.push_back(box(id, 100, 100));
+    for (const char* id : {"a", "b", "c", "e"})
+        d.objects.push_back(box(id, 100, 100));
     std::string before = text(d);
     EditOutcome out = toggleObjectVisible(d, "b");
     EXPECT_EQ(out.edit->label, "Ocultar objeto");

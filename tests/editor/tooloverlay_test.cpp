@@ -20,7 +20,8 @@ struct Canvas {
     QColor at(int x, int y) const { return image.pixelColor(x, y); }
     // Keeps a picture of a failing case for a person to look at.
     void keep(const char* name) const {
-        if (::testing::Test::HasFailure()) image.save(QDir::temp().filePath(QString("tooloverlay-%1.png").arg(name)));
+        if (::testing::Test::HasFailure())
+            image.save(QDir::temp().filePath(QString("tooloverlay-%1.png").arg(name)));
     }
 };
 
@@ -53,7 +54,7 @@ TEST(ToolOverlay, SingleSelectionShowsCornersKnobAndAngle) {
         QPainter p(&c.image);
         drawSingleSelection(p, c.view, o);
     }
-    EXPECT_TRUE(near(c.at(200, 70), 0xf5, 0xb0, 0x41)); // the knob, 30 px above the top edge
+    EXPECT_TRUE(near(c.at(200, 70), 0xf5, 0xb0, 0x41));  // the knob, 30 px above the top edge
     EXPECT_TRUE(near(c.at(150, 100), 0x0e, 0x14, 0x1b)); // a corner square
     EXPECT_GT(c.at(200, 85).alpha(), 0);                 // the line to the knob
     EXPECT_GT(c.at(200, 150).alpha(), 0);                // the faint fill
@@ -84,7 +85,8 @@ TEST(ToolOverlay, BuildingGhostTurnsWithItsSteps) {
         Canvas c;
         {
             QPainter p(&c.image);
-            drawBuildingGhost(p, c.view, *torre, {200, 150}, k.steps, "R/L giran · clic coloca · Esc cancela");
+            drawBuildingGhost(p, c.view, *torre, {200, 150}, k.steps,
+                              "R/L giran · clic coloca · Esc cancela");
         }
         EXPECT_TRUE(near(c.at(k.doorX, k.doorY), 0xf5, 0xb0, 0x41)) << k.steps;
         EXPECT_GT(c.at(200, 150).alpha(), 20); // the footprint's fill

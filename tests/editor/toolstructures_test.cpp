@@ -14,8 +14,10 @@ using namespace kalidora;
 
 namespace {
 
-BuildingAssets noAssets() { return {[](const std::string&) -> const AssetEntry* { return nullptr; },
-                                    [](const std::string&) { return PreparedImagePtr(); }}; }
+BuildingAssets noAssets() {
+    return {[](const std::string&) -> const AssetEntry* { return nullptr; },
+            [](const std::string&) { return PreparedImagePtr(); }};
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ TEST(RoomTool, ThreeByTwoCellsGiveFloorSixWallsAndRoof) {
               (std::array<double, 4>{64, 64, 192, 128}));
     ASSERT_EQ(d.walls.size(), 6u);
     const char* kinds[] = {"wall", "wall", "door", "wall", "wall", "wall"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(d.walls[std::size_t(i)].kind, kinds[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(d.walls[std::size_t(i)].kind, kinds[i]) << i;
     EXPECT_DOUBLE_EQ(d.walls[0].y1, 64);  // north
     EXPECT_DOUBLE_EQ(d.walls[1].y1, 192); // south, left of the door
     EXPECT_DOUBLE_EQ(d.walls[4].x1, 64);  // west
@@ -216,7 +219,8 @@ TEST(Buildings, EightStepsAroundTheAnchor) {
 
     EXPECT_EQ(turnBuildingSteps(0, -1), 7);
     int steps = 0;
-    for (int i = 0; i < 8; ++i) steps = turnBuildingSteps(steps, +1);
+    for (int i = 0; i < 8; ++i)
+        steps = turnBuildingSteps(steps, +1);
     EXPECT_EQ(steps, 0);
     MapDocument snapDoc = smallDoc();
     EXPECT_EQ(buildingAnchor(snapDoc, {70, 10}), (Point{96, 32}));
