@@ -102,6 +102,8 @@ MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
     tool_ = tools_[toolid::kSelect].get();
 
     history_.onChange = [this] {
+        // In 2.5D every change keeps the depth order: lower on the map is in front.
+        if (doc_ && doc_->depth25) sortDepthNow(*doc_);
         syncHistory();
         if (!quiet_) markDirty();
     };

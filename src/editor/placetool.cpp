@@ -15,8 +15,15 @@ PlacementSettings PlaceTool::settings() const {
 bool PlaceTool::pointerDown(const ToolPointer& p) {
     MapDocument* doc = host_.document();
     const auto asset = host_.armedAsset();
-    // An image still loading (or that failed) places nothing.
-    if (!doc || !asset || !asset->ready()) return true;
+    if (!doc || !asset) return true;
+    if (!asset->ready()) {
+        // Placed once the image arrives; an image that fails to load is never placed.
+        const ToolPointer at = p;
+        host_.whenArmedImageReady([this, at] {
+            if (const auto ready = host_.armedAsset(); ready && ready->ready()) pointerDown(at);
+        });
+        return true;
+    }
     ToolSelection sel = host_.toolSelection();
     const EditOutcome outcome = placeObject(*doc, sel, *asset, p.map.x, p.map.y, settings());
     if (!outcome) return true;

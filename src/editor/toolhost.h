@@ -6,6 +6,7 @@
 #include <QImage>
 #include <Qt>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,8 @@ public:
     // The armed catalogue entry (with its image's size once loaded) and its prepared image.
     virtual std::optional<PlacementAsset> armedAsset() const = 0;
     virtual QImage armedImage() const = 0;
+    // Runs `fn` once the armed entry's image has loaded (never when it fails to load).
+    virtual void whenArmedImageReady(std::function<void()> fn) {}
     virtual const Building* armedBuilding() const = 0;
     virtual int buildingSteps() const = 0;
     virtual void disarmBuilding() = 0;

@@ -111,6 +111,16 @@ QImage EditorToolHost::armedImage() const {
     return image ? image->image : QImage();
 }
 
+void EditorToolHost::whenArmedImageReady(std::function<void()> fn) {
+    const auto& key = editor_.store().armedKey();
+    if (!key) return;
+    const std::string k = *key;
+    AssetCatalog::instance().ensure(k).then(&editor_, [this, k, fn](PreparedImagePtr image) {
+        // Still armed with the same entry when it arrives.
+        if (image && editor_.store().armedKey() == k) fn();
+    });
+}
+
 const Building* EditorToolHost::armedBuilding() const {
     const auto& id = editor_.store().armedBuilding();
     return id ? findBuilding(*id) : nullptr;

@@ -32,6 +32,7 @@ public:
     bool autoOrientOn() const override;
     std::optional<PlacementAsset> armedAsset() const override;
     QImage armedImage() const override;
+    void whenArmedImageReady(std::function<void()> fn) override;
     const Building* armedBuilding() const override;
     int buildingSteps() const override;
     void disarmBuilding() override;

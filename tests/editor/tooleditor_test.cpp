@@ -118,3 +118,69 @@ TEST(ToolsInTheEditor, ObjectsMoveCloneDuplicateAndBand) {
     }
     EXPECT_EQ(f.doc(), start);
 }
+
+TEST(ToolsInTheEditor, CommandsOfThePanels) {
+    EditorFixture f;
+    MapDocument d = smallDoc(1024, 768);
+    d.grid.snap = false;
+    d.objects.push_back(box("tree", 200, 200, 40, 80));    // bottom 240
+    d.objects.push_back(box("house", 400, 300, 200, 200)); // bottom 400
+    d.walls.push_back(makeWall(0, 600, 300, 600));
+    d.roofs.push_back(Roof{"r", 600, 500, 100, 100, "thatch", true, std::nullopt});
+    f.editor.setDoc(std::move(d), QStringLiteral("prueba"));
+    f.editor.setCamera({512, 384, 1});
+    f.store.setGuides(false);
+
+    // Nothing selected: nothing to delete, rotate or align.
+    f.editor.deleteSelected();
+    f.editor.rotateSelected(45);
+    f.editor.alignSelected("left");
+    EXPECT_EQ(f.editor.history().undoCount(), 0);
+
+    f.editor.toggleDepth25();
+    EXPECT_TRUE(f.store.depth25());
+    EXPECT_EQ(f.editor.history().undoCount(), 0); // already in depth order
+    // Moving the tree below the house brings it in front.
+    f.drag(200, 200, 420, 460);
+    EXPECT_EQ(f.editor.doc()->objects.back().id, "tree");
+    f.editor.undo();
+    EXPECT_EQ(f.editor.doc()->objects.back().id, "house");
+
+    f.editor.select(std::string("tree"));
+    f.editor.beginUiEdit();
+    f.editor.setSelectedRotation(30);
+    f.editor.setSelectedRotation(90);
+    f.editor.endUiEdit();
+    EXPECT_EQ(f.editor.history().undoLabel(), QStringLiteral("Editar objeto"));
+    const int before = f.editor.history().undoCount();
+    f.editor.beginUiEdit();
+    f.editor.setSelectedRotation(90);
+    f.editor.endUiEdit();
+    EXPECT_EQ(f.editor.history().undoCount(), before);
+
+    f.editor.beginScatter();
+    EXPECT_EQ(f.editor.toolId(), QStringLiteral("scatter"));
+    EXPECT_EQ(f.editor.selectedId(), std::optional<std::string>("tree"));
+    f.drag(100, 650, 900, 700);
+    EXPECT_TRUE(f.editor.history().undoLabel().startsWith(QStringLiteral("Dispersar")));
+    f.editor.beginScatter();
+    EXPECT_EQ(f.editor.toolId(), QStringLiteral("select"));
+
+    f.editor.toggleRoofVisible("r");
+    EXPECT_EQ(f.editor.history().undoLabel(), QStringLiteral("Ocultar tejado"));
+    f.editor.toggleShadows();
+    EXPECT_FALSE(f.store.shadows());
+    f.editor.setAmbient(2);
+    EXPECT_DOUBLE_EQ(f.store.ambient(), 0.92);
+    f.editor.toggleLights();
+    EXPECT_FALSE(f.store.lightsOn());
+    f.editor.setTool(QStringLiteral("light"));
+    f.drag(50, 50, 50, 50);
+    const std::string light = f.editor.doc()->lights.at(0).id;
+    f.editor.toggleLightSource(light);
+    EXPECT_EQ(f.editor.history().undoLabel(), QStringLiteral("Quitar sombras"));
+    f.editor.deleteLight(light);
+    EXPECT_TRUE(f.store.lights().empty());
+    f.editor.undo();
+    EXPECT_EQ(f.store.lights().size(), 1u);
+}
