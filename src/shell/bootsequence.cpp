@@ -17,7 +17,9 @@
 namespace kalidora {
 
 namespace {
-QString key(const char* k) { return QString::fromUtf8(k); }
+QString key(const char* k) {
+    return QString::fromUtf8(k);
+}
 } // namespace
 
 BootSequence::BootSequence(MapEditor& editor, AppStore& store, QObject* parent)
@@ -27,7 +29,8 @@ QFuture<void> BootSequence::run(const std::string& fileToOpen) {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> done = promise->future();
-    connect(this, &BootSequence::finished, this, [promise] { promise->finish(); }, Qt::SingleShotConnection);
+    connect(
+        this, &BootSequence::finished, this, [promise] { promise->finish(); }, Qt::SingleShotConnection);
 
     store_.setLoadingText(key(ktr("Cargando arte y packs…")));
     store_.setLoadingValues({});
@@ -41,7 +44,9 @@ QFuture<void> BootSequence::run(const std::string& fileToOpen) {
         self->store_.setLoadingProgress(0.05 + 0.8 * done / std::max(1, total));
     };
     try {
+        // A second load in one process can answer a cancelled future; the packs are there all the same.
         catalog.loadDemo(progress)
+            .onCanceled(this, [] {})
             .then(this,
                   [self] {
                       if (!self) return QFuture<AutosaveSlot>();
@@ -69,8 +74,9 @@ QFuture<void> BootSequence::run(const std::string& fileToOpen) {
                       }).then(self.data(), [self, fileToOpen](const std::string& path) {
                           if (!self) return;
                           if (!path.empty())
-                              self->store_.toast(self->store_.text(key(ktr("El autoguardado ilegible se apartó en {path}")),
-                                                                   {{QStringLiteral("path"), path}}));
+                              self->store_.toast(
+                                  self->store_.text(key(ktr("El autoguardado ilegible se apartó en {path}")),
+                                                    {{QStringLiteral("path"), path}}));
                           self->restoreOrSample(AutosaveSlot{});
                           self->finish(fileToOpen);
                       });
@@ -91,7 +97,8 @@ void BootSequence::restoreOrSample(const AutosaveSlot& slot) {
         try {
             ParsedMap parsed = parseMap(slot.text);
             resolveMapRefs(parsed.doc, "");
-            for (const auto& o : parsed.doc.objects) catalog.registerProjectRef(o.ref, o.name);
+            for (const auto& o : parsed.doc.objects)
+                catalog.registerProjectRef(o.ref, o.name);
             QString name = QString::fromStdString(parsed.name);
             if (name.trimmed().isEmpty()) name = key(ktr("Mapa recuperado"));
             editor_.setDoc(std::move(parsed.doc), name, std::nullopt, {.dirty = true});
