@@ -18,6 +18,7 @@
 #include "editor/selecttool.h"
 #include "editor/terrainbrushtool.h"
 #include "editor/objectedits.h"
+#include "editor/objectgeometry.h"
 #include "editor/toolhostadapter.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
@@ -47,15 +48,6 @@ double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
     double t = len2 > 0 ? ((p.x - x1) * dx + (p.y - y1) * dy) / len2 : 0;
     t = clampValue(t, 0, 1);
     return std::hypot(p.x - (x1 + t * dx), p.y - (y1 + t * dy));
-}
-
-bool containsRotated(const MapObject& o, Point p) {
-    // The point in the object's own unrotated frame around its position.
-    const double c = std::cos(-o.rot), s = std::sin(-o.rot);
-    const double dx = p.x - o.x, dy = p.y - o.y;
-    const Point local{o.x + dx * c - dy * s, o.y + dx * s + dy * c};
-    const Bounds b = objectBounds(o);
-    return local.x >= b.left && local.x <= b.right && local.y >= b.top && local.y <= b.bottom;
 }
 
 } // namespace
@@ -724,9 +716,8 @@ void MapEditor::rotateSelection(double degrees) {
 
 const MapObject* MapEditor::objectAt(Point map) const {
     if (!doc_) return nullptr;
-    for (auto it = doc_->objects.rbegin(); it != doc_->objects.rend(); ++it)
-        if (it->visible && containsRotated(*it, map)) return &*it;
-    return nullptr;
+    const int i = hitTestObject(*doc_, map);
+    return i < 0 ? nullptr : &doc_->objects[std::size_t(i)];
 }
 
 std::optional<StructureSelection> MapEditor::structureAt(Point p, double tolerance) const {

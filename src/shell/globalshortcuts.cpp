@@ -121,7 +121,7 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
             return true;
         }
         if (ed.selectedId()) {
-            if (!e->isAutoRepeat()) ed.rotateSelection(dir * 45.0);
+            if (!e->isAutoRepeat()) ed.rotateSelected(dir * 45.0);
             return true;
         }
         if (e->isAutoRepeat()) return false;
