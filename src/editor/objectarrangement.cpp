@@ -166,14 +166,15 @@ EditOutcome formSelected(MapDocument& doc, ToolSelection& selection, const std::
             c.x = source.x + radius * std::cos(a);
             c.y = source.y + radius * std::sin(a);
         }
-        copies.push_back(std::move(c));
+        // Copies may overlap, but none lands outside the document.
+        if (boxInsideDocument(objectBounds(c), doc)) copies.push_back(std::move(c));
     }
+    if (copies.empty()) return {};
     for (const MapObject& c : copies)
         doc.objects.push_back(c);
     selectSourceAndCopies(selection, source.id, copies);
-    return {appendedCopiesEdit(fillPlaceholder("Formación de {n}", "n", std::to_string(n)), source.id,
-                               std::move(copies)),
-            std::nullopt};
+    const std::string label = fillPlaceholder("Formación de {n}", "n", std::to_string(copies.size() + 1));
+    return {appendedCopiesEdit(label, source.id, std::move(copies)), std::nullopt};
 }
 
 EditOutcome scatterSelected(MapDocument& doc, ToolSelection& selection, double count, double radius,

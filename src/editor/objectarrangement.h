@@ -21,7 +21,8 @@ UniformSource unseededUniform();
 EditOutcome alignSelected(MapDocument& doc, const ToolSelection& selection, const std::string& how);
 // "x" or "y"; 3 or more selected. "Distribuir en horizontal" / "Distribuir en vertical".
 EditOutcome distributeSelected(MapDocument& doc, const ToolSelection& selection, const std::string& axis);
-// "row", "column", "grid", anything else a circle; count 2..24, spacing 8..512. "Formación de {n}".
+// "row", "column", "grid", anything else a circle; count 2..24, spacing 8..512. Copies that would leave
+// the document are left out. "Formación de {n}" with n counting the source and the copies placed.
 EditOutcome formSelected(MapDocument& doc, ToolSelection& selection, const std::string& shape, double count,
                          double spacing);
 // Up to count (1..200) copies within radius (24..2000), kept off the document's edges, visible

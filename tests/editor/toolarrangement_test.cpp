@@ -132,6 +132,16 @@ TEST(Formation, ShapesCountsAndSpacing) {
     EXPECT_DOUBLE_EQ(d.objects[1].x, 100 + 512);
     ToolSelection none;
     EXPECT_FALSE(formSelected(d, none, "row", 3, 50));
+
+    // Near the edge: the copies that would leave the document are left out.
+    MapDocument edge = smallDoc(400, 300);
+    edge.objects.push_back(box("s", 100, 100));
+    ToolSelection at{{"s"}, "s"};
+    EXPECT_EQ(formSelected(edge, at, "row", 6, 100).edit->label, "Formación de 3");
+    EXPECT_EQ(edge.objects.size(), 3u);
+    edge.objects[0].x = 370;
+    at = {{"s"}, "s"};
+    EXPECT_FALSE(formSelected(edge, at, "row", 6, 100));
 }
 
 TEST(Fill, CopiesStayInsideAndApart) {
