@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assets/assetcatalog.h"
+#include "assets/buildings.h"
 #include "assets/sceneartstore.h"
 #include "base/numeric.h"
 #include "document/bridge.h"
@@ -742,6 +743,8 @@ std::optional<StructureSelection> MapEditor::structureAt(Point p, double toleran
 }
 
 void MapEditor::armAsset(const std::string& key) {
+    // The image starts loading now so that the first click usually finds it ready.
+    if (AssetCatalog::instance().get(key)) AssetCatalog::instance().ensure(key);
     setTool(QString::fromLatin1(toolid::kPlace));
     store_.setArmedKey(key);
     updateHoverCursor();
@@ -753,6 +756,11 @@ void MapEditor::cancelPlacement() {
 }
 
 void MapEditor::armBuilding(const std::string& id) {
+    // Only buildings of the catalogue can be armed.
+    if (!findBuilding(id)) return;
+    select(std::nullopt);
+    setTool(QString::fromLatin1(toolid::kSelect));
+    store_.setArmedKey(std::nullopt);
     store_.setArmedBuilding(id);
     store_.setBuildingSteps(0);
     updateHoverCursor();
