@@ -34,7 +34,8 @@ AutosaveSlot readAutosaveSlot() {
 }
 
 std::string unreadableAutosaveName(long long msecsSinceEpoch) {
-    const QString date = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString date =
+        QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("yyyyMMdd-HHmmss"));
     return "autosave-unreadable-" + date.toStdString() + ".kmap";
 }
 

@@ -5,7 +5,8 @@ namespace kalidora {
 void EditHistory::push(EditEntry entry) {
     bytes_ += entry.bytes;
     done_.push_back(std::move(entry));
-    for (const auto& e : undone_) bytes_ -= e.bytes;
+    for (const auto& e : undone_)
+        bytes_ -= e.bytes;
     undone_.clear();
     trim();
     changed();

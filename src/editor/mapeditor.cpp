@@ -57,7 +57,7 @@ QString structureName(const MapDocument& doc, const StructureSelection& s) {
     if (s.kind == "roof") {
         for (const auto& r : doc.roofs)
             if (r.id == s.id)
-                return r.style == "wood" ? QStringLiteral("Tejado de tablones")
+                return r.style == "wood"     ? QStringLiteral("Tejado de tablones")
                        : r.style == "thatch" ? QStringLiteral("Tejado de paja")
                                              : QStringLiteral("Tejado de tejas");
         return QStringLiteral("Tejado de tejas");
@@ -65,7 +65,7 @@ QString structureName(const MapDocument& doc, const StructureSelection& s) {
     for (const auto& w : doc.walls) {
         if (w.id != s.id) continue;
         if (w.isDoor()) return QStringLiteral("Puerta");
-        return w.material == "wood" ? QStringLiteral("Muro de madera")
+        return w.material == "wood"      ? QStringLiteral("Muro de madera")
                : w.material == "plaster" ? QStringLiteral("Muro de yeso")
                                          : QStringLiteral("Muro de piedra");
     }
@@ -75,8 +75,10 @@ QString structureName(const MapDocument& doc, const StructureSelection& s) {
 MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
     : QObject(parent), store_(store), stage_(stage), renderer_(std::make_unique<MapRenderer>()) {
     renderer_->setImageSource(catalogImageSource());
-    for (auto& t : makeTerrainTextures()) terrainImages_.push_back(t.image);
-    for (auto& [key, image] : makeStructureTextures()) renderer_->registerCanvasTexture(key, image);
+    for (auto& t : makeTerrainTextures())
+        terrainImages_.push_back(t.image);
+    for (auto& [key, image] : makeStructureTextures())
+        renderer_->registerCanvasTexture(key, image);
 
     toolHost_ = std::make_unique<EditorToolHost>(*this);
     buildingPlacement_ = std::make_unique<BuildingPlacement>(*toolHost_);
@@ -105,7 +107,8 @@ MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
     autosaveWriter_ = [](const std::string& text) { return bridge::autosaveWriteResult(text); };
 
     // Images that finish preparing appear on the next frame.
-    connect(&AssetCatalog::instance(), &AssetCatalog::entryPrepared, this, [this] { requestFrame(kMapLayer); });
+    connect(&AssetCatalog::instance(), &AssetCatalog::entryPrepared, this,
+            [this] { requestFrame(kMapLayer); });
     connect(&SceneArtStore::instance(), &SceneArtStore::artReady, this, [this] { requestFrame(kMapLayer); });
 }
 
@@ -132,7 +135,8 @@ void MapEditor::setDoc(MapDocument doc, const QString& name, const std::optional
         history_.clear();
         quiet_ = false;
     }
-    renderer_->setDoc(doc_.get(), terrainImages_);
+    // The GPU side takes the document at the next frame, with the map layer's context current.
+    rendererDocPending_ = true;
     rebuildWaterIndex();
 
     store_.setProjectName(name);
@@ -179,7 +183,8 @@ void MapEditor::publishStructures() {
     store_.setFloorCount(int(doc_->floors.size()));
     store_.setRoofCount(int(doc_->roofs.size()));
     if (selectedStruct_) {
-        StructureRef ref{selectedStruct_->kind, selectedStruct_->id, structureName(*doc_, *selectedStruct_), true};
+        StructureRef ref{selectedStruct_->kind, selectedStruct_->id, structureName(*doc_, *selectedStruct_),
+                         true};
         if (selectedStruct_->kind == "roof")
             for (const auto& r : doc_->roofs)
                 if (r.id == selectedStruct_->id) ref.visible = r.visible;
@@ -199,7 +204,8 @@ void MapEditor::toast(const QString& key, const std::vector<std::pair<QString, Q
         return;
     }
     TrValues tv;
-    for (const auto& [name, value] : values) tv.emplace_back(name, TrArg(value));
+    for (const auto& [name, value] : values)
+        tv.emplace_back(name, TrArg(value));
     store_.toast(store_.text(key, tv));
 }
 
@@ -223,7 +229,8 @@ void MapEditor::open() {
                                 {{QStringLiteral("msg"), QString::fromUtf8(e.what())}});
             });
     } catch (const std::exception& e) {
-        toast(QString::fromUtf8(ktr("No se pudo abrir: {msg}")), {{QStringLiteral("msg"), QString::fromUtf8(e.what())}});
+        toast(QString::fromUtf8(ktr("No se pudo abrir: {msg}")),
+              {{QStringLiteral("msg"), QString::fromUtf8(e.what())}});
     }
 }
 
@@ -248,14 +255,16 @@ void MapEditor::openFile(const std::string& path, const std::string& dir, const 
         ParsedMap parsed = parseMap(text);
         resolveMapRefs(parsed.doc, dir);
         auto& catalog = AssetCatalog::instance();
-        for (const auto& o : parsed.doc.objects) catalog.registerProjectRef(o.ref, o.name);
+        for (const auto& o : parsed.doc.objects)
+            catalog.registerProjectRef(o.ref, o.name);
         QString name = QString::fromStdString(parsed.name);
         if (name.trimmed().isEmpty()) name = stemOfMapFile(path);
         setDoc(std::move(parsed.doc), name, QString::fromStdString(path));
         refreshAssets();
         toast(QString::fromUtf8(ktr("Mapa añadido al proyecto")));
     } catch (const std::exception& e) {
-        toast(QString::fromUtf8(ktr("No se pudo abrir: {msg}")), {{QStringLiteral("msg"), QString::fromUtf8(e.what())}});
+        toast(QString::fromUtf8(ktr("No se pudo abrir: {msg}")),
+              {{QStringLiteral("msg"), QString::fromUtf8(e.what())}});
     }
 }
 
@@ -284,7 +293,8 @@ QFuture<void> MapEditor::save(bool saveAs) {
                       e.setWindowTitleFor(name);
                       const std::string folder = bridge::dirName(saved->path);
                       if (saved->path.find_first_of("/\\") != std::string::npos)
-                          e.store_.toast(QString::fromUtf8(ktr("Mapa guardado")), QString::fromUtf8(ktr("Abrir carpeta")),
+                          e.store_.toast(QString::fromUtf8(ktr("Mapa guardado")),
+                                         QString::fromUtf8(ktr("Abrir carpeta")),
                                          [folder] { bridge::openFolder(folder); });
                       else
                           e.store_.toast(QString::fromUtf8(ktr("Mapa guardado")));
@@ -328,7 +338,9 @@ void MapEditor::loadUserFolder() {
         });
 }
 
-void MapEditor::refreshAssets() { store_.setAssets(AssetCatalog::instance().list()); }
+void MapEditor::refreshAssets() {
+    store_.setAssets(AssetCatalog::instance().list());
+}
 
 // ---------------------------------------------------------------------------------------------
 // View
@@ -474,8 +486,12 @@ void MapEditor::updateHoverCursor() {
 // ---------------------------------------------------------------------------------------------
 // Tools and selection
 
-QString MapEditor::toolId() const { return QString::fromLatin1(tool_->id()); }
-EditorTool& MapEditor::tool() const { return *tool_; }
+QString MapEditor::toolId() const {
+    return QString::fromLatin1(tool_->id());
+}
+EditorTool& MapEditor::tool() const {
+    return *tool_;
+}
 
 void MapEditor::setTool(const QString& tool) {
     auto it = tools_.find(tool.toStdString());
@@ -513,14 +529,16 @@ void MapEditor::select(const std::optional<std::string>& id) {
 
 void MapEditor::toggleSelected(const std::string& id) {
     if (!doc_) return;
-    if (std::none_of(doc_->objects.begin(), doc_->objects.end(), [&](const MapObject& o) { return o.id == id; }))
+    if (std::none_of(doc_->objects.begin(), doc_->objects.end(),
+                     [&](const MapObject& o) { return o.id == id; }))
         return;
     selectedStruct_.reset();
     auto it = std::find(selectedIds_.begin(), selectedIds_.end(), id);
     if (it != selectedIds_.end()) {
         selectedIds_.erase(it);
         if (selectedId_ == id)
-            selectedId_ = selectedIds_.empty() ? std::nullopt : std::optional<std::string>(selectedIds_.back());
+            selectedId_ =
+                selectedIds_.empty() ? std::nullopt : std::optional<std::string>(selectedIds_.back());
     } else {
         selectedIds_.push_back(id);
         selectedId_ = id;
@@ -579,7 +597,8 @@ void MapEditor::duplicateSelected() {
 void MapEditor::syncSelection() {
     if (!doc_) return;
     auto exists = [&](const std::string& id) {
-        return std::any_of(doc_->objects.begin(), doc_->objects.end(), [&](const MapObject& o) { return o.id == id; });
+        return std::any_of(doc_->objects.begin(), doc_->objects.end(),
+                           [&](const MapObject& o) { return o.id == id; });
     };
     std::erase_if(selectedIds_, [&](const std::string& id) { return !exists(id); });
     if (selectedId_ && !exists(*selectedId_)) selectedId_.reset();
@@ -596,9 +615,10 @@ void MapEditor::syncSelection() {
 void MapEditor::syncStructures() {
     if (selectedStruct_ && doc_) {
         const auto& s = *selectedStruct_;
-        bool found = s.kind == "roof"
-                         ? std::any_of(doc_->roofs.begin(), doc_->roofs.end(), [&](const Roof& r) { return r.id == s.id; })
-                         : std::any_of(doc_->walls.begin(), doc_->walls.end(), [&](const Wall& w) { return w.id == s.id; });
+        bool found = s.kind == "roof" ? std::any_of(doc_->roofs.begin(), doc_->roofs.end(),
+                                                    [&](const Roof& r) { return r.id == s.id; })
+                                      : std::any_of(doc_->walls.begin(), doc_->walls.end(),
+                                                    [&](const Wall& w) { return w.id == s.id; });
         if (!found) selectedStruct_.reset();
     }
     publishStructures();
@@ -619,26 +639,27 @@ void MapEditor::deleteSelected() {
         // Objects leave with their positions, so undo puts each back where it was.
         std::vector<std::pair<std::size_t, MapObject>> removed;
         for (std::size_t i = 0; i < doc_->objects.size(); ++i)
-            if (std::find(selectedIds_.begin(), selectedIds_.end(), doc_->objects[i].id) != selectedIds_.end())
+            if (std::find(selectedIds_.begin(), selectedIds_.end(), doc_->objects[i].id) !=
+                selectedIds_.end())
                 removed.emplace_back(i, doc_->objects[i]);
         if (removed.empty()) return;
         std::erase_if(doc_->objects, [&](const MapObject& o) {
             return std::find(selectedIds_.begin(), selectedIds_.end(), o.id) != selectedIds_.end();
         });
-        const QString label = removed.size() == 1
-                                  ? QStringLiteral("Eliminar objeto")
-                                  : QStringLiteral("Eliminar %1 objetos").arg(removed.size());
+        const QString label = removed.size() == 1 ? QStringLiteral("Eliminar objeto")
+                                                  : QStringLiteral("Eliminar %1 objetos").arg(removed.size());
         select(std::nullopt);
         auto restore = [this, removed] {
             for (const auto& [index, object] : removed)
-                doc_->objects.insert(doc_->objects.begin() + std::ptrdiff_t(std::min(index, doc_->objects.size())),
-                                     object);
+                doc_->objects.insert(
+                    doc_->objects.begin() + std::ptrdiff_t(std::min(index, doc_->objects.size())), object);
             syncSelection();
             requestFrame();
         };
         auto removeAgain = [this, removed] {
             std::erase_if(doc_->objects, [&](const MapObject& o) {
-                return std::any_of(removed.begin(), removed.end(), [&](const auto& r) { return r.second.id == o.id; });
+                return std::any_of(removed.begin(), removed.end(),
+                                   [&](const auto& r) { return r.second.id == o.id; });
             });
             syncSelection();
             requestFrame();
@@ -651,7 +672,8 @@ void MapEditor::deleteSelected() {
     const StructureSelection s = *selectedStruct_;
     const QString label = QStringLiteral("Eliminar ") + structureName(*doc_, s).toLower();
     if (s.kind == "roof") {
-        auto it = std::find_if(doc_->roofs.begin(), doc_->roofs.end(), [&](const Roof& r) { return r.id == s.id; });
+        auto it =
+            std::find_if(doc_->roofs.begin(), doc_->roofs.end(), [&](const Roof& r) { return r.id == s.id; });
         if (it == doc_->roofs.end()) return;
         const std::size_t index = std::size_t(it - doc_->roofs.begin());
         const Roof roof = *it;
@@ -659,7 +681,8 @@ void MapEditor::deleteSelected() {
         selectedStruct_.reset();
         history_.push({label,
                        [this, index, roof] {
-                           doc_->roofs.insert(doc_->roofs.begin() + std::ptrdiff_t(std::min(index, doc_->roofs.size())),
+                           doc_->roofs.insert(doc_->roofs.begin() +
+                                                  std::ptrdiff_t(std::min(index, doc_->roofs.size())),
                                               roof);
                            publishStructures();
                            requestFrame();
@@ -670,7 +693,8 @@ void MapEditor::deleteSelected() {
                        },
                        sizeof(Roof)});
     } else {
-        auto it = std::find_if(doc_->walls.begin(), doc_->walls.end(), [&](const Wall& w) { return w.id == s.id; });
+        auto it =
+            std::find_if(doc_->walls.begin(), doc_->walls.end(), [&](const Wall& w) { return w.id == s.id; });
         if (it == doc_->walls.end()) return;
         const std::size_t index = std::size_t(it - doc_->walls.begin());
         const Wall wall = *it;
@@ -678,7 +702,8 @@ void MapEditor::deleteSelected() {
         selectedStruct_.reset();
         history_.push({label,
                        [this, index, wall] {
-                           doc_->walls.insert(doc_->walls.begin() + std::ptrdiff_t(std::min(index, doc_->walls.size())),
+                           doc_->walls.insert(doc_->walls.begin() +
+                                                  std::ptrdiff_t(std::min(index, doc_->walls.size())),
                                               wall);
                            publishStructures();
                            requestFrame();
@@ -886,7 +911,8 @@ void MapEditor::recordStroke(const QString& label) {
         MaskRect rect;
         std::vector<std::uint8_t> before, after;
     };
-    auto data = std::make_shared<const Rects>(Rects{finished->rect, std::move(finished->before), std::move(finished->after)});
+    auto data = std::make_shared<const Rects>(
+        Rects{finished->rect, std::move(finished->before), std::move(finished->after)});
     const std::size_t bytes = data->before.size() + data->after.size();
     auto apply = [this](const MaskRect& r, const std::vector<std::uint8_t>& bytes) {
         if (!doc_) return;
@@ -939,10 +965,12 @@ void MapEditor::finishPath() {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    addDirtyRect((minX - r) / 2 - 2, (minY - r) / 2 - 2, (maxX - minX + 2 * r) / 2 + 4, (maxY - minY + 2 * r) / 2 + 4);
+    addDirtyRect((minX - r) / 2 - 2, (minY - r) / 2 - 2, (maxX - minX + 2 * r) / 2 + 4,
+                 (maxY - minY + 2 * r) / 2 + 4);
     const char* nameKey = material == 2 ? ktr("Río") : material == 1 ? ktr("Camino") : ktr("Sendero");
     const QString name = store_.text(QString::fromUtf8(nameKey));
-    const QString label = store_.text(QString::fromUtf8(ktr("{name} trazado")), {{QStringLiteral("name"), name}});
+    const QString label =
+        store_.text(QString::fromUtf8(ktr("{name} trazado")), {{QStringLiteral("name"), name}});
     recordStroke(label);
     pathPoints_.clear();
     store_.setPathPoints(0);
@@ -1003,7 +1031,9 @@ void MapEditor::toggleSnap() {
     markDirty();
 }
 
-void MapEditor::toggleGuides() { store_.setGuides(!store_.guides()); }
+void MapEditor::toggleGuides() {
+    store_.setGuides(!store_.guides());
+}
 
 void MapEditor::applyGrid(const Grid& grid) {
     if (!doc_) return;
@@ -1057,9 +1087,13 @@ void MapEditor::markDirty() {
     autosaveTimer_.start(kAutosaveDelayMs);
 }
 
-void MapEditor::requestAutosave() { autosaveTimer_.start(kAutosaveSoonMs); }
+void MapEditor::requestAutosave() {
+    autosaveTimer_.start(kAutosaveSoonMs);
+}
 
-bool MapEditor::autosavePending() const { return autosaveTimer_.isActive(); }
+bool MapEditor::autosavePending() const {
+    return autosaveTimer_.isActive();
+}
 
 QFuture<void> MapEditor::autosave() {
     autosaveTimer_.stop();
@@ -1071,40 +1105,47 @@ QFuture<void> MapEditor::autosave() {
         text = QtFuture::makeReadyFuture(std::move(*world));
     } else {
         // The text is made off the interface thread from a copy taken now.
-        text = QtConcurrent::run([doc = *doc_, name = projectName_.toStdString()] { return serializeMap(doc, name); });
+        text = QtConcurrent::run(
+            [doc = *doc_, name = projectName_.toStdString()] { return serializeMap(doc, name); });
     }
     QPointer<MapEditor> self(this);
     AutosaveWriter writer = autosaveWriter_;
-    return text
-        .then(this,
-              [writer](const std::string& t) { return writer(t); })
+    return text.then(this, [writer](const std::string& t) { return writer(t); })
         .unwrap()
-        .then(this, [self](CommandResult r) {
-            if (!self) return;
-            if (!r.ok) {
-                // Said once, and again only after a write has worked in between.
-                if (!self->autosaveFailureShown_) {
-                    self->autosaveFailureShown_ = true;
-                    self->toast(QString::fromUtf8(ktr("No se pudo autoguardar: {msg}")),
-                                {{QStringLiteral("msg"), QString::fromStdString(r.error)}});
-                }
-                return;
-            }
-            self->autosaveFailureShown_ = false;
-            if (self->store_.clock().now() - self->lastChangeAt_ < kAutosaveQuietMs) return;
-            self->store_.setAutoSavedAt(QDateTime::currentMSecsSinceEpoch());
-        })
+        .then(this,
+              [self](CommandResult r) {
+                  if (!self) return;
+                  if (!r.ok) {
+                      // Said once, and again only after a write has worked in between.
+                      if (!self->autosaveFailureShown_) {
+                          self->autosaveFailureShown_ = true;
+                          self->toast(QString::fromUtf8(ktr("No se pudo autoguardar: {msg}")),
+                                      {{QStringLiteral("msg"), QString::fromStdString(r.error)}});
+                      }
+                      return;
+                  }
+                  self->autosaveFailureShown_ = false;
+                  if (self->store_.clock().now() - self->lastChangeAt_ < kAutosaveQuietMs) return;
+                  self->store_.setAutoSavedAt(QDateTime::currentMSecsSinceEpoch());
+              })
         .onFailed(this, [] {});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Frames
 
-void MapEditor::requestFrame(unsigned layers) { emit frameRequested(layers); }
+void MapEditor::requestFrame(unsigned layers) {
+    emit frameRequested(layers);
+}
 
 void MapEditor::drawMapLayer(double time) {
     lastFrameUpload_ = 0;
     if (!doc_) return;
+    if (rendererDocPending_ || renderer_->document() != doc_.get()) {
+        renderer_->setDoc(doc_.get(), terrainImages_);
+        rendererDocPending_ = false;
+        stroke_.takeUpload(); // the whole masks went up just now
+    }
     if (auto r = stroke_.takeUpload()) {
         renderer_->updateMasksRect(r->x, r->y, r->w, r->h);
         lastFrameUpload_ = std::size_t(r->w) * std::size_t(r->h) * 3;
@@ -1150,7 +1191,8 @@ void MapEditor::updateWaterIndex(const MaskRect& r) {
             const int x0 = bx * kWaterBlock, x1 = std::min(doc_->maskW, x0 + kWaterBlock);
             for (int y = by * kWaterBlock; y < y1 && most == 0; ++y) {
                 const std::uint8_t* row = water.data() + std::size_t(y) * doc_->maskW;
-                for (int x = x0; x < x1; ++x) most = std::max(most, row[x]);
+                for (int x = x0; x < x1; ++x)
+                    most = std::max(most, row[x]);
             }
             waterBlocks_[std::size_t(by) * waterCols_ + bx] = most;
         }
@@ -1160,7 +1202,8 @@ bool MapEditor::animating() const {
     if (!doc_ || waterBlocks_.empty()) return false;
     const Point a = screenToWorld({0, 0}), b = screenToWorld({view_.viewW, view_.viewH});
     // Cells on screen, with a margin for the shore that the shader draws beside the water.
-    const int cx0 = std::max(0, int(std::floor(a.x / 2)) - 8), cy0 = std::max(0, int(std::floor(a.y / 2)) - 8);
+    const int cx0 = std::max(0, int(std::floor(a.x / 2)) - 8),
+              cy0 = std::max(0, int(std::floor(a.y / 2)) - 8);
     const int cx1 = std::min(doc_->maskW - 1, int(std::ceil(b.x / 2)) + 8);
     const int cy1 = std::min(doc_->maskH - 1, int(std::ceil(b.y / 2)) + 8);
     if (cx1 < cx0 || cy1 < cy0) return false;

@@ -264,6 +264,7 @@ private:
     MapStage* stage_ = nullptr;
     std::unique_ptr<MapRenderer> renderer_;
     std::vector<QImage> terrainImages_;
+    bool rendererDocPending_ = false;
     std::unique_ptr<MapDocument> doc_;
     QString projectName_ = QStringLiteral("Mapa sin título");
     std::optional<QString> projectPath_;

@@ -95,7 +95,8 @@ protected:
     void leaveEvent(QEvent*) override { stage_.editor().pointerLeave(); }
     void wheelEvent(QWheelEvent* e) override {
         // Wheel deltas in the units of a page's wheel event: about 100 per notch, down positive.
-        const double delta = !e->pixelDelta().isNull() ? -e->pixelDelta().y() : -e->angleDelta().y() * 100.0 / 120.0;
+        const double delta =
+            !e->pixelDelta().isNull() ? -e->pixelDelta().y() : -e->angleDelta().y() * 100.0 / 120.0;
         stage_.editor().wheel({e->position().x(), e->position().y()}, delta);
         e->accept();
     }
@@ -129,7 +130,8 @@ MapStage::MapStage(AppStore& store, QWidget* parent, StageOptions options) : QWi
     lighting_ = new StageLayerWidget(*this, false);
     overlay_ = new StageLayerWidget(*this, true);
     connect(editor_, &MapEditor::frameRequested, this, &MapStage::onFrameRequested);
-    connect(editor_, &MapEditor::cursorChanged, overlay_, [this](Qt::CursorShape shape) { overlay_->setCursor(shape); });
+    connect(editor_, &MapEditor::cursorChanged, overlay_,
+            [this](Qt::CursorShape shape) { overlay_->setCursor(shape); });
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
         if (editor_->animating() && map_ && isVisible())
@@ -145,8 +147,12 @@ MapStage::~MapStage() {
     map_ = nullptr;
 }
 
-QWidget* MapStage::overlay() const { return overlay_; }
-QWidget* MapStage::mapLayer() const { return map_; }
+QWidget* MapStage::overlay() const {
+    return overlay_;
+}
+QWidget* MapStage::mapLayer() const {
+    return map_;
+}
 
 void MapStage::resizeEvent(QResizeEvent*) {
     const QRect all(0, 0, width(), height());

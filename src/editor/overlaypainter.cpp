@@ -67,7 +67,8 @@ void MapEditor::drawOverlay(QPainter& p) {
         const double z = view_.camera.zoom;
         p.setPen(dashedPen(kTeal, 1.4, 6, 4));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF((b.left - o.x) * z, (b.top - o.y) * z, (b.right - b.left) * z, (b.bottom - b.top) * z));
+        p.drawRect(
+            QRectF((b.left - o.x) * z, (b.top - o.y) * z, (b.right - b.left) * z, (b.bottom - b.top) * z));
         p.restore();
     } else if (selected.size() > 1) {
         double l = INFINITY, t = INFINITY, r = -INFINITY, bt = -INFINITY;
@@ -85,7 +86,8 @@ void MapEditor::drawOverlay(QPainter& p) {
         p.drawRect(box);
         if (!band_)
             drawLabel(p, view_, QPointF(box.left(), box.top() - 20),
-                      store_.text(QString::fromUtf8(ktr("{n} objetos")), {{QStringLiteral("n"), int(selected.size())}}));
+                      store_.text(QString::fromUtf8(ktr("{n} objetos")),
+                                  {{QStringLiteral("n"), int(selected.size())}}));
     }
 
     // The selected structure.
@@ -94,7 +96,8 @@ void MapEditor::drawOverlay(QPainter& p) {
         if (s.kind == "roof") {
             for (const auto& roof : doc_->roofs) {
                 if (roof.id != s.id || !roof.visible || !doc_->showRoofs) continue;
-                const Point a = worldToScreen({roof.x, roof.y}), c = worldToScreen({roof.x + roof.w, roof.y + roof.h});
+                const Point a = worldToScreen({roof.x, roof.y}),
+                            c = worldToScreen({roof.x + roof.w, roof.y + roof.h});
                 p.setPen(dashedPen(QColor(245, 176, 65, int(0.95 * 255 + 0.5)), 1.6, 7, 5));
                 p.setBrush(QColor(245, 176, 65, int(0.07 * 255 + 0.5)));
                 p.drawRect(QRectF(a.x, a.y, c.x - a.x, c.y - a.y));
@@ -106,7 +109,8 @@ void MapEditor::drawOverlay(QPainter& p) {
                 const QColor line = door ? QColor(245, 176, 65, 242) : QColor(45, 212, 191, 242);
                 const QColor band = door ? QColor(245, 176, 65, 56) : QColor(45, 212, 191, 51);
                 const Point a = worldToScreen({w.x1, w.y1}), c = worldToScreen({w.x2, w.y2});
-                p.setPen(QPen(band, std::max(6.0, w.thickness * view_.camera.zoom), Qt::SolidLine, Qt::RoundCap));
+                p.setPen(
+                    QPen(band, std::max(6.0, w.thickness * view_.camera.zoom), Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(QPointF(a.x, a.y), QPointF(c.x, c.y));
                 p.setPen(dashedPen(line, 1.5, 6, 4));
                 p.drawLine(QPointF(a.x, a.y), QPointF(c.x, c.y));
@@ -120,8 +124,9 @@ void MapEditor::drawOverlay(QPainter& p) {
 
     // The band.
     if (band_ && band_->moved) {
-        const QRectF box = QRectF(QPointF(band_->start.x, band_->start.y), QPointF(band_->current.x, band_->current.y))
-                               .normalized();
+        const QRectF box =
+            QRectF(QPointF(band_->start.x, band_->start.y), QPointF(band_->current.x, band_->current.y))
+                .normalized();
         p.setPen(dashedPen(kTeal, 1.4, 6, 4));
         p.setBrush(QColor(45, 212, 191, int(0.10 * 255 + 0.5)));
         p.drawRect(box);

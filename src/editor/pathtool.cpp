@@ -38,7 +38,8 @@ void PathTool::drawOverlay(QPainter& painter) {
         const Point v = editor_.worldToScreen(points[i]);
         line.lineTo(v.x, v.y);
     }
-    if (editor_.pointerOver() && editor_.lastScreen()) line.lineTo(editor_.lastScreen()->x, editor_.lastScreen()->y);
+    if (editor_.pointerOver() && editor_.lastScreen())
+        line.lineTo(editor_.lastScreen()->x, editor_.lastScreen()->y);
 
     const int material = std::clamp(editor_.store().material(), 0, 2);
     QColor colour(QString::fromLatin1(kGroundMaterials[std::size_t(material)].color));

@@ -9,7 +9,9 @@
 
 namespace kalidora {
 
-void TerrainBrushTool::pointerDown(const StagePointer& p) { editor_.startStroke(p.map); }
+void TerrainBrushTool::pointerDown(const StagePointer& p) {
+    editor_.startStroke(p.map);
+}
 
 void TerrainBrushTool::pointerMove(const StagePointer& p) {
     if (editor_.mode() == QLatin1String("paint")) editor_.strokeTo(p.map);

@@ -9,7 +9,8 @@ namespace kalidora {
 MaskRect clampToMask(const MapDocument& doc, double x, double y, double w, double h) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return {};
     double x0 = std::max(0.0, std::floor(x)), y0 = std::max(0.0, std::floor(y));
-    double x1 = std::min<double>(doc.maskW, std::ceil(x + w)), y1 = std::min<double>(doc.maskH, std::ceil(y + h));
+    double x1 = std::min<double>(doc.maskW, std::ceil(x + w)),
+           y1 = std::min<double>(doc.maskH, std::ceil(y + h));
     if (!(x1 > x0) || !(y1 > y0)) return {};
     return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }

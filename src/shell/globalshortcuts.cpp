@@ -76,18 +76,29 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
 
     if (ctrl) {
         switch (key) {
-        case Qt::Key_S: ed.save(shift); return true;
-        case Qt::Key_O: ed.open(); return true;
-        case Qt::Key_N: store_.setModal(QStringLiteral("new")); return true;
+        case Qt::Key_S:
+            ed.save(shift);
+            return true;
+        case Qt::Key_O:
+            ed.open();
+            return true;
+        case Qt::Key_N:
+            store_.setModal(QStringLiteral("new"));
+            return true;
         case Qt::Key_Z:
             if (shift)
                 ed.redo();
             else
                 ed.undo();
             return true;
-        case Qt::Key_Y: ed.redo(); return true;
-        case Qt::Key_D: ed.duplicateSelected(); return true;
-        default: return false;
+        case Qt::Key_Y:
+            ed.redo();
+            return true;
+        case Qt::Key_D:
+            ed.duplicateSelected();
+            return true;
+        default:
+            return false;
         }
     }
     if (mods & Qt::AltModifier) return false;
@@ -131,14 +142,30 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
             ed.setTool(QString::fromLatin1(toolid::kLight));
         return false;
     }
-    case Qt::Key_B: ed.setTool(QString::fromLatin1(toolid::kTerrain)); return false;
-    case Qt::Key_V: ed.setTool(QString::fromLatin1(toolid::kSelect)); return false;
-    case Qt::Key_G: ed.toggleGrid(); return false;
-    case Qt::Key_U: ed.toggleGuides(); return false;
-    case Qt::Key_M: ed.setTool(QString::fromLatin1(toolid::kWall)); return false;
-    case Qt::Key_E: ed.setTool(QString::fromLatin1(toolid::kRoom)); return false;
-    case Qt::Key_P: ed.setTool(QString::fromLatin1(toolid::kDoor)); return false;
-    case Qt::Key_C: ed.startPath(1); return false;
+    case Qt::Key_B:
+        ed.setTool(QString::fromLatin1(toolid::kTerrain));
+        return false;
+    case Qt::Key_V:
+        ed.setTool(QString::fromLatin1(toolid::kSelect));
+        return false;
+    case Qt::Key_G:
+        ed.toggleGrid();
+        return false;
+    case Qt::Key_U:
+        ed.toggleGuides();
+        return false;
+    case Qt::Key_M:
+        ed.setTool(QString::fromLatin1(toolid::kWall));
+        return false;
+    case Qt::Key_E:
+        ed.setTool(QString::fromLatin1(toolid::kRoom));
+        return false;
+    case Qt::Key_P:
+        ed.setTool(QString::fromLatin1(toolid::kDoor));
+        return false;
+    case Qt::Key_C:
+        ed.startPath(1);
+        return false;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
@@ -153,10 +180,17 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
         return false;
     }
     case Qt::Key_Plus:
-    case Qt::Key_Equal: ed.zoomBy(1.15); return false;
-    case Qt::Key_Minus: ed.zoomBy(1 / 1.15); return false;
-    case Qt::Key_0: ed.fit(); return false;
-    default: return false;
+    case Qt::Key_Equal:
+        ed.zoomBy(1.15);
+        return false;
+    case Qt::Key_Minus:
+        ed.zoomBy(1 / 1.15);
+        return false;
+    case Qt::Key_0:
+        ed.fit();
+        return false;
+    default:
+        return false;
     }
 }
 

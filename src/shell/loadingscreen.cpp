@@ -29,7 +29,9 @@ int LoadingScreen::percent() const {
     return int(clampValue(roundHalfUp(100 * store_.loadingProgress()), 0, 100));
 }
 
-QString LoadingScreen::stepText() const { return store_.text(store_.loadingText(), store_.loadingValues()); }
+QString LoadingScreen::stepText() const {
+    return store_.text(store_.loadingText(), store_.loadingValues());
+}
 
 void LoadingScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -31,7 +31,9 @@ MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(paren
                                  "#statusLine QToolButton:checked { color: #2dd4bf; }"));
 }
 
-MapEditor& MainFrame::editor() const { return stage_->editor(); }
+MapEditor& MainFrame::editor() const {
+    return stage_->editor();
+}
 
 void MainFrame::boot(const std::string& fileToOpen) {
     if (boot_) return;

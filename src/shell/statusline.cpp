@@ -15,7 +15,9 @@ namespace kalidora {
 
 namespace {
 
-QString key(const char* k) { return QString::fromUtf8(k); }
+QString key(const char* k) {
+    return QString::fromUtf8(k);
+}
 
 QToolButton* button(QWidget* parent, bool checkable = false) {
     auto* b = new QToolButton(parent);
@@ -49,9 +51,10 @@ StatusLine::StatusLine(AppStore& store, QWidget* parent) : QWidget(parent), stor
     save_ = new QLabel(this);
     row->addWidget(hint_, 1);
     row->addWidget(cursor_);
-    for (QWidget* w : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(snap_), static_cast<QWidget*>(guides_),
-                       static_cast<QWidget*>(cell_), static_cast<QWidget*>(zoomOut_), static_cast<QWidget*>(zoom_),
-                       static_cast<QWidget*>(zoomIn_), static_cast<QWidget*>(fit_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(grid_), static_cast<QWidget*>(snap_), static_cast<QWidget*>(guides_),
+          static_cast<QWidget*>(cell_), static_cast<QWidget*>(zoomOut_), static_cast<QWidget*>(zoom_),
+          static_cast<QWidget*>(zoomIn_), static_cast<QWidget*>(fit_)})
         row->addWidget(w);
     row->addWidget(size_);
     row->addWidget(save_);
@@ -96,29 +99,32 @@ QString StatusLine::hintText() const {
     const QString tool = store_.tool();
     if (tool == QLatin1String(toolid::kTerrain)) {
         const int m = std::clamp(store_.material(), 0, 2);
-        return store_.text(key(ktr("Pincel · {material} — arrastra para pintar")),
-                           {{QStringLiteral("material"), store_.text(key(kGroundMaterials[std::size_t(m)].name))}});
+        return store_.text(
+            key(ktr("Pincel · {material} — arrastra para pintar")),
+            {{QStringLiteral("material"), store_.text(key(kGroundMaterials[std::size_t(m)].name))}});
     }
     if (tool == QLatin1String(toolid::kPlace) && store_.armedKey()) {
         const AssetEntry* entry = AssetCatalog::instance().get(*store_.armedKey());
         return store_.text(key(ktr("Colocando {name} — clic en el mapa; Esc termina")),
                            {{QStringLiteral("name"), entry ? entry->name : *store_.armedKey()}});
     }
-    if (tool == QLatin1String(toolid::kWall)) return store_.text(key(ktr("Muro — arrastra entre dos esquinas de la rejilla")));
+    if (tool == QLatin1String(toolid::kWall))
+        return store_.text(key(ktr("Muro — arrastra entre dos esquinas de la rejilla")));
     if (tool == QLatin1String(toolid::kRoom))
         return store_.text(key(ktr("Edificio — arrastra un rectángulo; crea suelo, muros, puerta y tejado")));
     if (tool == QLatin1String(toolid::kDoor)) return store_.text(key(ktr("Puerta — haz clic sobre un muro")));
     if (tool == QLatin1String(toolid::kLight))
         return store_.text(key(ktr("Luz — haz clic para colocar una fuente de luz con sombras")));
-    if (tool == QLatin1String(toolid::kPath)) return store_.text(key(ktr("Camino o río — clic para añadir puntos; Enter cierra")));
+    if (tool == QLatin1String(toolid::kPath))
+        return store_.text(key(ktr("Camino o río — clic para añadir puntos; Enter cierra")));
     if (store_.structure())
         return store_.text(key(ktr("{name} — arrastra para mover; Supr lo elimina")),
                            {{QStringLiteral("name"), store_.text(store_.structure()->name)}});
     if (store_.selection())
         return store_.text(key(ktr("{name} — tiradores para escalar, perilla para girar; R/L giran 45°")),
                            {{QStringLiteral("name"), store_.selection()->name}});
-    return store_.text(
-        key(ktr("Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno")));
+    return store_.text(key(ktr(
+        "Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno")));
 }
 
 QString StatusLine::cursorText() const {
@@ -139,7 +145,9 @@ QString StatusLine::saveStateText() const {
     return store_.text(key(ktr("Listo")));
 }
 
-QString StatusLine::zoomText() const { return QStringLiteral("%1%").arg(roundHalfUp(store_.zoom() * 100)); }
+QString StatusLine::zoomText() const {
+    return QStringLiteral("%1%").arg(roundHalfUp(store_.zoom() * 100));
+}
 
 void StatusLine::refresh() {
     hint_->setText(hintText());
@@ -147,8 +155,8 @@ void StatusLine::refresh() {
     grid_->setChecked(store_.gridVisible());
     snap_->setChecked(store_.snap());
     guides_->setChecked(store_.guides());
-    cell_->setText(store_.text(key(ktr("Celda {w}×{h}")),
-                               {{QStringLiteral("w"), store_.tileW()}, {QStringLiteral("h"), store_.tileH()}}));
+    cell_->setText(store_.text(key(ktr("Celda {w}×{h}")), {{QStringLiteral("w"), store_.tileW()},
+                                                           {QStringLiteral("h"), store_.tileH()}}));
     zoom_->setText(zoomText());
     size_->setText(QStringLiteral("%1 × %2").arg(store_.docW()).arg(store_.docH()));
     save_->setText(saveStateText());

@@ -98,8 +98,10 @@ ToastList::ToastList(AppStore& store, QWidget* parent) : QWidget(parent), store_
     layout_->setSpacing(10);
     if (parent) parent->installEventFilter(this);
     connect(&store_, &AppStore::changed, this, [this](const QString& field) {
-        if (field == QLatin1String("toasts")) sync();
-        else if (field == QLatin1String("lang")) retranslate();
+        if (field == QLatin1String("toasts"))
+            sync();
+        else if (field == QLatin1String("lang"))
+            retranslate();
     });
     sync();
 }
@@ -142,7 +144,8 @@ void ToastList::sync() {
 }
 
 void ToastList::retranslate() {
-    for (auto& [id, card] : cards_) card->retranslate();
+    for (auto& [id, card] : cards_)
+        card->retranslate();
     place();
 }
 

@@ -12,7 +12,8 @@ EditEntry entry(const QString& label, int* value, int before, int after, std::si
 TEST(EditHistory, KeepsTheNewest120Entries) {
     EditHistory h;
     int v = 0;
-    for (int i = 1; i <= 121; ++i) h.push(entry(QString::number(i), &v, i - 1, i));
+    for (int i = 1; i <= 121; ++i)
+        h.push(entry(QString::number(i), &v, i - 1, i));
     EXPECT_EQ(h.undoCount(), 120);
     EXPECT_EQ(h.undoLabel(), "121");
     int undone = 0;
@@ -57,7 +58,8 @@ TEST(EditHistory, DropsTheOldestEntriesBeyondTheByteBudget) {
     EditHistory h;
     h.setByteBudget(1000);
     int v = 0;
-    for (int i = 0; i < 5; ++i) h.push(entry(QString::number(i), &v, 0, 0, 300));
+    for (int i = 0; i < 5; ++i)
+        h.push(entry(QString::number(i), &v, 0, 0, 300));
     EXPECT_EQ(h.undoCount(), 3);
     EXPECT_EQ(h.storedBytes(), 900u);
     // One entry larger than the whole budget still stays undoable, alone.

@@ -33,9 +33,11 @@ TEST_F(EditorCore, WheelZoomKeepsThePointUnderThePointerAndStopsAtTheLimits) {
     const Point after = editor().screenToWorld({300, 200});
     EXPECT_NEAR(after.x, before.x, 1e-9);
     EXPECT_NEAR(after.y, before.y, 1e-9);
-    for (int i = 0; i < 200; ++i) wheel(at, 120);
+    for (int i = 0; i < 200; ++i)
+        wheel(at, 120);
     EXPECT_EQ(editor().view().camera.zoom, 8);
-    for (int i = 0; i < 400; ++i) wheel(at, -120);
+    for (int i = 0; i < 400; ++i)
+        wheel(at, -120);
     EXPECT_EQ(editor().view().camera.zoom, 0.06);
     const Point still = editor().screenToWorld({300, 200});
     EXPECT_NEAR(still.x, before.x, 1e-6);
@@ -207,13 +209,13 @@ TEST_F(EditorCore, SetToolRulesForSelectionPathsAndArmedStates) {
 
 TEST_F(EditorCore, GridEditsRecordOneEntryOnlyWhenTheGridChanged) {
     openBlank();
-    editor().setGrid({.tileW = 600.4, .tileH = 3});
+    editor().setGrid(tiles(600.4, 3));
     EXPECT_EQ(editor().doc()->grid.tileW, 512);
     EXPECT_EQ(editor().doc()->grid.tileH, 8);
     EXPECT_EQ(store().undoLabel(), "Cambiar rejilla");
     editor().beginGridEdit();
-    editor().updateGrid({.tileW = 100});
-    editor().updateGrid({.tileW = 512});
+    editor().updateGrid(tiles(100));
+    editor().updateGrid(tiles(512));
     editor().endGridEdit();
     EXPECT_EQ(editor().history().undoCount(), 1);
     editor().undo();
@@ -229,7 +231,7 @@ TEST_F(EditorCore, GridEditsRecordOneEntryOnlyWhenTheGridChanged) {
 TEST_F(EditorCore, SetDocClearsTheHistoryWithoutMarkingTheNewDocumentDirty) {
     openBlank();
     editor().toggleGrid();
-    editor().setGrid({.tileW = 32});
+    editor().setGrid(tiles(32));
     ASSERT_TRUE(store().canUndo());
     editor().setDoc(newMapDocument(800, 600), "Otro", QStringLiteral("/tmp/otro.kmap"));
     EXPECT_FALSE(store().dirty());
@@ -276,7 +278,8 @@ protected:
     }
     // Runs until the write was asked for and its answer was handled.
     void waitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(5);
+        for (int i = 0; i < 500 && !done(); ++i)
+            QTest::qWait(5);
     }
     std::vector<std::string> written;
     std::vector<std::shared_ptr<QPromise<CommandResult>>> promises;

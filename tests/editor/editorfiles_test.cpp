@@ -11,7 +11,8 @@ namespace {
 using EditorFiles = EditorFixture;
 
 void waitFinished(QFuture<void> f) {
-    for (int i = 0; i < 1000 && !f.isFinished(); ++i) QTest::qWait(5);
+    for (int i = 0; i < 1000 && !f.isFinished(); ++i)
+        QTest::qWait(5);
     QTest::qWait(5);
 }
 
@@ -23,15 +24,17 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 TEST_F(EditorFiles, ADamagedOrForeignFileLeavesTheOpenMapAndItsHistory) {
     openBlank();
-    editor().setGrid({.tileW = 32});
+    editor().setGrid(tiles(32));
     const MapDocument before = *editor().doc();
-    for (const QByteArray& bytes : {QByteArray("{\"app\":\"otra-cosa\",\"version\":1}"), QByteArray("\x89PNG garbage"),
-                                    QByteArray("{\"app\":\"kalidora-maps\",\"version\":1,\"doc\":")}) {
+    for (const QByteArray& bytes :
+         {QByteArray("{\"app\":\"otra-cosa\",\"version\":1}"), QByteArray("\x89PNG garbage"),
+          QByteArray("{\"app\":\"kalidora-maps\",\"version\":1,\"doc\":")}) {
         const QString path = tempPath("roto.kmap");
         writeFile(path, bytes);
         waitFinished(editor().openPath(path.toStdString()));
         ASSERT_FALSE(toastTexts().isEmpty());
-        EXPECT_TRUE(toastTexts().back().startsWith("No se pudo abrir: ")) << toastTexts().back().toStdString();
+        EXPECT_TRUE(toastTexts().back().startsWith("No se pudo abrir: "))
+            << toastTexts().back().toStdString();
         EXPECT_EQ(*editor().doc(), before);
         EXPECT_EQ(store().undoLabel(), "Cambiar rejilla");
         EXPECT_EQ(store().projectName(), "Prueba");

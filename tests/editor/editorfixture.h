@@ -15,6 +15,14 @@
 
 namespace kalidora {
 
+// A grid change of the cell size only.
+inline GridChange tiles(double w, std::optional<double> h = std::nullopt) {
+    GridChange g;
+    g.tileW = w;
+    g.tileH = h;
+    return g;
+}
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,17 +64,19 @@ protected:
     }
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}, int steps = 8) {
         press(from, Qt::LeftButton, m);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * i / steps);
+        for (int i = 1; i <= steps; ++i)
+            move(from + (to - from) * i / steps);
         release(to, Qt::LeftButton, m);
     }
     void wheel(QPoint at, int angle) {
-        QWheelEvent e(QPointF(at), overlay()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(at), overlay()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(overlay(), &e);
     }
     QStringList toastTexts() const {
         QStringList out;
-        for (const Toast& t : store_->toasts()) out << t.text;
+        for (const Toast& t : store_->toasts())
+            out << t.text;
         return out;
     }
     MapObject& addObject(double x, double y, double w = 40, double h = 40) {

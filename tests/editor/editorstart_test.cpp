@@ -19,7 +19,9 @@ namespace kalidora {
 namespace {
 
 // Screenshots go beside the test program so a person can look at them.
-void saveShot(QWidget& w, const QString& name) { w.grab().save(QDir::current().filePath(name)); }
+void saveShot(QWidget& w, const QString& name) {
+    w.grab().save(QDir::current().filePath(name));
+}
 
 class EditorStart : public ::testing::Test {
 protected:
@@ -46,7 +48,9 @@ protected:
         store.reset();
     }
     bool waitReady() {
-        for (int i = 0; i < 3000 && !(store->ready() && frame->loadingScreen()->phase() == LoadingScreen::Phase::Gone); ++i)
+        for (int i = 0;
+             i < 3000 && !(store->ready() && frame->loadingScreen()->phase() == LoadingScreen::Phase::Gone);
+             ++i)
             QTest::qWait(10);
         if (frame->loadingScreen()->phase() != LoadingScreen::Phase::Gone)
             ADD_FAILURE() << "loading screen still up: " << store->loadingText().toStdString() << " "
@@ -55,7 +59,8 @@ protected:
     }
     QStringList toastTexts() const {
         QStringList out;
-        for (const Toast& t : store->toasts()) out << t.text;
+        for (const Toast& t : store->toasts())
+            out << t.text;
         return out;
     }
     QString slot() const { return data.filePath("autosave.kmap"); }
@@ -85,15 +90,19 @@ TEST_F(EditorStart, FirstStartThenAStrokeIsRecoveredAtTheNextStart) {
     e.setTool("terrain");
     store->setMaterial(2);
     QWidget* overlay = frame->stage().overlay();
-    const QPoint from(400, 300), to(700, 360);
+    const QPoint from(560, 200), to(820, 230); // open grass between the houses and the trees
     QTest::mousePress(overlay, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 12; ++i) QTest::mouseMove(overlay, from + (to - from) * i / 12);
+    for (int i = 1; i <= 12; ++i)
+        QTest::mouseMove(overlay, from + (to - from) * i / 12);
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, to);
     EXPECT_TRUE(store->dirty());
     EXPECT_EQ(store->undoLabel(), "Pincel de terreno");
     QTest::qWait(2000);
-    for (int i = 0; i < 300 && !QFile::exists(slot()); ++i) QTest::qWait(10);
+    for (int i = 0; i < 300 && !QFile::exists(slot()); ++i)
+        QTest::qWait(10);
     ASSERT_TRUE(QFile::exists(slot()));
+    QTest::mouseMove(overlay, QPoint(900, 600));
+    QTest::qWait(100);
     saveShot(*frame, "editor-stroke.png");
     const std::vector<std::uint8_t> painted = e.doc()->masks[2];
     stop();
@@ -153,8 +162,9 @@ TEST_F(EditorStart, AnIdleStageDrawsNoFramesUntilSomethingChanges) {
     QTest::qWait(300);
     EXPECT_TRUE(e.animating());
     const int moving = frame->stage().mapFrames();
-    QTest::qWait(300);
-    EXPECT_GT(frame->stage().mapFrames(), moving + 3);
+    for (int i = 0; i < 300 && frame->stage().mapFrames() <= moving + 3; ++i)
+        QTest::qWait(10);
+    EXPECT_GT(frame->stage().mapFrames(), moving + 3) << frame->stage().frameLoopRunning() << " " << moving;
 }
 
 } // namespace

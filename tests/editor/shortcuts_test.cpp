@@ -16,6 +16,12 @@
 namespace kalidora {
 namespace {
 
+GridChange tiles(double w) {
+    GridChange g;
+    g.tileW = w;
+    return g;
+}
+
 class Shortcuts : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,7 +111,7 @@ TEST_F(Shortcuts, ATextFieldKeepsItsKeysAndADialogLetsOnlyEscapeThrough) {
 
 TEST_F(Shortcuts, UndoRedoZoomAndEscape) {
     MapEditor& e = frame->editor();
-    e.setGrid({.tileW = 32});
+    e.setGrid(tiles(32));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(e.doc()->grid.tileW, 64);
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,6 +1,6 @@
 // The terrain brush and the path tool, driven through the overlay.
-#include "editorfixture.h"
 #include "editor/terrainstroke.h"
+#include "editorfixture.h"
 
 namespace kalidora {
 namespace {
@@ -10,7 +10,8 @@ using TerrainBrush = EditorFixture;
 std::size_t differingCells(const MapDocument& a, const MapDocument& b) {
     std::size_t n = 0;
     for (int i = 0; i < 3; ++i)
-        for (std::size_t k = 0; k < a.masks[i].size(); ++k) n += a.masks[i][k] != b.masks[i][k];
+        for (std::size_t k = 0; k < a.masks[i].size(); ++k)
+            n += a.masks[i][k] != b.masks[i][k];
     return n;
 }
 
@@ -89,7 +90,8 @@ TEST_F(TerrainBrush, OnlyTheStrokeRectangleWaitsForTheGpu) {
     store().setBrushSize(40);
     editor().setTool("terrain");
     press(viewOf(300, 300));
-    for (int x = 300; x <= 500; x += 10) move(viewOf(x, 300));
+    for (int x = 300; x <= 500; x += 10)
+        move(viewOf(x, 300));
     ASSERT_TRUE(editor().stroke().pendingUpload());
     const MaskRect r = *editor().stroke().pendingUpload();
     ASSERT_TRUE(editor().stroke().rect());
