@@ -54,6 +54,8 @@ public:
     virtual void pointerUp(const StagePointer&) {}
     // Keys the tool handles itself; true when consumed.
     virtual bool keyPress(QKeyEvent*) { return false; }
+    // A gesture of the tool's own is in progress (it gets the release even in mode "none").
+    virtual bool busy() const { return false; }
     // The cursor while no gesture runs; Qt::BlankCursor hides it.
     virtual Qt::CursorShape hoverCursor(const StagePointer&) const { return Qt::ArrowCursor; }
     // Feedback drawn on the overlay in view pixels.

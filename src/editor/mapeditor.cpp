@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "assets/assetcatalog.h"
+#include "assets/buildings.h"
 #include "assets/sceneartstore.h"
 #include "base/numeric.h"
 #include "document/bridge.h"
@@ -18,6 +19,9 @@
 #include "editor/pendingtool.h"
 #include "editor/selecttool.h"
 #include "editor/terrainbrushtool.h"
+#include "editor/objectedits.h"
+#include "editor/objectgeometry.h"
+#include "editor/toolhostadapter.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/materialtextures.h"
@@ -63,15 +67,6 @@ double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
     return std::hypot(p.x - (x1 + t * dx), p.y - (y1 + t * dy));
 }
 
-bool containsRotated(const MapObject& o, Point p) {
-    // The point in the object's own unrotated frame around its position.
-    const double c = std::cos(-o.rot), s = std::sin(-o.rot);
-    const double dx = p.x - o.x, dy = p.y - o.y;
-    const Point local{o.x + dx * c - dy * s, o.y + dx * s + dy * c};
-    const Bounds b = objectBounds(o);
-    return local.x >= b.left && local.x <= b.right && local.y >= b.top && local.y <= b.bottom;
-}
-
 } // namespace
 
 QString structureName(const MapDocument& doc, const StructureSelection& s) {
@@ -101,18 +96,25 @@ MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
     for (auto& [key, image] : makeStructureTextures())
         renderer_->registerCanvasTexture(key, image);
 
-    tools_[toolid::kSelect] = std::make_unique<SelectTool>(*this);
+    toolHost_ = std::make_unique<EditorToolHost>(*this);
+    buildingPlacement_ = std::make_unique<BuildingPlacement>(*toolHost_);
+    auto stageTool = [this](std::unique_ptr<StageTool> tool, const char* mode) {
+        return std::make_unique<StageToolAdapter>(*this, std::move(tool), mode);
+    };
+    tools_[toolid::kSelect] = stageTool(std::make_unique<SelectMoveTool>(*toolHost_), "move");
     tools_[toolid::kTerrain] = std::make_unique<TerrainBrushTool>(*this);
     tools_[toolid::kPath] = std::make_unique<PathTool>(*this);
-    tools_[toolid::kPlace] = std::make_unique<PendingTool>(*this, toolid::kPlace, Qt::DragCopyCursor);
-    tools_[toolid::kScatter] = std::make_unique<PendingTool>(*this, toolid::kScatter, Qt::CrossCursor);
-    tools_[toolid::kWall] = std::make_unique<PendingTool>(*this, toolid::kWall, Qt::CrossCursor);
-    tools_[toolid::kRoom] = std::make_unique<PendingTool>(*this, toolid::kRoom, Qt::CrossCursor);
-    tools_[toolid::kDoor] = std::make_unique<PendingTool>(*this, toolid::kDoor, Qt::DragCopyCursor);
-    tools_[toolid::kLight] = std::make_unique<PendingTool>(*this, toolid::kLight, Qt::DragCopyCursor);
+    tools_[toolid::kPlace] = stageTool(std::make_unique<PlaceTool>(*toolHost_), "none");
+    tools_[toolid::kScatter] = stageTool(std::make_unique<ScatterTool>(*toolHost_), "none");
+    tools_[toolid::kWall] = stageTool(std::make_unique<WallTool>(*toolHost_), "shape");
+    tools_[toolid::kRoom] = stageTool(std::make_unique<RoomTool>(*toolHost_), "shape");
+    tools_[toolid::kDoor] = stageTool(std::make_unique<DoorTool>(*toolHost_), "none");
+    tools_[toolid::kLight] = stageTool(std::make_unique<LightTool>(*toolHost_), "none");
     tool_ = tools_[toolid::kSelect].get();
 
     history_.onChange = [this] {
+        // In 2.5D every change keeps the depth order: lower on the map is in front.
+        if (doc_ && doc_->depth25) sortDepthNow(*doc_);
         syncHistory();
         if (!quiet_) markDirty();
     };
@@ -422,8 +424,8 @@ void MapEditor::pointerDown(const StagePointer& p) {
         return;
     }
     if (p.button != Qt::LeftButton) return;
-    // An armed building takes the click; placing it arrives with the buildings.
-    if (store_.armedBuilding()) return;
+    // An armed building takes the click.
+    if (buildingPlacement_->pointerDown(toolPointer(p))) return;
     tool_->pointerDown(p);
     requestFrame(kOverlayLayer);
 }
@@ -441,6 +443,7 @@ void MapEditor::pointerMove(const StagePointer& p) {
         setCamera(c);
         return;
     }
+    if (store_.armedBuilding()) buildingPlacement_->hover(toolPointer(p));
     tool_->pointerMove(p);
     if (mode_ == QLatin1String("none")) updateHoverCursor();
     requestFrame(kOverlayLayer);
@@ -452,7 +455,7 @@ void MapEditor::pointerUp(const StagePointer& p) {
     lastWorld_ = p.map;
     if (mode_ == QLatin1String("pan")) {
         panStart_.reset();
-    } else if (mode_ != QLatin1String("none")) {
+    } else if (mode_ != QLatin1String("none") || tool_->busy()) {
         tool_->pointerUp(p);
     }
     mode_ = QStringLiteral("none");
@@ -583,6 +586,28 @@ void MapEditor::clearStructureSelection() {
     selectedStruct_.reset();
     publishStructures();
     requestFrame(kOverlayLayer);
+}
+
+void MapEditor::setObjectSelection(const std::vector<std::string>& ids, const std::optional<std::string>& primary) {
+    selectedIds_ = ids;
+    selectedId_ = primary && std::find(ids.begin(), ids.end(), *primary) != ids.end()
+                      ? primary
+                      : (ids.empty() ? std::nullopt : std::optional<std::string>(ids.back()));
+    if (!ids.empty() && selectedStruct_) {
+        selectedStruct_.reset();
+        publishStructures();
+    }
+    syncSelection();
+    requestFrame(kOverlayLayer);
+}
+
+void MapEditor::duplicateSelected() {
+    if (!doc_) return;
+    ToolSelection sel = toolHost_->toolSelection();
+    EditOutcome outcome = kalidora::duplicateSelected(*doc_, sel);
+    if (!outcome.edit) return;
+    setObjectSelection(sel.ids, sel.primary);
+    toolHost_->pushToolEdit(std::move(*outcome.edit));
 }
 
 void MapEditor::syncSelection() {
@@ -733,9 +758,8 @@ void MapEditor::rotateSelection(double degrees) {
 
 const MapObject* MapEditor::objectAt(Point map) const {
     if (!doc_) return nullptr;
-    for (auto it = doc_->objects.rbegin(); it != doc_->objects.rend(); ++it)
-        if (it->visible && containsRotated(*it, map)) return &*it;
-    return nullptr;
+    const int i = hitTestObject(*doc_, map);
+    return i < 0 ? nullptr : &doc_->objects[std::size_t(i)];
 }
 
 std::optional<StructureSelection> MapEditor::structureAt(Point p, double tolerance) const {
@@ -760,6 +784,8 @@ std::optional<StructureSelection> MapEditor::structureAt(Point p, double toleran
 }
 
 void MapEditor::armAsset(const std::string& key) {
+    // The image starts loading now so that the first click usually finds it ready.
+    if (AssetCatalog::instance().get(key)) AssetCatalog::instance().ensure(key);
     setTool(QString::fromLatin1(toolid::kPlace));
     store_.setArmedKey(key);
     updateHoverCursor();
@@ -771,6 +797,11 @@ void MapEditor::cancelPlacement() {
 }
 
 void MapEditor::armBuilding(const std::string& id) {
+    // Only buildings of the catalogue can be armed.
+    if (!findBuilding(id)) return;
+    select(std::nullopt);
+    setTool(QString::fromLatin1(toolid::kSelect));
+    store_.setArmedKey(std::nullopt);
     store_.setArmedBuilding(id);
     store_.setBuildingSteps(0);
     updateHoverCursor();

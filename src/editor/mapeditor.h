@@ -19,6 +19,7 @@
 
 #include "document/mapdocument.h"
 #include "editor/edithistory.h"
+#include "editor/objectsnapshot.h"
 #include "editor/editortool.h"
 #include "editor/stageview.h"
 #include "editor/terrainstroke.h"
@@ -30,6 +31,10 @@ class QKeyEvent;
 namespace kalidora {
 
 class AppStore;
+struct EditOutcome;
+struct ObjectChanges;
+class BuildingPlacement;
+class EditorToolHost;
 class MapRenderer;
 class MapStage;
 class Surface;
@@ -130,6 +135,10 @@ public:
     void syncStructures();
     void syncHistory();
     void deleteSelected();
+    // Sets the object selection (ids in order, the primary or the last of them) and publishes it.
+    void setObjectSelection(const std::vector<std::string>& ids, const std::optional<std::string>& primary);
+    // Copies of the selected objects beside them (Ctrl+D).
+    void duplicateSelected();
     // Turns every selected object by `degrees` (clockwise) as one entry "Rotar objeto".
     void rotateSelection(double degrees);
     // The topmost visible object under a map point, and the structure near it (`tolerance` in
@@ -142,6 +151,30 @@ public:
     void armBuilding(const std::string& id);
     void cancelBuilding();
     void rotateBuilding(int direction);
+
+    // --- Object, structure and light commands of the panels, the ribbon and the keys. Each pushes
+    // one entry when it changed something (nothing otherwise).
+    void updateSelected(const ObjectChanges& changes, bool commit = false);
+    void beginUiEdit();
+    void endUiEdit();
+    void rotateSelected(double degrees);
+    void setSelectedRotation(double degrees);
+    void flipSelected();
+    void toggleObjectVisible(const std::string& id);
+    void reorderSelected(const std::string& where);
+    void alignSelected(const std::string& how);
+    void distributeSelected(const std::string& axis);
+    void formSelected(const std::string& shape, double count, double spacing);
+    void scatterSelected(double count, double radius);
+    void beginScatter();
+    void toggleDepth25();
+    void toggleRoofVisible(const std::string& id);
+    void toggleRoofs();
+    void deleteLight(const std::string& id);
+    void toggleLightSource(const std::string& id);
+    void setAmbient(double value);
+    void toggleLights();
+    void toggleShadows();
 
     // --- Band selection (select tool).
     void startBand(const StagePointer& p);
@@ -251,6 +284,10 @@ private:
     std::optional<std::string> selectedId_;
     std::vector<std::string> selectedIds_;
     std::optional<StructureSelection> selectedStruct_;
+    void applyOutcome(EditOutcome outcome);
+    std::unique_ptr<EditorToolHost> toolHost_;
+    std::optional<ObjectSnapshot> uiEditBefore_;
+    std::unique_ptr<BuildingPlacement> buildingPlacement_;
     std::map<std::string, std::unique_ptr<EditorTool>> tools_;
     EditorTool* tool_ = nullptr;
     TerrainStroke stroke_;

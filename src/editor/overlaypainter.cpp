@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "editor/mapeditor.h"
+#include "editor/toolhostadapter.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -55,7 +56,8 @@ void MapEditor::drawOverlay(QPainter& p) {
 
     // The selection.
     const auto selected = selectedObjects();
-    if (selected.size() == 1) {
+    // Under the select tool a single selection is drawn with its handles by the tool itself.
+    if (selected.size() == 1 && toolId() != QLatin1String(toolid::kSelect)) {
         const MapObject& o = *selected.front();
         const Bounds b = objectBounds(o);
         p.save();
@@ -133,6 +135,7 @@ void MapEditor::drawOverlay(QPainter& p) {
 
     // The tool's own feedback: the path being traced, the brush ring.
     tool_->drawOverlay(p);
+    buildingPlacement_->drawOverlay(p);
     p.restore();
 }
 

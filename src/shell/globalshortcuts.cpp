@@ -94,6 +94,9 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
         case Qt::Key_Y:
             ed.redo();
             return true;
+        case Qt::Key_D:
+            ed.duplicateSelected();
+            return true;
         default:
             return false;
         }
@@ -129,7 +132,7 @@ bool GlobalShortcuts::handleKeyPress(QKeyEvent* e, QWidget* focus) {
             return true;
         }
         if (ed.selectedId()) {
-            if (!e->isAutoRepeat()) ed.rotateSelection(dir * 45.0);
+            if (!e->isAutoRepeat()) ed.rotateSelected(dir * 45.0);
             return true;
         }
         if (e->isAutoRepeat()) return false;

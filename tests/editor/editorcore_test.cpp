@@ -187,7 +187,7 @@ TEST_F(EditorCore, SetToolRulesForSelectionPathsAndArmedStates) {
     editor().setTool("terrain");
     EXPECT_FALSE(store().armedKey());
     EXPECT_EQ(editor().cursorShape(), Qt::BlankCursor);
-    editor().armBuilding("casa");
+    editor().armBuilding("casa-pequena"); // only catalogue ids arm
     editor().rotateBuilding(-1);
     EXPECT_EQ(store().buildingSteps(), 7);
     editor().setTool("select");
