@@ -16,8 +16,6 @@
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "editor/pathtool.h"
-#include "editor/pendingtool.h"
-#include "editor/selecttool.h"
 #include "editor/terrainbrushtool.h"
 #include "editor/objectedits.h"
 #include "editor/objectgeometry.h"
