@@ -8,8 +8,9 @@ cd "$here/../build"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --output-on-failure -j "$jobs" -LE gui
+# Window tests share one display and count frames: they run one at a time.
 if [[ -n "${DISPLAY:-}" ]]; then
-  QT_QPA_PLATFORM=xcb ctest --output-on-failure -j "$jobs" -L gui
+  QT_QPA_PLATFORM=xcb ctest --output-on-failure -L gui
 else
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" -L gui
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L gui
 fi

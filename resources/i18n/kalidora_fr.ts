@@ -1093,11 +1093,11 @@
     </message>
     <message>
         <source> al arrastrar el mando encaja a 15°.</source>
-        <translation> en faisant glisser la molette, l’angle s’aligne sur 15°.</translation>
+        <translation> pendant le glissement, la poignée s’aligne par pas de 15°.</translation>
     </message>
     <message>
         <source> al mover.</source>
-        <translation> en déplaçant.</translation>
+        <translation> pendant le déplacement.</translation>
     </message>
     <message>
         <source> arrastra un rectángulo: salen suelo, muros, puerta y tejado. Añade </source>
@@ -1105,11 +1105,11 @@
     </message>
     <message>
         <source> con muros, puertas y luces, más el PNG sin luz horneada.</source>
-        <translation> avec murs, portes et lumières, plus le PNG sans éclairage intégré.</translation>
+        <translation> avec murs, portes et lumières, plus le PNG sans lumière précalculée.</translation>
     </message>
     <message>
         <source> giran 45° por pulsación; </source>
-        <translation> tournent de 45° par pression ; </translation>
+        <translation> font pivoter de 45° par appui ; </translation>
     </message>
     <message>
         <source> las enciende y </source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source> suelta la rejilla para colocarte libre sin perderlas.</source>
-        <translation> libère de la grille sans les perdre.</translation>
+        <translation> libère la grille pour placer librement sans les perdre.</translation>
     </message>
     <message>
         <source> sueltos cuando quieras.</source>
-        <translation> isolés quand vous voulez.</translation>
+        <translation> séparément quand vous voulez.</translation>
     </message>
     <message>
         <source> y </source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Auto-orientar: al colocar una pieza cerca de un muro, gira sola hacia él</source>
-        <translation>Orientation auto : une pièce posée près d’un mur se tourne vers lui</translation>
+        <translation>Orientation auto : une pièce placée près d’un mur se tourne d’elle-même vers lui</translation>
     </message>
     <message>
         <source>Ayuda y atajos (?)</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Biblioteca de partes ARMADAS (pisos, estructuras, habitaciones, segmentos) listas para combinar por sus bocas</source>
-        <translation>Bibliothèque de parties ASSEMBLÉES (sols, structures, pièces, segments) prêtes à s’assembler par leurs bouches</translation>
+        <translation>Bibliothèque de parties ASSEMBLÉES (sols, structures, pièces, segments) prêtes à combiner par leurs ouvertures</translation>
     </message>
     <message>
         <source>CONSTRUIR</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Cambia el tamaño de celda y el imán; los objetos no se mueven.</source>
-        <translation>Change la taille de cellule et le magnétisme ; les objets ne bougent pas.</translation>
+        <translation>Change la taille des cases et l’aimant ; les objets ne bougent pas.</translation>
     </message>
     <message>
         <source>Cambios sin guardar</source>
@@ -1233,11 +1233,11 @@
     </message>
     <message>
         <source>Celda {w}×{h}</source>
-        <translation>Cellule {w}×{h}</translation>
+        <translation>Case {w}×{h}</translation>
     </message>
     <message>
         <source>Coloca </source>
-        <translation>Placez des </translation>
+        <translation>Placez </translation>
     </message>
     <message>
         <source>Colocar luz (L)</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>Con una pieza seleccionada, la perilla ajusta el ángulo y </source>
-        <translation>Avec une pièce sélectionnée, la molette règle l’angle et </translation>
+        <translation>Avec une pièce sélectionnée, le bouton rotatif règle l’angle et </translation>
     </message>
     <message>
         <source>Contraer la cinta</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Dispersa el objeto seleccionado arrastrando por el lienzo</source>
-        <translation>Disperse l’objet sélectionné en glissant sur le canevas</translation>
+        <translation>Dispersez l’objet sélectionné en faisant glisser sur le canevas</translation>
     </message>
     <message>
         <source>Dispersar</source>
@@ -1301,15 +1301,15 @@
     </message>
     <message>
         <source>El botón «64×64» junto al imán cambia el tamaño de celda de la rejilla al instante.</source>
-        <translation>Le bouton « 64×64 » à côté de l’aimant change aussitôt la taille de cellule de la grille.</translation>
+        <translation>Le bouton « 64×64 » à côté de l’aimant change aussitôt la taille des cases de la grille.</translation>
     </message>
     <message>
         <source>Elige objetos del pack cenital o carga tu carpeta. Escala con los tiradores y gira con el mando superior.</source>
-        <translation>Choisissez des objets du pack vue de dessus ou chargez votre dossier. Redimensionnez avec les poignées et tournez avec la molette.</translation>
+        <translation>Choisissez des objets du pack vue de dessus ou chargez votre dossier. Redimensionnez avec les poignées et pivotez avec la poignée du haut.</translation>
     </message>
     <message>
         <source>Empezar un proyecto nuevo con una escena en blanco</source>
-        <translation>Commencer un nouveau projet avec une scène vide</translation>
+        <translation>Commencer un nouveau projet avec une scène vierge</translation>
     </message>
     <message>
         <source>Esmeralda latón</source>
@@ -1337,11 +1337,11 @@
     </message>
     <message>
         <source>Genera las escenas del mundo en el proyecto; se exportan desde Exportar</source>
-        <translation>Génère les scènes du monde dans le projet ; exportez-les depuis Exporter</translation>
+        <translation>Génère les scènes du monde dans le projet ; elles s’exportent depuis Exporter</translation>
     </message>
     <message>
         <source>Genera prompts de arte para IAs externas y puebla escenas desde el PNG devuelto</source>
-        <translation>Génère des prompts d’art pour des IA externes et peuple les scènes depuis le PNG renvoyé</translation>
+        <translation>Génère des prompts d’art pour des IA externes et peuple des scènes à partir du PNG obtenu</translation>
     </message>
     <message>
         <source>Generar</source>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>Insertar</source>
-        <translation>Insertion</translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>LUCES</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Las guías alinean la pieza con bordes y centros de otros objetos o del mapa; </source>
-        <translation>Les guides alignent la pièce sur les bords et centres des autres objets ou de la carte ; </translation>
+        <translation>Les guides alignent la pièce sur les bords et les centres des autres objets ou de la carte ; </translation>
     </message>
     <message>
         <source>Listo</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Muro entre esquinas (M)</source>
-        <translation>Mur entre coins (M)</translation>
+        <translation>Mur entre deux coins (M)</translation>
     </message>
     <message>
         <source>Muros y puertas</source>
@@ -1537,7 +1537,7 @@
     </message>
     <message>
         <source>Pinta el terreno y traza caminos o ríos con puntos y curvas.</source>
-        <translation>Peignez le terrain et tracez des chemins ou des rivières avec des points et des courbes.</translation>
+        <translation>Peignez le terrain et tracez chemins ou rivières avec des points et des courbes.</translation>
     </message>
     <message>
         <source>Pintar {name} ({n})</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message>
         <source>Profundidad 2.5D: al colocar o mover, lo que está más arriba en el lienzo queda detrás</source>
-        <translation>Profondeur 2.5D : en plaçant ou déplaçant, ce qui est plus haut sur le canevas passe derrière</translation>
+        <translation>Profondeur 2.5D : en plaçant ou en déplaçant, ce qui est plus haut sur le canevas passe derrière</translation>
     </message>
     <message>
         <source>Puerta sobre un muro (P)</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message>
         <source>Sombras: contorno del terreno y caída suave de muros y tejados</source>
-        <translation>Ombres : contour du terrain et dégradé doux des murs et des toits</translation>
+        <translation>Ombres : contour du terrain et ombre douce des murs et des toits</translation>
     </message>
     <message>
         <source>Suelos</source>
@@ -1601,7 +1601,7 @@
     </message>
     <message>
         <source>Temas de Kalidora</source>
-        <translation>Thèmes de Kalidora</translation>
+        <translation>Thèmes Kalidora</translation>
     </message>
     <message>
         <source>Terreno</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message>
         <source>cerrar trazo</source>
-        <translation>fermer le tracé</translation>
+        <translation>terminer le tracé</translation>
     </message>
     <message>
         <source>deshacer</source>
@@ -1697,7 +1697,7 @@
     </message>
     <message>
         <source>x {x} · y {y} · celda {u}, {v}</source>
-        <translation>x {x} · y {y} · cellule {u}, {v}</translation>
+        <translation>x {x} · y {y} · case {u}, {v}</translation>
     </message>
     <message>
         <source>{n} px</source>
@@ -1753,19 +1753,19 @@
     </message>
     <message>
         <source>{name} — clic para colocar</source>
-        <translation>{name} — clic pour placer</translation>
+        <translation>{name} — cliquez pour placer</translation>
     </message>
     <message>
         <source>{name} — {w}×{h} px · sin tejado, clic para colocar</source>
-        <translation>{name} — {w}×{h} px · sans toit, clic pour placer</translation>
+        <translation>{name} — {w}×{h} px · sans toit, cliquez pour placer</translation>
     </message>
     <message>
         <source>Buscar casa, tienda, torre…</source>
-        <translation>Chercher maison, boutique, tour…</translation>
+        <translation>Rechercher maison, boutique, tour…</translation>
     </message>
     <message>
         <source>Buscar árbol, roca, mesa, cama…</source>
-        <translation>Chercher arbre, rocher, table, lit…</translation>
+        <translation>Rechercher arbre, rocher, table, lit…</translation>
     </message>
     <message>
         <source>CC0 · dibujado por Kalidora Maps</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Clic para colocar el edificio. R/L lo giran 45°, Esc cancela.</source>
-        <translation>Cliquez pour placer le bâtiment. R/L le tournent de 45°, Échap annule.</translation>
+        <translation>Cliquez pour placer le bâtiment. R/L le font pivoter de 45°, Échap annule.</translation>
     </message>
     <message>
         <source>activar</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>Ocultar tejados para editar interiores</source>
-        <translation>Masquer les toits pour éditer les intérieurs</translation>
+        <translation>Masquer les toits pour modifier les intérieurs</translation>
     </message>
     <message>
         <source>Mostrar tejados</source>
@@ -1829,11 +1829,11 @@
     </message>
     <message>
         <source>Tejados ocultos: ya puedes seleccionar muros, puertas y objetos del interior.</source>
-        <translation>Toits masqués : vous pouvez sélectionner murs, portes et objets de l’intérieur.</translation>
+        <translation>Toits masqués : vous pouvez maintenant sélectionner murs, portes et objets de l’intérieur.</translation>
     </message>
     <message>
         <source>Activa</source>
-        <translation>Active</translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <source>Apagada</source>
@@ -1849,7 +1849,7 @@
     </message>
     <message>
         <source>Busca una sección…</source>
-        <translation>Chercher une section…</translation>
+        <translation>Rechercher une section…</translation>
     </message>
     <message>
         <source>Las primeras secciones llegan en la próxima horneada</source>
@@ -1857,11 +1857,11 @@
     </message>
     <message>
         <source>Se combinan por sus BOCAS con encaje automático y conservan su lógica (trampas, premios y puertas) ya configurada.</source>
-        <translation>Elles s’assemblent par leurs BOUCHES avec emboîtement automatique et gardent leur logique (pièges, récompenses et portes) déjà réglée.</translation>
+        <translation>Elles se combinent par leurs OUVERTURES avec emboîtement automatique et gardent leur logique (pièges, récompenses et portes) déjà configurée.</translation>
     </message>
     <message>
         <source>Mismo catálogo en Kalidora Studio: lo que colocas aquí viaja al paquete.</source>
-        <translation>Même catalogue dans Kalidora Studio : ce que vous placez ici voyage dans le paquet.</translation>
+        <translation>Même catalogue dans Kalidora Studio : ce que vous placez ici part dans le paquet.</translation>
     </message>
     <message>
         <source>Ocultar panel</source>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>clic para colocar</source>
-        <translation>clic pour placer</translation>
+        <translation>cliquez pour placer</translation>
     </message>
     <message>
         <source>termina</source>
@@ -1905,7 +1905,7 @@
     </message>
     <message>
         <source>Trazando</source>
-        <translation>Tracé</translation>
+        <translation>Tracé en cours</translation>
     </message>
     <message>
         <source>haz clic para empezar</source>
@@ -1929,15 +1929,15 @@
     </message>
     <message>
         <source>Colocando {name} — clic en el mapa; Esc termina</source>
-        <translation>Placement de {name} — clic sur la carte ; Échap termine</translation>
+        <translation>Placement de {name} — cliquez sur la carte ; Échap termine</translation>
     </message>
     <message>
         <source>Muro — arrastra entre dos esquinas de la rejilla</source>
-        <translation>Mur — glissez entre deux coins de la grille</translation>
+        <translation>Mur — faites glisser entre deux coins de la grille</translation>
     </message>
     <message>
         <source>Edificio — arrastra un rectángulo; crea suelo, muros, puerta y tejado</source>
-        <translation>Bâtiment — glissez un rectangle ; crée sol, murs, porte et toit</translation>
+        <translation>Bâtiment — faites glisser un rectangle ; crée sol, murs, porte et toit</translation>
     </message>
     <message>
         <source>Puerta — haz clic sobre un muro</source>
@@ -1949,15 +1949,15 @@
     </message>
     <message>
         <source>Camino o río — clic para añadir puntos; Enter cierra</source>
-        <translation>Chemin ou rivière — clic pour ajouter des points ; Entrée ferme</translation>
+        <translation>Chemin ou rivière — cliquez pour ajouter des points ; Entrée termine</translation>
     </message>
     <message>
         <source>{name} — arrastra para mover; Supr lo elimina</source>
-        <translation>{name} — glissez pour déplacer ; Suppr le supprime</translation>
+        <translation>{name} — glisser pour déplacer ; Suppr le supprime</translation>
     </message>
     <message>
         <source>{name} — tiradores para escalar, perilla para girar; R/L giran 45°</source>
-        <translation>{name} — poignées pour redimensionner, molette pour pivoter ; R/L tournent de 45°</translation>
+        <translation>{name} — poignées pour redimensionner, bouton rotatif pour pivoter ; R/L pivotent de 45°</translation>
     </message>
     <message>
         <source>Elige un objeto o arrastra un marco para seleccionar varios; construye una sala o pinta terreno</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>Tamaño de celda de la rejilla</source>
-        <translation>Taille de cellule de la grille</translation>
+        <translation>Taille des cases de la grille</translation>
     </message>
     <message>
         <source>Alejar</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message>
         <source>{name} · Ctrl o Shift + clic selecciona varios · Ctrl + arrastrar clona</source>
-        <translation>{name} · Ctrl ou Maj + clic sélectionne plusieurs · Ctrl + glisser clone</translation>
+        <translation>{name} · Ctrl ou Maj + clic en sélectionne plusieurs · Ctrl + glisser clone</translation>
     </message>
     <message>
         <source>Terreno base</source>
@@ -2046,6 +2046,1554 @@
     <message>
         <source>Selecciona una figura o un objeto para ajustar sus propiedades.</source>
         <translation>Sélectionnez une figure ou un objet pour régler ses propriétés.</translation>
+    </message>
+    <message>
+        <source>Editor de mapas cenitales · preparando packs, objetos y texturas</source>
+        <translation>Éditeur de cartes vue de dessus · préparation des packs, objets et textures</translation>
+    </message>
+    <message>
+        <source>Nuevo mapa (Ctrl+N)</source>
+        <translation>Nouvelle carte (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Abrir mapa (Ctrl+O)</source>
+        <translation>Ouvrir une carte (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Generar un proyecto de escenas enlazadas para Kalidora Studio</source>
+        <translation>Générer un projet de scènes liées pour Kalidora Studio</translation>
+    </message>
+    <message>
+        <source>Mostrar capas</source>
+        <translation>Afficher les calques</translation>
+    </message>
+    <message>
+        <source>Mostrar objetos</source>
+        <translation>Afficher les objets</translation>
+    </message>
+    <message>
+        <source>Arena de oleadas: los moldes, el jefe y la salida sellada viajan al paquete de Studio.</source>
+        <translation>Arène de vagues : les modèles, le boss et la sortie scellée partent dans le paquet Studio.</translation>
+    </message>
+    <message>
+        <source>Girar objeto</source>
+        <translation>Faire pivoter l’objet</translation>
+    </message>
+    <message>
+        <source>Eliminar (Supr) </source>
+        <translation>Supprimer (Suppr) </translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Arrastra sobre el mapa. Pinta en los bordes para mezclar materiales; el agua se anima sola.</source>
+        <translation>Faites glisser sur la carte. Peignez sur les bords pour mélanger les matériaux ; l’eau s’anime toute seule.</translation>
+    </message>
+    <message>
+        <source>{name} · Ctrl o Shift + clic para seleccionar varios</source>
+        <translation>{name} · Ctrl ou Maj + clic pour en sélectionner plusieurs</translation>
+    </message>
+    <message>
+        <source>Cenital · top-down</source>
+        <translation>Vue de dessus · top-down</translation>
+    </message>
+    <message>
+        <source>Pack isométrico (extra)</source>
+        <translation>Pack isométrique (extra)</translation>
+    </message>
+    <message>
+        <source>Clic en un objeto para colocarlo en el mapa. Esc cancela.</source>
+        <translation>Cliquez sur un objet pour le placer sur la carte. Échap annule.</translation>
+    </message>
+    <message>
+        <source>Nuevo mapa</source>
+        <translation>Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Cenital 2D</source>
+        <translation>Vue de dessus 2D</translation>
+    </message>
+    <message>
+        <source>Rejilla cuadrada, muros, luces y tejados</source>
+        <translation>Grille carrée, murs, lumières et toits</translation>
+    </message>
+    <message>
+        <source>Modo extra con el pack isométrico</source>
+        <translation>Mode supplémentaire avec le pack isométrique</translation>
+    </message>
+    <message>
+        <source>Se abrirá un mapa nuevo con césped y rejilla. El mapa actual queda en el autoguardado si no lo has guardado.</source>
+        <translation>Une nouvelle carte avec de l’herbe et une grille va s’ouvrir. La carte actuelle reste dans la sauvegarde automatique si vous ne l’avez pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Crear mapa</source>
+        <translation>Créer la carte</translation>
+    </message>
+    <message>
+        <source>«Kalidora» crea un proyecto para Kalidora Studio: mundo abierto, ruta de plataformas, híbrido con puertas a salas cenitales, tablero, </source>
+        <translation>« Kalidora » crée un projet pour Kalidora Studio : monde ouvert, parcours de plateformes, hybride avec des portes vers des salles vue de dessus, plateau, </translation>
+    </message>
+    <message>
+        <source>aventura por salas</source>
+        <translation>aventure de salle en salle</translation>
+    </message>
+    <message>
+        <source>arena de naves</source>
+        <translation>arène de vaisseaux</translation>
+    </message>
+    <message>
+        <source>sala Arkanoid</source>
+        <translation>salle Arkanoid</translation>
+    </message>
+    <message>
+        <source>En el mismo diálogo puedes elegir «Neutral · JSON + PNG»: una carpeta con mundo.json, una imagen por escena, el .kmap editable, el .dd2vtt (UVTT) de las escenas cenitales y vista.html para recorrerla, para cualquier motor.</source>
+        <translation>Dans la même boîte de dialogue, vous pouvez choisir « Neutre · JSON + PNG » : un dossier avec mundo.json, une image par scène, le .kmap modifiable, le .dd2vtt (UVTT) des scènes vue de dessus et vista.html pour le parcourir, pour n’importe quel moteur.</translation>
+    </message>
+    <message>
+        <source>Crear juego para Kalidora Studio</source>
+        <translation>Créer un jeu pour Kalidora Studio</translation>
+    </message>
+    <message>
+        <source>Genera el mundo y guárdalo como carpeta neutra: mundo.json y una imagen por escena, para cualquier motor.</source>
+        <translation>Générez le monde et enregistrez-le comme dossier neutre : mundo.json et une image par scène, pour n’importe quel moteur.</translation>
+    </message>
+    <message>
+        <source>Genera un mundo cenital o un híbrido de plataformas con interiores y puertas que teletransportan.</source>
+        <translation>Générez un monde vue de dessus ou un hybride de plateformes avec des intérieurs et des portes qui téléportent.</translation>
+    </message>
+    <message>
+        <source>Proyecto generado</source>
+        <translation>Projet généré</translation>
+    </message>
+    <message>
+        <source>Oca, serpientes y escaleras, circuito o caída arcade.</source>
+        <translation>Jeu de l’oie, serpents et échelles, circuit ou chute arcade.</translation>
+    </message>
+    <message>
+        <source>Un paquete .kalidoraproject con escenas, portales y ajustes listos.</source>
+        <translation>Un paquet .kalidoraproject avec scènes, portails et réglages prêts.</translation>
+    </message>
+    <message>
+        <source>Nombre del proyecto</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Así aparecerá en Studio</source>
+        <translation>C’est ainsi qu’il apparaîtra dans Studio</translation>
+    </message>
+    <message>
+        <source>pelotas</source>
+        <translation>balles</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>énigmes</translation>
+    </message>
+    <message>
+        <source>y publicado</source>
+        <translation>et publié</translation>
+    </message>
+    <message>
+        <source>publicado</source>
+        <translation>publié</translation>
+    </message>
+    <message>
+        <source>dónde se juega</source>
+        <translation>où l’on joue</translation>
+    </message>
+    <message>
+        <source>interiores únicos</source>
+        <translation>intérieurs uniques</translation>
+    </message>
+    <message>
+        <source>escenas en total</source>
+        <translation>scènes au total</translation>
+    </message>
+    <message>
+        <source>{n} miradores · {p} portales · {kb}</source>
+        <translation>{n} belvédères · {p} portails · {kb}</translation>
+    </message>
+    <message>
+        <source>1 arena · 3 oleadas · 1 jefe · {kb}</source>
+        <translation>1 arène · 3 vagues · 1 boss · {kb}</translation>
+    </message>
+    <message>
+        <source>1 sala · 24 ladrillos · pelota de goma · {kb}</source>
+        <translation>1 salle · 24 briques · balle en caoutchouc · {kb}</translation>
+    </message>
+    <message>
+        <source>{n} salas · {p} puzzles · {kb}</source>
+        <translation>{n} salles · {p} énigmes · {kb}</translation>
+    </message>
+    <message>
+        <source>Rejilla 10 × 18 · caída arcade · {kb}</source>
+        <translation>Grille 10 × 18 · chute arcade · {kb}</translation>
+    </message>
+    <message>
+        <source>{n} casillas · {p} fichas · {kb}</source>
+        <translation>{n} cases · {p} pions · {kb}</translation>
+    </message>
+    <message>
+        <source>1 mirador · {n} interiores · {p} portales · {kb}</source>
+        <translation>1 belvédère · {n} intérieurs · {p} portails · {kb}</translation>
+    </message>
+    <message>
+        <source>{e} exteriores · {i} interiores · {p} portales · {kb}</source>
+        <translation>{e} extérieurs · {i} intérieurs · {p} portails · {kb}</translation>
+    </message>
+    <message>
+        <source>Arena de naves exportada</source>
+        <translation>Arène de vaisseaux exportée</translation>
+    </message>
+    <message>
+        <source>Sala de ladrillos exportada</source>
+        <translation>Salle de briques exportée</translation>
+    </message>
+    <message>
+        <source>Aventura exportada</source>
+        <translation>Aventure exportée</translation>
+    </message>
+    <message>
+        <source>Tablero exportado</source>
+        <translation>Plateau exporté</translation>
+    </message>
+    <message>
+        <source>Mundo híbrido exportado</source>
+        <translation>Monde hybride exporté</translation>
+    </message>
+    <message>
+        <source>Proyecto para Kalidora Studio exportado</source>
+        <translation>Projet pour Kalidora Studio exporté</translation>
+    </message>
+    <message>
+        <source>Ruta de plataformas exportada</source>
+        <translation>Parcours de plateformes exporté</translation>
+    </message>
+    <message>
+        <source>Mapa creado</source>
+        <translation>Carte créée</translation>
+    </message>
+    <message>
+        <source>Mapa generado · semilla {seed}</source>
+        <translation>Carte générée · graine {seed}</translation>
+    </message>
+    <message>
+        <source>Arena vertical: mueve la nave con flechas o WASD, dispara con J o X (o el botón de ataque) y esquiva. Tres oleadas y el núcleo madre abren la extracción.</source>
+        <translation>Arène verticale : déplacez le vaisseau avec les flèches ou WASD, tirez avec J ou X (ou le bouton d’attaque) et esquivez. Trois vagues et le noyau mère ouvrent l’extraction.</translation>
+    </message>
+    <message>
+        <source>Rompe los 24 ladrillos en cinco minutos. Recoge la pelota de goma tocándola y dispara con J o X: el tiro sale rebotando y hiere a cada ladrillo que toca; los tiros rectos también cuentan.</source>
+        <translation>Cassez les 24 briques en cinq minutes. Ramassez la balle en caoutchouc en la touchant et tirez avec J ou X : le tir rebondit et frappe chaque brique qu’il touche ; les tirs droits comptent aussi.</translation>
+    </message>
+    <message>
+        <source>Crea una aventura punto y clic: examina objetos con el dedo, recoge piezas y úsalas sobre la puerta o la máquina. Las reglas se juegan en Probar y en el juego publicado.</source>
+        <translation>Crée une aventure pointer-cliquer : examinez les objets du doigt, ramassez des pièces et utilisez-les sur la porte ou la machine. Les règles se jouent dans Tester et dans le jeu publié.</translation>
+    </message>
+    <message>
+        <source>Crea una ruta en orden: Avanzar abre el siguiente mirador y Volver regresa al anterior. Cada puerta conserva su umbral.</source>
+        <translation>Crée un parcours dans l’ordre : Avancer ouvre le belvédère suivant et Retour revient au précédent. Chaque porte garde son seuil.</translation>
+    </message>
+    <message>
+        <source>Crea un proyecto nuevo con un tablero de rejilla listo para jugar en Probar y en el juego publicado.</source>
+        <translation>Crée un nouveau projet avec un plateau quadrillé prêt à jouer dans Tester et dans le jeu publié.</translation>
+    </message>
+    <message>
+        <source>Crea un proyecto nuevo con casillas, enlaces y efectos ya escritos. La partida de turnos se prueba en Probar de Studio.</source>
+        <translation>Crée un nouveau projet avec cases, liens et effets déjà écrits. La partie au tour par tour se teste dans Tester de Studio.</translation>
+    </message>
+    <message>
+        <source>Crea un proyecto nuevo: un mirador de plataformas con una puerta a cada sala cenital. Cada salida devuelve al mismo umbral.</source>
+        <translation>Crée un nouveau projet : un belvédère de plateformes avec une porte vers chaque salle vue de dessus. Chaque sortie ramène au même seuil.</translation>
+    </message>
+    <message>
+        <source>Crea un proyecto nuevo y no modifica el mapa abierto. Los edificios muestran tejado por fuera; cada puerta enlaza con su interior y la salida devuelve al mismo umbral.</source>
+        <translation>Crée un nouveau projet sans modifier la carte ouverte. Les bâtiments montrent leur toit de l’extérieur ; chaque porte mène à son intérieur et la sortie ramène au même seuil.</translation>
+    </message>
+    <message>
+        <source>La carpeta neutra lleva mundo.json, una PNG por escena, el .kmap editable y el .dd2vtt (UVTT) de las escenas cenitales, y vista.html para recorrerla. Se abre en cualquier motor; Kalidora Studio es opcional.</source>
+        <translation>Le dossier neutre contient mundo.json, un PNG par scène, le .kmap modifiable et le .dd2vtt (UVTT) des scènes vue de dessus, ainsi que vista.html pour le parcourir. Il s’ouvre dans n’importe quel moteur ; Kalidora Studio est facultatif.</translation>
+    </message>
+    <message>
+        <source>Escenario</source>
+        <translation>Décor</translation>
+    </message>
+    <message>
+        <source>Oleada {n}</source>
+        <translation>Vague {n}</translation>
+    </message>
+    <message>
+        <source>Jugador y salida</source>
+        <translation>Joueur et sortie</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Aplicando…</source>
+        <translation>Application…</translation>
+    </message>
+    <message>
+        <source>Aplicar regenera el trazado con la semilla, el tema y el tamaño; las puertas y sus enlaces se conservan.</source>
+        <translation>Appliquer régénère le tracé avec la graine, le thème et la taille ; les portes et leurs liens sont conservés.</translation>
+    </message>
+    <message>
+        <source>La cadena encadena los niveles en orden: cada puerta Avanzar abre el siguiente y Volver regresa al anterior. Las aventuras se cruzan tocando sus puertas. Si el último nivel es un reto (naves, Arkanoid o tablero), al ganarlo termina la partida.</source>
+        <translation>La chaîne enchaîne les niveaux dans l’ordre : chaque porte Avancer ouvre le suivant et Retour revient au précédent. Les aventures se traversent en touchant leurs portes. Si le dernier niveau est un défi (vaisseaux, Arkanoid ou plateau), le gagner termine la partie.</translation>
+    </message>
+    <message>
+        <source>Tema de los niveles</source>
+        <translation>Thème des niveaux</translation>
+    </message>
+    <message>
+        <source>Materiales y paisaje de los niveles</source>
+        <translation>Matériaux et paysage des niveaux</translation>
+    </message>
+    <message>
+        <source>Crear un mundo con varios mapas enlazados por puertas</source>
+        <translation>Créer un monde de plusieurs cartes reliées par des portes</translation>
+    </message>
+    <message>
+        <source>Un nivel con varios mapas enlazados por puertas. Elige de 2 a 6 mapas y su tipo; el mundo se guarda como paquete o carpeta.</source>
+        <translation>Un niveau de plusieurs cartes reliées par des portes. Choisissez de 2 à 6 cartes et leur type ; le monde est enregistré comme paquet ou dossier.</translation>
+    </message>
+    <message>
+        <source>Nombre del nivel</source>
+        <translation>Nom du niveau</translation>
+    </message>
+    <message>
+        <source>Carpeta neutral · JSON + PNG</source>
+        <translation>Dossier neutre · JSON + PNG</translation>
+    </message>
+    <message>
+        <source>Cerrar el mundo y volver al mapa abierto</source>
+        <translation>Fermer le monde et revenir à la carte ouverte</translation>
+    </message>
+    <message>
+        <source>Cerrar mundo</source>
+        <translation>Fermer le monde</translation>
+    </message>
+    <message>
+        <source>El mundo encadena los mapas en orden: cada puerta Avanzar abre el siguiente y Volver regresa al anterior. Al crearlo se abre la pestaña Proyecto: ajusta las salas con el editor y exporta desde ahí cuando esté listo. Las aventuras se cruzan tocando sus puertas; si el último mapa es un reto, al ganarlo termina el mundo.</source>
+        <translation>Le monde enchaîne les cartes dans l’ordre : chaque porte Avancer ouvre la suivante et Retour revient à la précédente. À sa création, l’onglet Projet s’ouvre : ajustez les salles avec l’éditeur et exportez depuis là quand il est prêt. Les aventures se traversent en touchant leurs portes ; si la dernière carte est un défi, la gagner termine le monde.</translation>
+    </message>
+    <message>
+        <source>Escenas del mundo</source>
+        <translation>Scènes du monde</translation>
+    </message>
+    <message>
+        <source>Esta escena de plataformas se exporta tal cual. Ajusta las salas cenitales; aquí puedes cambiar su trazado con otra semilla.</source>
+        <translation>Cette scène de plateformes est exportée telle quelle. Ajustez les salles vue de dessus ; ici, vous pouvez changer son tracé avec une autre graine.</translation>
+    </message>
+    <message>
+        <source>Exportar el mundo cuando termines de ajustarlo</source>
+        <translation>Exporter le monde quand vous avez fini de l’ajuster</translation>
+    </message>
+    <message>
+        <source>Guardar mundo en un archivo .kmundo</source>
+        <translation>Enregistrer le monde dans un fichier .kmundo</translation>
+    </message>
+    <message>
+        <source>Mundo creado · edita sus escenas y exporta al final</source>
+        <translation>Monde créé · modifiez ses scènes et exportez à la fin</translation>
+    </message>
+    <message>
+        <source>Paquete .kalidoraproject con las escenas tal como las dejaste.</source>
+        <translation>Paquet .kalidoraproject avec les scènes telles que vous les avez laissées.</translation>
+    </message>
+    <message>
+        <source>Preparando escenas…</source>
+        <translation>Préparation des scènes…</translation>
+    </message>
+    <message>
+        <source>Un mundo con 2 a 6 mapas enlazados por puertas. Al crearlo se abre para editarlo; exportas cuando termines.</source>
+        <translation>Un monde de 2 à 6 cartes reliées par des portes. Il s’ouvre à la création pour être modifié ; vous exportez quand vous avez fini.</translation>
+    </message>
+    <message>
+        <source>mundo.json e imágenes por escena, para cualquier motor.</source>
+        <translation>mundo.json et des images par scène, pour n’importe quel moteur.</translation>
+    </message>
+    <message>
+        <source>{n} mapas · {m} puertas</source>
+        <translation>{n} cartes · {m} portes</translation>
+    </message>
+    <message>
+        <source>TEMAS</source>
+        <translation>THÈMES</translation>
+    </message>
+    <message>
+        <source>Quitar la escena activa del proyecto (se puede deshacer)</source>
+        <translation>Retirer la scène active du projet (annulable)</translation>
+    </message>
+    <message>
+        <source>Estrenar un proyecto nuevo con una escena en blanco</source>
+        <translation>Démarrer un nouveau projet avec une scène vierge</translation>
+    </message>
+    <message>
+        <source>Exportar el proyecto cuando termines de ajustarlo</source>
+        <translation>Exporter le projet quand vous avez fini de l’ajuster</translation>
+    </message>
+    <message>
+        <source>Guardar el proyecto en un archivo .kmundo</source>
+        <translation>Enregistrer le projet dans un fichier .kmundo</translation>
+    </message>
+    <message>
+        <source>Mundo añadido al proyecto · {n} escenas nuevas</source>
+        <translation>Monde ajouté au projet · {n} nouvelles scènes</translation>
+    </message>
+    <message>
+        <source>Punta del pincel</source>
+        <translation>Pointe du pinceau</translation>
+    </message>
+    <message>
+        <source>Vista del trazo</source>
+        <translation>Aperçu du trait</translation>
+    </message>
+    <message>
+        <source>Un mundo con 2 a 6 mapas enlazados por puertas. Sus escenas se añaden al proyecto como pestañas para revisarlas y afinarlas; exportas cuando termines.</source>
+        <translation>Un monde de 2 à 6 cartes reliées par des portes. Ses scènes sont ajoutées au projet sous forme d’onglets pour les revoir et les affiner ; vous exportez quand vous avez fini.</translation>
+    </message>
+    <message>
+        <source>{name} — {w}×{h} px · clic para colocar</source>
+        <translation>{name} — {w}×{h} px · cliquez pour placer</translation>
+    </message>
+    <message>
+        <source>¿Estrenar un proyecto nuevo? Guarda antes el actual si lo quieres conservar.</source>
+        <translation>Démarrer un nouveau projet ? Enregistrez d’abord l’actuel si vous voulez le conserver.</translation>
+    </message>
+    <message>
+        <source>Escenas y capas</source>
+        <translation>Scènes et calques</translation>
+    </message>
+    <message>
+        <source>Ajedrez 8 × 8 con piezas dibujadas por código y FEN inicial. El paquete deja tablero, piezas y FEN en content; la partida se juega con un motor WASM (Studio aún no trae uno).</source>
+        <translation>Échecs 8 × 8 avec des pièces dessinées par le code et une FEN initiale. Le paquet place plateau, pièces et FEN dans content ; la partie se joue avec un moteur WASM (Studio n’en fournit pas encore).</translation>
+    </message>
+    <message>
+        <source>Tablero 8 × 8 · 32 piezas · FEN inicial · {kb}</source>
+        <translation>Échiquier 8 × 8 · 32 pièces · FEN initiale · {kb}</translation>
+    </message>
+    <message>
+        <source>Modalidad</source>
+        <translation>Modalité</translation>
+    </message>
+    <message>
+        <source>Regenerar casillas</source>
+        <translation>Régénérer les cases</translation>
+    </message>
+    <message>
+        <source>Peón blanco</source>
+        <translation>Pion blanc</translation>
+    </message>
+    <message>
+        <source>Peón negro</source>
+        <translation>Pion noir</translation>
+    </message>
+    <message>
+        <source>Caballo blanco</source>
+        <translation>Cavalier blanc</translation>
+    </message>
+    <message>
+        <source>Caballo negro</source>
+        <translation>Cavalier noir</translation>
+    </message>
+    <message>
+        <source>Alfil blanco</source>
+        <translation>Fou blanc</translation>
+    </message>
+    <message>
+        <source>Alfil negro</source>
+        <translation>Fou noir</translation>
+    </message>
+    <message>
+        <source>Torre blanca</source>
+        <translation>Tour blanche</translation>
+    </message>
+    <message>
+        <source>Torre negra</source>
+        <translation>Tour noire</translation>
+    </message>
+    <message>
+        <source>Dama blanca</source>
+        <translation>Dame blanche</translation>
+    </message>
+    <message>
+        <source>Dama negra</source>
+        <translation>Dame noire</translation>
+    </message>
+    <message>
+        <source>Rey blanco</source>
+        <translation>Roi blanc</translation>
+    </message>
+    <message>
+        <source>Rey negro</source>
+        <translation>Roi noir</translation>
+    </message>
+    <message>
+        <source>Genera prompts de arte para IAs externas, guarda el esquema y puebla escenas con el arte devuelto. La estructura es nuestra; el arte puede ser imperfecto.</source>
+        <translation>Générez des prompts d’art pour des IA externes, enregistrez le schéma et peuplez des scènes avec l’art obtenu. La structure est la nôtre ; l’art peut être imparfait.</translation>
+    </message>
+    <message>
+        <source>Pestañas del contrato de arte</source>
+        <translation>Onglets du contrat d’art</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Esquema</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Tamaño y aspecto</source>
+        <translation>Taille et format</translation>
+    </message>
+    <message>
+        <source>Aspecto {aspect} · {w} × {h} px</source>
+        <translation>Format {aspect} · {w} × {h} px</translation>
+    </message>
+    <message>
+        <source>Inicio de la banda de suelo</source>
+        <translation>Début de la bande de sol</translation>
+    </message>
+    <message>
+        <source>Fin de la banda de suelo</source>
+        <translation>Fin de la bande de sol</translation>
+    </message>
+    <message>
+        <source>Sin zonas reservadas: el arte puede llenar todo el lienzo.</source>
+        <translation>Aucune zone réservée : l’art peut remplir toute la toile.</translation>
+    </message>
+    <message>
+        <source>Motivo de la zona reservada</source>
+        <translation>Motif de la zone réservée</translation>
+    </message>
+    <message>
+        <source>Quitar zona</source>
+        <translation>Retirer la zone</translation>
+    </message>
+    <message>
+        <source>Añadir zona</source>
+        <translation>Ajouter une zone</translation>
+    </message>
+    <message>
+        <source>Sin texto ni letras</source>
+        <translation>Ni texte ni lettres</translation>
+    </message>
+    <message>
+        <source>Sin personajes</source>
+        <translation>Sans personnages</translation>
+    </message>
+    <message>
+        <source>Sin marcas de agua ni firmas</source>
+        <translation>Ni filigranes ni signatures</translation>
+    </message>
+    <message>
+        <source>Nombre del esquema</source>
+        <translation>Nom du schéma</translation>
+    </message>
+    <message>
+        <source>Clave visible</source>
+        <translation>Clé visible</translation>
+    </message>
+    <message>
+        <source>Nueva clave</source>
+        <translation>Nouvelle clé</translation>
+    </message>
+    <message>
+        <source>{n} slots en total</source>
+        <translation>{n} emplacements au total</translation>
+    </message>
+    <message>
+        <source>Guardar esquema</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Exportar .json</source>
+        <translation>Exporter en .json</translation>
+    </message>
+    <message>
+        <source>Importar .json</source>
+        <translation>Importer un .json</translation>
+    </message>
+    <message>
+        <source>Esquemas guardados ({n})</source>
+        <translation>Schémas enregistrés ({n})</translation>
+    </message>
+    <message>
+        <source>Aún no hay esquemas guardados. Guarda el actual para conservar su clave.</source>
+        <translation>Aucun schéma enregistré pour l’instant. Enregistrez l’actuel pour conserver sa clé.</translation>
+    </message>
+    <message>
+        <source>Borrar esquema</source>
+        <translation>Supprimer le schéma</translation>
+    </message>
+    <message>
+        <source>Los prompts llegan en la siguiente fase del contrato.</source>
+        <translation>Les prompts arrivent à la prochaine phase du contrat.</translation>
+    </message>
+    <message>
+        <source>Copiar esquema JSON</source>
+        <translation>Copier le schéma JSON</translation>
+    </message>
+    <message>
+        <source>Esquema copiado</source>
+        <translation>Schéma copié</translation>
+    </message>
+    <message>
+        <source>Clave {key} · {family}</source>
+        <translation>Clé {key} · {family}</translation>
+    </message>
+    <message>
+        <source>Esquema {key} guardado</source>
+        <translation>Schéma {key} enregistré</translation>
+    </message>
+    <message>
+        <source>Esquema {key} cargado</source>
+        <translation>Schéma {key} chargé</translation>
+    </message>
+    <message>
+        <source>Esquema exportado como {file}</source>
+        <translation>Schéma exporté sous {file}</translation>
+    </message>
+    <message>
+        <source>Esquema importado: {key}</source>
+        <translation>Schéma importé : {key}</translation>
+    </message>
+    <message>
+        <source>El archivo no contiene un esquema de arte válido</source>
+        <translation>Le fichier ne contient pas de schéma d’art valide</translation>
+    </message>
+    <message>
+        <source>Prompt vídeo</source>
+        <translation>Prompt vidéo</translation>
+    </message>
+    <message>
+        <source>Prompt de vídeo copiado</source>
+        <translation>Prompt vidéo copié</translation>
+    </message>
+    <message>
+        <source>Resumen de slots</source>
+        <translation>Résumé des emplacements</translation>
+    </message>
+    <message>
+        <source>PNG guía</source>
+        <translation>PNG guide</translation>
+    </message>
+    <message>
+        <source>PNG guía descargado con la clave {key} embebida</source>
+        <translation>PNG guide téléchargé avec la clé {key} intégrée</translation>
+    </message>
+    <message>
+        <source>No se pudo generar el PNG guía</source>
+        <translation>Impossible de générer le PNG guide</translation>
+    </message>
+    <message>
+        <source>IMPORTAR ARTE…</source>
+        <translation>IMPORTER L’ART…</translation>
+    </message>
+    <message>
+        <source>Selecciona un PNG con el arte devuelto por la IA</source>
+        <translation>Sélectionnez un PNG avec l’art renvoyé par l’IA</translation>
+    </message>
+    <message>
+        <source>Selecciona la clave del esquema para reconocer el arte</source>
+        <translation>Sélectionnez la clé du schéma pour reconnaître l’art</translation>
+    </message>
+    <message>
+        <source>¿Qué esquema describe este arte?</source>
+        <translation>Quel schéma décrit cet art ?</translation>
+    </message>
+    <message>
+        <source>El PNG no trae metadatos ni sidecar reconocible. Escribe la clave del esquema (se propone la del esquema actual).</source>
+        <translation>Le PNG n’a ni métadonnées ni fichier compagnon reconnaissable. Saisissez la clé du schéma (celle du schéma actuel est proposée).</translation>
+    </message>
+    <message>
+        <source>Reconocer</source>
+        <translation>Reconnaître</translation>
+    </message>
+    <message>
+        <source>No hay ningún esquema guardado con la clave {key}</source>
+        <translation>Aucun schéma enregistré avec la clé {key}</translation>
+    </message>
+    <message>
+        <source>No se pudo reconocer el arte</source>
+        <translation>Impossible de reconnaître l’art</translation>
+    </message>
+    <message>
+        <source>Arte reconocido</source>
+        <translation>Art reconnu</translation>
+    </message>
+    <message>
+        <source>Arte reconocido por los metadatos del PNG</source>
+        <translation>Art reconnu grâce aux métadonnées du PNG</translation>
+    </message>
+    <message>
+        <source>Arte reconocido por el sidecar .json</source>
+        <translation>Art reconnu grâce au fichier compagnon .json</translation>
+    </message>
+    <message>
+        <source>Arte asociado a la clave {key}</source>
+        <translation>Art associé à la clé {key}</translation>
+    </message>
+    <message>
+        <source>Clave leída de los metadatos iTXt del PNG.</source>
+        <translation>Clé lue dans les métadonnées iTXt du PNG.</translation>
+    </message>
+    <message>
+        <source>Clave y esquema leídos del sidecar .json.</source>
+        <translation>Clé et schéma lus dans le fichier compagnon .json.</translation>
+    </message>
+    <message>
+        <source>Clave indicada manualmente.</source>
+        <translation>Clé saisie manuellement.</translation>
+    </message>
+    <message>
+        <source>Se poblará:</source>
+        <translation>Sera peuplé :</translation>
+    </message>
+    <message>
+        <source>Poblar escena</source>
+        <translation>Peupler la scène</translation>
+    </message>
+    <message>
+        <source>Descartar arte</source>
+        <translation>Abandonner l’art</translation>
+    </message>
+    <message>
+        <source>Poblar escena llega con la fase final del contrato</source>
+        <translation>Le peuplement des scènes arrive avec la phase finale du contrat</translation>
+    </message>
+    <message>
+        <source>Escena «{name}» añadida al mundo · {n} slots poblados</source>
+        <translation>Scène « {name} » ajoutée au monde · {n} emplacements peuplés</translation>
+    </message>
+    <message>
+        <source>Pasos del arte con IA</source>
+        <translation>Étapes de l’art par IA</translation>
+    </message>
+    <message>
+        <source>Plataforma de generación</source>
+        <translation>Plateforme de génération</translation>
+    </message>
+    <message>
+        <source>Lienzo</source>
+        <translation>Canevas</translation>
+    </message>
+    <message>
+        <source>Pestañas de la cinta</source>
+        <translation>Onglets du ruban</translation>
+    </message>
+    <message>
+        <source>Idioma / Language / Langue</source>
+        <translation>Idioma / Language / Langue</translation>
+    </message>
+    <message>
+        <source>Insertar imagen…</source>
+        <translation>Insérer une image…</translation>
+    </message>
+    <message>
+        <source>Crea una escena editable con una imagen PNG o JPG de fondo; la imagen no se recorta</source>
+        <translation>Crée une scène modifiable avec une image PNG ou JPG en fond ; l’image n’est pas recadrée</translation>
+    </message>
+    <message>
+        <source>Ctrl o Shift + clic</source>
+        <translation>Ctrl ou Maj + clic</translation>
+    </message>
+    <message>
+        <source>Organizar</source>
+        <translation>Organiser</translation>
+    </message>
+    <message>
+        <source>Alinear, formación y relleno</source>
+        <translation>Aligner, formation et remplissage</translation>
+    </message>
+    <message>
+        <source>Duplicar selección</source>
+        <translation>Dupliquer la sélection</translation>
+    </message>
+    <message>
+        <source>Eliminar selección</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Deseleccionar</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Escala del objeto</source>
+        <translation>Échelle de l’objet</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la izquierda</source>
+        <translation>Pivoter de 15° à gauche</translation>
+    </message>
+    <message>
+        <source>Girar 15° a la derecha</source>
+        <translation>Pivoter de 15° à droite</translation>
+    </message>
+    <message>
+        <source>Voltear horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Tinte del objeto</source>
+        <translation>Teinte de l’objet</translation>
+    </message>
+    <message>
+        <source>Duplicar · Ctrl + arrastrar clona</source>
+        <translation>Dupliquer · Ctrl + glisser clone</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ángulo en grados · perilla o R/L (45° por pulsación)</source>
+        <translation>Angle en degrés · bouton rotatif ou R/L (45° par appui)</translation>
+    </message>
+    <message>
+        <source>Escribe el ángulo en grados</source>
+        <translation>Saisissez l’angle en degrés</translation>
+    </message>
+    <message>
+        <source>{n} seleccionado</source>
+        <translation>{n} sélectionné</translation>
+    </message>
+    <message>
+        <source>{n} seleccionados</source>
+        <translation>{n} sélectionnés</translation>
+    </message>
+    <message>
+        <source>Alinear</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Izquierda</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Derecha</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Arriba</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Abajo</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Distribuir</source>
+        <translation>Répartir</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Formación</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Espacio</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Crear formación</source>
+        <translation>Créer la formation</translation>
+    </message>
+    <message>
+        <source>Relleno automático</source>
+        <translation>Remplissage automatique</translation>
+    </message>
+    <message>
+        <source>Dispersa copias de la pieza activa sin invadir muros ni otras piezas.</source>
+        <translation>Disperse des copies de la pièce active sans empiéter sur les murs ni les autres pièces.</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Dispersar items</source>
+        <translation>Disperser les éléments</translation>
+    </message>
+    <message>
+        <source>arrastra para mover</source>
+        <translation>glisser pour déplacer</translation>
+    </message>
+    <message>
+        <source>Ocultar este tejado</source>
+        <translation>Masquer ce toit</translation>
+    </message>
+    <message>
+        <source>Mostrar este tejado</source>
+        <translation>Afficher ce toit</translation>
+    </message>
+    <message>
+        <source>Eliminar (Supr)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Configurar escena</source>
+        <translation>Réglages de la scène</translation>
+    </message>
+    <message>
+        <source>Configurar tablero</source>
+        <translation>Réglages du plateau</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Mundo abierto</source>
+        <translation>Monde ouvert</translation>
+    </message>
+    <message>
+        <source>Exteriores caminables, un interior por edificio y portales.</source>
+        <translation>Extérieurs praticables, un intérieur par bâtiment et des portails.</translation>
+    </message>
+    <message>
+        <source>Genera el mundo y lo abre en el proyecto: exteriores e interiores quedan como pestañas que puedes editar. Nada se exporta todavía.</source>
+        <translation>Génère le monde et l’ouvre dans le projet : extérieurs et intérieurs deviennent des onglets modifiables. Rien n’est encore exporté.</translation>
+    </message>
+    <message>
+        <source>Híbrido plataformas → cenital</source>
+        <translation>Hybride plateformes → vue de dessus</translation>
+    </message>
+    <message>
+        <source>Un mirador lateral con puertas que abren salas cenitales.</source>
+        <translation>Un belvédère vu de côté avec des portes qui ouvrent des salles vue de dessus.</translation>
+    </message>
+    <message>
+        <source>Un mirador de plataformas con una puerta a cada sala cenital. Cada salida devuelve al mismo umbral.</source>
+        <translation>Un belvédère de plateformes avec une porte vers chaque salle vue de dessus. Chaque sortie ramène au même seuil.</translation>
+    </message>
+    <message>
+        <source>Miradores laterales encadenados con saltos, escaleras y puertas.</source>
+        <translation>Des belvédères vus de côté enchaînés par des sauts, des échelles et des portes.</translation>
+    </message>
+    <message>
+        <source>Una ruta en orden: Avanzar abre el siguiente mirador y Volver regresa al anterior.</source>
+        <translation>Un parcours dans l’ordre : Avancer ouvre le belvédère suivant et Retour revient au précédent.</translation>
+    </message>
+    <message>
+        <source>Salas punto y clic: examina objetos, recoge llaves y úsalas en puertas y máquinas.</source>
+        <translation>Salles pointer-cliquer : examinez les objets, ramassez des clés et utilisez-les sur les portes et les machines.</translation>
+    </message>
+    <message>
+        <source>Aventura punto y clic: examina objetos con el dedo, recoge piezas y úsalas sobre la puerta o la máquina.</source>
+        <translation>Aventure pointer-cliquer : examinez les objets du doigt, ramassez des pièces et utilisez-les sur la porte ou la machine.</translation>
+    </message>
+    <message>
+        <source>Arena de disparos con tres oleadas y un núcleo madre de jefe.</source>
+        <translation>Arène de tir avec trois vagues et un noyau mère en guise de boss.</translation>
+    </message>
+    <message>
+        <source>Arena vertical: mueve la nave con flechas o WASD, dispara con J o X y esquiva. Tres oleadas y el núcleo madre.</source>
+        <translation>Arène verticale : déplacez le vaisseau avec les flèches ou WASD, tirez avec J ou X et esquivez. Trois vagues et le noyau mère.</translation>
+    </message>
+    <message>
+        <source>Sala de ladrillos: recoge la pelota de goma y rompe los 24 en cinco minutos.</source>
+        <translation>Salle de briques : ramassez la balle en caoutchouc et cassez les 24 en cinq minutes.</translation>
+    </message>
+    <message>
+        <source>Rompe los 24 ladrillos en cinco minutos. Recoge la pelota de goma tocándola y dispara con J o X.</source>
+        <translation>Cassez les 24 briques en cinq minutes. Ramassez la balle en caoutchouc en la touchant et tirez avec J ou X.</translation>
+    </message>
+    <message>
+        <source>Oca, serpientes y escaleras, circuito, caída arcade o ajedrez.</source>
+        <translation>Jeu de l’oie, serpents et échelles, circuit, chute arcade ou échecs.</translation>
+    </message>
+    <message>
+        <source>Tablero con casillas, enlaces y efectos ya escritos. La partida de turnos se prueba en Probar de Studio.</source>
+        <translation>Plateau avec cases, liens et effets déjà écrits. La partie au tour par tour se teste dans Tester de Studio.</translation>
+    </message>
+    <message>
+        <source>Mundo mixto</source>
+        <translation>Monde mixte</translation>
+    </message>
+    <message>
+        <source>Una ruta de 2 a 6 mapas distintos enlazados por puertas, con reto final.</source>
+        <translation>Un parcours de 2 à 6 cartes différentes reliées par des portes, avec un défi final.</translation>
+    </message>
+    <message>
+        <source>Cada puerta Avanzar abre el siguiente mapa y Volver regresa al anterior; el reto final cierra el mundo.</source>
+        <translation>Chaque porte Avancer ouvre la carte suivante et Retour revient à la précédente ; le défi final clôt le monde.</translation>
+    </message>
+    <message>
+        <source>Pueblo</source>
+        <translation>Bourg</translation>
+    </message>
+    <message>
+        <source>Un exterior caminable y una escena interior por edificio.</source>
+        <translation>Un extérieur praticable et une scène intérieure par bâtiment.</translation>
+    </message>
+    <message>
+        <source>Campaña</source>
+        <translation>Campagne</translation>
+    </message>
+    <message>
+        <source>Varias zonas exteriores enlazadas por caminos, con interiores.</source>
+        <translation>Plusieurs zones extérieures reliées par des chemins, avec des intérieurs.</translation>
+    </message>
+    <message>
+        <source>Villa grande</source>
+        <translation>Grande ville</translation>
+    </message>
+    <message>
+        <source>Ruta corta</source>
+        <translation>Parcours court</translation>
+    </message>
+    <message>
+        <source>Comarca</source>
+        <translation>Contrée</translation>
+    </message>
+    <message>
+        <source>Mini mundo</source>
+        <translation>Mini-monde</translation>
+    </message>
+    <message>
+        <source>Villa</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Elige el tipo de mundo y créalo: sus escenas se abren aquí para editarlas. Exportar es otro paso, en la pestaña Exportar.</source>
+        <translation>Choisissez le type de monde et créez-le : ses scènes s’ouvrent ici pour être modifiées. L’exportation est une autre étape, dans l’onglet Exporter.</translation>
+    </message>
+    <message>
+        <source>Cada tarjeta genera un mundo con su topología. Abajo ajustas cuántos mapas tendrá.</source>
+        <translation>Chaque carte génère un monde avec sa topologie. En dessous, vous réglez combien de cartes il aura.</translation>
+    </message>
+    <message>
+        <source>Mi pueblo</source>
+        <translation>Mon bourg</translation>
+    </message>
+    <message>
+        <source>Mi ruta</source>
+        <translation>Mon parcours</translation>
+    </message>
+    <message>
+        <source>La fuga del taller</source>
+        <translation>L’évasion de l’atelier</translation>
+    </message>
+    <message>
+        <source>Sector K-7</source>
+        <translation>Secteur K-7</translation>
+    </message>
+    <message>
+        <source>Sala de ladrillos</source>
+        <translation>Salle de briques</translation>
+    </message>
+    <message>
+        <source>Mi tablero</source>
+        <translation>Mon plateau</translation>
+    </message>
+    <message>
+        <source>Mi mundo</source>
+        <translation>Mon monde</translation>
+    </message>
+    <message>
+        <source>Mi campaña</source>
+        <translation>Ma campagne</translation>
+    </message>
+    <message>
+        <source>Mi partida de ajedrez</source>
+        <translation>Ma partie d’échecs</translation>
+    </message>
+    <message>
+        <source>Nombre del mundo</source>
+        <translation>Nom du monde</translation>
+    </message>
+    <message>
+        <source>Así aparecerá en el proyecto y en Studio</source>
+        <translation>C’est ainsi qu’il apparaîtra dans le projet et dans Studio</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>Luz horneada en los mapas</source>
+        <translation>Lumière précalculée dans les cartes</translation>
+    </message>
+    <message>
+        <source>Tema del tablero</source>
+        <translation>Thème du plateau</translation>
+    </message>
+    <message>
+        <source>Mesa y marcos del tablero</source>
+        <translation>Table et cadres du plateau</translation>
+    </message>
+    <message>
+        <source>Tema de las salas</source>
+        <translation>Thème des salles</translation>
+    </message>
+    <message>
+        <source>Paredes y mobiliario de las salas</source>
+        <translation>Murs et mobilier des salles</translation>
+    </message>
+    <message>
+        <source>Tema del mirador</source>
+        <translation>Thème du belvédère</translation>
+    </message>
+    <message>
+        <source>Paisaje lateral de la escena plataforma</source>
+        <translation>Paysage vu de côté de la scène de plateformes</translation>
+    </message>
+    <message>
+        <source>Madera</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Mármol</source>
+        <translation>Marbre</translation>
+    </message>
+    <message>
+        <source>Neón</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Madera, mármol o neón: solo cambia el render del tablero</source>
+        <translation>Bois, marbre ou néon : ne change que le rendu du plateau</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Otra semilla aleatoria</source>
+        <translation>Autre graine aléatoire</translation>
+    </message>
+    <message>
+        <source>Mapas del nivel</source>
+        <translation>Cartes du niveau</translation>
+    </message>
+    <message>
+        <source>Cada puerta Avanzar abre el siguiente mapa; Volver regresa al anterior.</source>
+        <translation>Chaque porte Avancer ouvre la carte suivante ; Retour revient à la précédente.</translation>
+    </message>
+    <message>
+        <source>{n} edificios</source>
+        <translation>{n} bâtiments</translation>
+    </message>
+    <message>
+        <source>{n} interiores</source>
+        <translation>{n} intérieurs</translation>
+    </message>
+    <message>
+        <source> · {z} zonas</source>
+        <translation> · {z} zones</translation>
+    </message>
+    <message>
+        <source>Zonas</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Miradores (mapas)</source>
+        <translation>Belvédères (cartes)</translation>
+    </message>
+    <message>
+        <source>Salas (mapas)</source>
+        <translation>Salles (cartes)</translation>
+    </message>
+    <message>
+        <source>Fichas</source>
+        <translation>Pions</translation>
+    </message>
+    <message>
+        <source>Densidad de decoración</source>
+        <translation>Densité de décoration</translation>
+    </message>
+    <message>
+        <source>Interiores (mapas)</source>
+        <translation>Intérieurs (cartes)</translation>
+    </message>
+    <message>
+        <source>Edificios por zona (mapas)</source>
+        <translation>Bâtiments par zone (cartes)</translation>
+    </message>
+    <message>
+        <source>Edificios (mapas)</source>
+        <translation>Bâtiments (cartes)</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Bajar</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Quitar mapa</source>
+        <translation>Retirer la carte</translation>
+    </message>
+    <message>
+        <source>Añadir mapa</source>
+        <translation>Ajouter une carte</translation>
+    </message>
+    <message>
+        <source>Total: {n} mapas · hasta 6 · el reto final cierra el mundo</source>
+        <translation>Total : {n} cartes · jusqu’à 6 · le défi final clôt le monde</translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>reto final</source>
+        <translation>défi final</translation>
+    </message>
+    <message>
+        <source>mapas</source>
+        <translation>cartes</translation>
+    </message>
+    <message>
+        <source>tipo</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>escaques</source>
+        <translation>cases</translation>
+    </message>
+    <message>
+        <source>casillas</source>
+        <translation>cases</translation>
+    </message>
+    <message>
+        <source>ladrillos</source>
+        <translation>briques</translation>
+    </message>
+    <message>
+        <source>oleadas</source>
+        <translation>vagues</translation>
+    </message>
+    <message>
+        <source>edificios</source>
+        <translation>bâtiments</translation>
+    </message>
+    <message>
+        <source>Aquí</source>
+        <translation>Ici</translation>
+    </message>
+    <message>
+        <source>se edita; Exportar al terminar</source>
+        <translation>se modifie ici ; Exporter à la fin</translation>
+    </message>
+    <message>
+        <source>Mapas en este mundo: {n}</source>
+        <translation>Cartes dans ce monde : {n}</translation>
+    </message>
+    <message>
+        <source>Crear y abrir</source>
+        <translation>Créer et ouvrir</translation>
+    </message>
+    <message>
+        <source>Generando…</source>
+        <translation>Génération…</translation>
+    </message>
+    <message>
+        <source>Mundo creado · {n} escenas en el proyecto · se exporta desde Exportar</source>
+        <translation>Monde créé · {n} scènes dans le projet · s’exporte depuis Exporter</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el mundo: {msg}</source>
+        <translation>Création du monde impossible : {msg}</translation>
+    </message>
+    <message>
+        <source>Elige el tipo de escena; se añade como pestaña al proyecto y queda en el autoguardado.</source>
+        <translation>Choisissez le type de scène ; elle est ajoutée au projet sous forme d’onglet et conservée dans la sauvegarde automatique.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Estándar · 64 px</source>
+        <translation>Standard · 64 px</translation>
+    </message>
+    <message>
+        <source>Fino · 48 px</source>
+        <translation>Fin · 48 px</translation>
+    </message>
+    <message>
+        <source>Amplio · 96 px</source>
+        <translation>Large · 96 px</translation>
+    </message>
+    <message>
+        <source>Paleta</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Rango {minW}–{maxW} × {minH}–{maxH} px</source>
+        <translation>Plage {minW}–{maxW} × {minH}–{maxH} px</translation>
+    </message>
+    <message>
+        <source>Se añade como pestaña al proyecto; su puerta «Volver» enlaza con la escena inicial.</source>
+        <translation>Elle est ajoutée au projet sous forme d’onglet ; sa porte « Retour » mène à la scène de départ.</translation>
+    </message>
+    <message>
+        <source>El ajedrez usa un lienzo fijo de 1280 × 1024 y se añade como pestaña al proyecto.</source>
+        <translation>Les échecs utilisent un canevas fixe de 1280 × 1024 et sont ajoutés au projet sous forme d’onglet.</translation>
+    </message>
+    <message>
+        <source>Se añade como pestaña al proyecto y pasa al autoguardado.</source>
+        <translation>Elle est ajoutée au projet sous forme d’onglet et passe dans la sauvegarde automatique.</translation>
+    </message>
+    <message>
+        <source>Crear escena</source>
+        <translation>Créer la scène</translation>
+    </message>
+    <message>
+        <source>Creando…</source>
+        <translation>Création…</translation>
+    </message>
+    <message>
+        <source>No hay editor disponible.</source>
+        <translation>Aucun éditeur disponible.</translation>
+    </message>
+    <message>
+        <source>No se pudo añadir la escena al proyecto.</source>
+        <translation>Impossible d’ajouter la scène au projet.</translation>
+    </message>
+    <message>
+        <source>«{name}» añadida al proyecto</source>
+        <translation>« {name} » ajoutée au projet</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la escena: {msg}</source>
+        <translation>Création de la scène impossible : {msg}</translation>
+    </message>
+    <message>
+        <source>Un proyecto nuevo empieza con una escena en blanco de 1600 × 1100 lista para pintar, colocar objetos o generar.</source>
+        <translation>Un nouveau projet commence par une scène vierge de 1600 × 1100 prête à peindre, à recevoir des objets ou à générer.</translation>
+    </message>
+    <message>
+        <source>El proyecto actual tiene cambios sin guardar. Usa «Guardar proyecto» antes si lo quieres conservar.</source>
+        <translation>Le projet actuel a des modifications non enregistrées. Utilisez « Enregistrer le projet » avant si vous voulez le conserver.</translation>
+    </message>
+    <message>
+        <source>Crear proyecto</source>
+        <translation>Créer le projet</translation>
+    </message>
+    <message>
+        <source>Guardar proyecto</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Platformers</source>
+        <translation>Jeux de plateformes</translation>
+    </message>
+    <message>
+        <source>Cenital exterior</source>
+        <translation>Vue de dessus extérieure</translation>
+    </message>
+    <message>
+        <source>Cenital interior</source>
+        <translation>Vue de dessus intérieure</translation>
+    </message>
+    <message>
+        <source>Arena · Tableros · Arkanoid</source>
+        <translation>Arène · Plateaux · Arkanoid</translation>
+    </message>
+    <message>
+        <source>Saltos medidos, torres, pasillos de monedas, trampas encadenadas y embudos — con bocas de entrada y salida.</source>
+        <translation>Sauts calibrés, tours, couloirs de pièces, pièges enchaînés et entonnoirs — avec ouvertures d’entrée et de sortie.</translation>
+    </message>
+    <message>
+        <source>Patios, plazas con fuente, puentes, jardines, murallas y caminos con orilla, listos para encajar por sus bocas.</source>
+        <translation>Cours, places avec fontaine, ponts, jardins, remparts et chemins bordés, prêts à s’emboîter par leurs ouvertures.</translation>
+    </message>
+    <message>
+        <source>Habitaciones COMPLETAS por rol: dormitorio, cocina, tienda, aula y almacén, amuebladas y con puerta.</source>
+        <translation>Pièces COMPLÈTES par rôle : chambre, cuisine, boutique, salle de classe et réserve, meublées et avec porte.</translation>
+    </message>
+    <message>
+        <source>Patios de combate, anillos de tablero y muros de ladrillos ya armados para combinar.</source>
+        <translation>Cours de combat, anneaux de plateau et murs de briques déjà assemblés à combiner.</translation>
+    </message>
+    <message>
+        <source>Escenas del proyecto</source>
+        <translation>Scènes du projet</translation>
+    </message>
+    <message>
+        <source>Editar esta escena en el lienzo</source>
+        <translation>Modifier cette scène sur le canevas</translation>
+    </message>
+    <message>
+        <source>Solo lectura: se exporta tal cual</source>
+        <translation>Lecture seule : exportée telle quelle</translation>
+    </message>
+    <message>
+        <source>Más acciones</source>
+        <translation>Plus d’actions</translation>
+    </message>
+    <message>
+        <source>Duplicar escena</source>
+        <translation>Dupliquer la scène</translation>
+    </message>
+    <message>
+        <source>Copiar la escena con todo su contenido</source>
+        <translation>Copier la scène avec tout son contenu</translation>
+    </message>
+    <message>
+        <source>Eliminar escena</source>
+        <translation>Supprimer la scène</translation>
+    </message>
+    <message>
+        <source>{n} escenas · {m} puertas</source>
+        <translation>{n} scènes · {m} portes</translation>
+    </message>
+    <message>
+        <source>{n} de plataformas</source>
+        <translation>{n} de plateformes</translation>
+    </message>
+    <message>
+        <source>Exportando mundo…</source>
+        <translation>Exportation du monde…</translation>
+    </message>
+    <message>
+        <source>Cerrar escena</source>
+        <translation>Fermer la scène</translation>
+    </message>
+    <message>
+        <source>Cerrar las demás</source>
+        <translation>Fermer les autres</translation>
+    </message>
+    <message>
+        <source>Escenas abiertas</source>
+        <translation>Scènes ouvertes</translation>
+    </message>
+    <message>
+        <source>Preparando vista previa…</source>
+        <translation>Préparation de l’aperçu…</translation>
+    </message>
+    <message>
+        <source>Reto de naves: oleadas y núcleo madre viajan al paquete de Studio con su arena.</source>
+        <translation>Défi de vaisseaux : vagues et noyau mère partent dans le paquet Studio avec leur arène.</translation>
+    </message>
+    <message>
+        <source>Reto de ladrillos: pala, bola y muro viajan al paquete de Studio con su arena.</source>
+        <translation>Défi de briques : raquette, balle et mur partent dans le paquet Studio avec leur arène.</translation>
+    </message>
+    <message>
+        <source>Esta escena se exporta tal cual. Su tablero y reglas se generan solos; las salas cenitales sí se editan.</source>
+        <translation>Cette scène est exportée telle quelle. Son plateau et ses règles se génèrent seuls ; les salles vue de dessus, elles, se modifient.</translation>
+    </message>
+    <message>
+        <source>El proyecto no tiene escenas</source>
+        <translation>Le projet n’a pas de scènes</translation>
+    </message>
+    <message>
+        <source>Crea una escena nueva o un mundo entero para volver a empezar.</source>
+        <translation>Créez une nouvelle scène ou un monde entier pour recommencer.</translation>
+    </message>
+    <message>
+        <source>árbol</source>
+        <translation>arbre</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>EN</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>-15°</source>
+        <translation>-15°</translation>
+    </message>
+    <message>
+        <source>+15°</source>
+        <translation>+15°</translation>
+    </message>
+    <message>
+        <source>-45°</source>
+        <translation>-45°</translation>
+    </message>
+    <message>
+        <source>+45°</source>
+        <translation>+45°</translation>
+    </message>
+    <message>
+        <source>KALIDORA</source>
+        <translation>KALIDORA</translation>
+    </message>
+    <message>
+        <source>MAPS</source>
+        <translation>MAPS</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>8 × 8</source>
+        <translation>8 × 8</translation>
+    </message>
+    <message>
+        <source>10 × 18</source>
+        <translation>10 × 18</translation>
+    </message>
+    <message>
+        <source>No se pudo autoguardar: {msg}</source>
+        <translation>Enregistrement automatique impossible : {msg}</translation>
+    </message>
+    <message>
+        <source>El autoguardado ilegible se apartó en {path}</source>
+        <translation>L’enregistrement automatique illisible a été mis de côté dans {path}</translation>
     </message>
 </context>
 </TS>

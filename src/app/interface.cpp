@@ -4,6 +4,8 @@
 
 #include "document/bridge.h"
 #include "host/window/hostwindow.h"
+#include "shell/mainframe.h"
+#include "shell/state/appstore.h"
 
 namespace kalidora {
 
@@ -11,9 +13,22 @@ int runInterface(QApplication& app, const std::string& fileToOpen) {
     HostWindow window;
     DesktopServices services(&window);
     bridge::setDesktopHost(&services);
-    // The interface's first screen is mounted: ask the host to show the window.
-    QTimer::singleShot(0, &window, [] { bridge::showWindow(); });
-    const int status = app.exec();
+    int status = 0;
+    {
+        AppStore store;
+        auto* frame = new MainFrame(store, &window);
+        window.setCentralWidget(frame);
+        // The frame is mounted: ask the host to show the window, restore the dock layout, then
+        // start the editor.
+        QTimer::singleShot(0, frame, [frame, fileToOpen] {
+            bridge::showWindow();
+            frame->start();
+            frame->boot(fileToOpen);
+        });
+        status = app.exec();
+        // The frame goes before the store it observes.
+        delete window.takeCentralWidget();
+    }
     bridge::setDesktopHost(nullptr);
     return status;
 }

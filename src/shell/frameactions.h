@@ -92,6 +92,9 @@ public:
     virtual void toggleObjectVisibility(const QString& /*id*/) {}
     virtual void editObject(const ObjectEdit& /*edit*/) {}
     virtual void deleteSelection() {}
+    virtual void duplicateSelection() {}
+    // Space held down: dragging pans the stage.
+    virtual void setSpaceHeld(bool /*held*/) {}
     virtual void clearSelection() {}
     virtual void cancelArmedBuilding() {}
     virtual void turnArmedBuilding(int /*steps*/) {}

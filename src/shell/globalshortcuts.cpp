@@ -70,6 +70,9 @@ bool GlobalShortcuts::handle(const QKeyEvent& event, QWidget* focus) {
         case Qt::Key_Y:
             if (has(FrameFeature::History)) actions_.redo();
             return true;
+        case Qt::Key_D:
+            if (store_.selection() && has(FrameFeature::Selection)) actions_.duplicateSelection();
+            return true;
         default:
             return false;
         }
@@ -166,7 +169,9 @@ bool GlobalShortcuts::handle(const QKeyEvent& event, QWidget* focus) {
 }
 
 bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     if (widget->window() != window_->window()) {
@@ -180,6 +185,13 @@ bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (focus && widget != focus) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Space held pans the stage; it passes on to the focus widget.
+    if (key->key() == Qt::Key_Space && type != QEvent::ShortcutOverride && !typesText(focus)) {
+        if (!key->isAutoRepeat() && widget->window() == window_->window())
+            actions_.setSpaceHeld(type == QEvent::KeyPress);
+        return false;
+    }
+    if (type == QEvent::KeyRelease) return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Claim Ctrl+F1 before any QShortcut of a child sees it.
         const bool ctrlF1 = (key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_F1;

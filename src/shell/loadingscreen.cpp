@@ -21,6 +21,7 @@ LoadingScreen::LoadingScreen(AppStore& store, QWidget* parent) : QWidget(parent)
         setGeometry(parent->rect());
     }
     raise();
+    if (parent && parent->isVisible()) show();
     store_.observe(this, {"loadingText", "loadingValues", "loadingProgress", "lang"}, [this] { update(); });
     store_.observe(this, {"ready"}, [this] { maybeLeave(); });
 }
@@ -29,7 +30,9 @@ int LoadingScreen::percent() const {
     return int(clampValue(roundHalfUp(100 * store_.loadingProgress()), 0, 100));
 }
 
-QString LoadingScreen::stepText() const { return store_.text(store_.loadingText(), store_.loadingValues()); }
+QString LoadingScreen::stepText() const {
+    return store_.text(store_.loadingText(), store_.loadingValues());
+}
 
 void LoadingScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
+#include "editor/mapeditor.h"
+#include "editor/mapstage.h"
 #include "shell/assetpalette.h"
+#include "shell/bootsequence.h"
 #include "shell/brushpanel.h"
 #include "shell/dockworkspace.h"
+#include "shell/editoractions.h"
 #include "shell/frameactions.h"
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
 #include "shell/layerspanel.h"
+#include "shell/loadingscreen.h"
 #include "shell/propertiespanel.h"
 #include "shell/ribbon.h"
 #include "shell/sceneobjectspanel.h"
@@ -22,25 +27,45 @@
 
 namespace kalidora {
 
+MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(parent), store_(store) {
+    mapStage_ = new MapStage(store_, nullptr, StageOptions{gpu});
+    store_.setEditor(&mapStage_->editor());
+    ownActions_ = std::make_unique<EditorActions>(mapStage_->editor(), store_);
+    actions_ = ownActions_.get();
+    build();
+    stage_->setSurface(mapStage_);
+    stage_->onAssetDropped = [this](const QString& key, QPointF at) {
+        ownActions_->dropAsset(key, mapStage_->mapFrom(stage_, at));
+    };
+    // The loading screen covers everything until the application is ready.
+    loading_ = new LoadingScreen(store_, this);
+    loading_->raise();
+}
+
 MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
-    : QWidget(parent), store_(store), actions_(actions) {
+    : QWidget(parent), store_(store), actions_(&actions) {
+    build();
+}
+
+void MainFrame::build() {
     setObjectName(QStringLiteral("MainFrame"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     // The theme is in place before anything is drawn.
     applyTheme(*qApp, themeById(readThemeId()), this);
 
+    FrameActions& actions = *actions_;
     workspace_ = new DockWorkspace(store_, this);
-    ribbon_ = new Ribbon(store_, actions_, *workspace_, this);
+    ribbon_ = new Ribbon(store_, actions, *workspace_, this);
     ribbon_->onThemeChosen = [this](const QString& id) { chooseTheme(id); };
-    stage_ = new StageArea(store_, actions_, *workspace_, workspace_);
+    stage_ = new StageArea(store_, actions, *workspace_, workspace_);
     workspace_->setCanvas(stage_);
-    workspace_->setPanelContent(QStringLiteral("assets"), new AssetPalette(store_, actions_));
-    workspace_->setPanelContent(QStringLiteral("brush"), new BrushPanel(store_, actions_));
-    workspace_->setPanelContent(QStringLiteral("props"), new PropertiesPanel(store_, actions_));
-    workspace_->setPanelContent(QStringLiteral("scene-objects"), new SceneObjectsPanel(store_, actions_));
+    workspace_->setPanelContent(QStringLiteral("assets"), new AssetPalette(store_, actions));
+    workspace_->setPanelContent(QStringLiteral("brush"), new BrushPanel(store_, actions));
+    workspace_->setPanelContent(QStringLiteral("props"), new PropertiesPanel(store_, actions));
+    workspace_->setPanelContent(QStringLiteral("scene-objects"), new SceneObjectsPanel(store_, actions));
     workspace_->setPanelContent(QStringLiteral("sections"), new SectionsPanel(store_));
-    workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions_));
-    status_ = new StatusLine(store_, actions_, this);
+    workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions));
+    status_ = new StatusLine(store_, actions, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -49,14 +74,34 @@ MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
     column->addWidget(workspace_, 1);
     column->addWidget(status_);
 
-    shortcuts_ = new GlobalShortcuts(store_, actions_, this);
+    shortcuts_ = new GlobalShortcuts(store_, actions, this);
     toasts_ = new ToastList(store_, this);
     connect(&store_, &AppStore::changed, this, [this](const QString& field) {
         if (field == QLatin1String("modal")) syncModal();
     });
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame() {
+    if (!mapStage_) return;
+    // The store must not reach an editor that is gone, and the controls go before the actions
+    // they call.
+    if (store_.editor() == &mapStage_->editor()) store_.setEditor(nullptr);
+    delete shortcuts_;
+    delete loading_;
+    delete ribbon_;
+    delete status_;
+    delete workspace_;
+}
+
+MapEditor& MainFrame::editor() const {
+    return mapStage_->editor();
+}
+
+void MainFrame::boot(const std::string& fileToOpen) {
+    if (boot_ || !mapStage_) return;
+    boot_ = new BootSequence(editor(), store_, this);
+    boot_->run(fileToOpen);
+}
 
 void MainFrame::start() {
     workspace_->start();

@@ -1,18 +1,25 @@
 #pragma once
 // The application frame: ribbon, docking workspace with the stage and the side panels, status
-// bar, the help dialog and the toasts, with the theme applied before the first frame.
+// bar, the help dialog and the toasts, with the theme applied before the first frame; over the
+// real editor it also hosts the map stage and, while the program starts, the loading screen.
 
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace kalidora {
 
 class AppStore;
+class BootSequence;
 class DockWorkspace;
+class EditorActions;
 class FrameActions;
 class GlobalShortcuts;
 class HelpDialog;
+class LoadingScreen;
+class MapEditor;
+class MapStage;
 class Ribbon;
 class StageArea;
 class StatusLine;
@@ -24,6 +31,9 @@ public:
     static constexpr int kMinimumWidth = 1120;
     static constexpr int kMinimumHeight = 700;
 
+    // The program's frame: the stage hosts the editor and every control calls it.
+    explicit MainFrame(AppStore& store, QWidget* parent = nullptr, bool gpu = true);
+    // A frame whose controls call `actions`, without a map stage.
     MainFrame(AppStore& store, FrameActions& actions, QWidget* parent = nullptr);
     ~MainFrame() override;
 
@@ -39,19 +49,35 @@ public:
     StatusLine* statusLine() const { return status_; }
     GlobalShortcuts* shortcuts() const { return shortcuts_; }
     HelpDialog* helpDialog() const { return help_; }
+    ToastList* toasts() const { return toasts_; }
+    LoadingScreen* loadingScreen() const { return loading_; }
+    FrameActions& actions() const { return *actions_; }
+
+    // The editor's stage and the editor (only for the program's frame).
+    MapStage& mapStage() const { return *mapStage_; }
+    MapEditor& editor() const;
+
+    // Starts the editor's boot sequence (once).
+    void boot(const std::string& fileToOpen = {});
+    BootSequence* bootSequence() const { return boot_; }
 
 private:
+    void build();
     void syncModal();
 
     AppStore& store_;
-    FrameActions& actions_;
+    std::unique_ptr<EditorActions> ownActions_;
+    FrameActions* actions_ = nullptr;
+    MapStage* mapStage_ = nullptr;
     Ribbon* ribbon_;
     DockWorkspace* workspace_;
     StageArea* stage_;
     StatusLine* status_;
     GlobalShortcuts* shortcuts_;
     ToastList* toasts_;
+    LoadingScreen* loading_ = nullptr;
     HelpDialog* help_ = nullptr;
+    BootSequence* boot_ = nullptr;
 };
 
 } // namespace kalidora

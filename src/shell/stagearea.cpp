@@ -1,5 +1,11 @@
 #include "shell/stagearea.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "shell/assetpalette.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -30,6 +36,7 @@ StageArea::StageArea(AppStore& store, FrameActions& actions, DockWorkspace& work
     : QWidget(parent), store_(store), actions_(actions), workspace_(workspace) {
     setObjectName(QStringLiteral("Stage"));
     setAttribute(Qt::WA_StyledBackground);
+    setAcceptDrops(true);
     setMinimumSize(200, 160);
 
     badge_ = overlayBox(this, "Badge");
@@ -78,6 +85,25 @@ StageArea::StageArea(AppStore& store, FrameActions& actions, DockWorkspace& work
     });
     rebuildRails();
     refresh();
+}
+
+void StageArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
+        event->acceptProposedAction();
+}
+
+void StageArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
+        event->acceptProposedAction();
+}
+
+void StageArea::dropEvent(QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (!onAssetDropped || !mime->hasFormat(QLatin1String(kAssetMimeType))) return;
+    const QString key = QString::fromUtf8(mime->data(QLatin1String(kAssetMimeType)));
+    if (key.isEmpty()) return;
+    event->acceptProposedAction();
+    onAssetDropped(key, event->position());
 }
 
 void StageArea::setSurface(QWidget* surface) {

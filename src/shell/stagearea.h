@@ -2,7 +2,10 @@
 // The canvas panel: the editor's drawing surface with the overlays drawn over it (map badge,
 // closed-panel rails, placing and path hints).
 
+#include <QPointF>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QToolButton;
@@ -32,8 +35,14 @@ public:
     // The chip that shows a closed panel, or null while the panel is open.
     QToolButton* railChip(const QString& panel) const;
 
+    // A catalogue entry dragged from the palette and dropped at a point of the stage.
+    std::function<void(const QString& key, QPointF at)> onAssetDropped;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void refresh();

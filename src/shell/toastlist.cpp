@@ -28,7 +28,7 @@ kalidora--ToastCard {
     border: 1px solid rgba(255, 255, 255, 26);
     border-radius: 12px;
 }
-QLabel#toastText { color: #e8eef3; font-size: 13px; }
+QLabel#toastText { color: #e8eef3; background: transparent; font-size: 13px; }
 QPushButton#toastAction {
     color: #0f1a1c; background: #5fd3c2; border: none; border-radius: 7px;
     padding: 5px 12px; font-weight: 600; font-size: 12px;
@@ -94,12 +94,15 @@ void ToastCard::retranslate() {
 ToastList::ToastList(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setAttribute(Qt::WA_TranslucentBackground);
     layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    // Room around the cards for their shadows.
+    layout_->setContentsMargins(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom);
     layout_->setSpacing(10);
     if (parent) parent->installEventFilter(this);
     connect(&store_, &AppStore::changed, this, [this](const QString& field) {
-        if (field == QLatin1String("toasts")) sync();
-        else if (field == QLatin1String("lang")) retranslate();
+        if (field == QLatin1String("toasts"))
+            sync();
+        else if (field == QLatin1String("lang"))
+            retranslate();
     });
     sync();
 }
@@ -142,18 +145,18 @@ void ToastList::sync() {
 }
 
 void ToastList::retranslate() {
-    for (auto& [id, card] : cards_) card->retranslate();
+    for (auto& [id, card] : cards_)
+        card->retranslate();
     place();
 }
 
 void ToastList::place() {
     if (!parentWidget()) return;
     adjustSize();
-    const QSize size = sizeHint().expandedTo(QSize(kCardWidth, 0));
+    const QSize size = sizeHint();
     resize(size);
-    move(std::max(0, parentWidget()->width() - size.width() - kMargin),
-         std::max(0, parentWidget()->height() - size.height() - kMargin));
-    raise();
+    move(std::max(0, parentWidget()->width() - size.width() - kMargin + kShadowRoom),
+         std::max(0, parentWidget()->height() - size.height() - kMargin + kShadowRoom));
 }
 
 bool ToastList::eventFilter(QObject* watched, QEvent* event) {

@@ -39,8 +39,10 @@ class ToastList : public QWidget {
 public:
     static constexpr int kMargin = 16;
     static constexpr int kCardWidth = 360;
+    static constexpr int kShadowRoom = 14;
 
-    // Anchors itself to the bottom-right corner of `parent`.
+    // Anchors itself to the bottom-right corner of `parent`. It keeps its place in the stacking order:
+    // the frame creates it before the loading screen, which covers it while the program starts.
     ToastList(AppStore& store, QWidget* parent);
 
     // The cards on screen, oldest first.

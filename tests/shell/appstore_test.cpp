@@ -10,14 +10,16 @@ class AppStoreTest : public SettingsFixture {
 protected:
     QStringList changesDuring(AppStore& store, const std::function<void()>& fn) {
         QStringList fields;
-        auto connection = QObject::connect(&store, &AppStore::changed, [&](const QString& f) { fields << f; });
+        auto connection =
+            QObject::connect(&store, &AppStore::changed, [&](const QString& f) { fields << f; });
         fn();
         QObject::disconnect(connection);
         return fields;
     }
     std::vector<int> toastIds(const AppStore& store) {
         std::vector<int> ids;
-        for (const Toast& t : store.toasts()) ids.push_back(t.id);
+        for (const Toast& t : store.toasts())
+            ids.push_back(t.id);
         return ids;
     }
     ManualClock clock;
@@ -51,7 +53,11 @@ TEST_F(AppStoreTest, SettersNotifyOnlyOnChange) {
     AppStore store(nullptr, &clock);
     EXPECT_EQ(changesDuring(store, [&] { store.setDirty(true); }), QStringList{"dirty"});
     EXPECT_EQ(changesDuring(store, [&] { store.setDirty(true); }), QStringList{});
-    EXPECT_EQ(changesDuring(store, [&] { store.setCursor(CursorReadout{1, 2, 0, 0}); }), QStringList{"cursor"});
+    EXPECT_EQ(changesDuring(store,
+                            [&] {
+                                store.setCursor(CursorReadout{1, 2, 0, 0});
+                            }),
+              QStringList{"cursor"});
     EXPECT_EQ(changesDuring(store, [&] { store.setCursor(CursorReadout{1, 2, 0, 0}); }), QStringList{});
     // Records without equality (catalogue entries) always notify.
     EXPECT_EQ(changesDuring(store, [&] { store.setAssets({}); }), QStringList{"assets"});
@@ -63,9 +69,8 @@ TEST_F(AppStoreTest, SetMergesAPartialRecordBeforeNotifying) {
     QObject::connect(&store, &AppStore::changed, [&](const QString& field) {
         if (field == "dirty") sawBoth = store.projectName() == "Cueva";
     });
-    const QStringList changed = changesDuring(store, [&] {
-        store.set({.projectName = QStringLiteral("Cueva"), .dirty = true, .zoom = 1.0});
-    });
+    const QStringList changed = changesDuring(
+        store, [&] { store.set({.projectName = QStringLiteral("Cueva"), .dirty = true, .zoom = 1.0}); });
     EXPECT_EQ(changed, (QStringList{"projectName", "dirty"})) << "zoom was already 1";
     EXPECT_TRUE(sawBoth);
 }

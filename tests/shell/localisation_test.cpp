@@ -18,16 +18,22 @@ struct FillCase {
 
 TEST(Translate, FillsPlaceholdersInSpanish) {
     const std::vector<FillCase> cases = {
-        {"one value", "No se pudo guardar: {msg}", {{"msg", "disco lleno"}}, "No se pudo guardar: disco lleno"},
+        {"one value",
+         "No se pudo guardar: {msg}",
+         {{"msg", "disco lleno"}},
+         "No se pudo guardar: disco lleno"},
         {"the same placeholder twice", "{n} de {n}", {{"n", 3}}, "3 de 3"},
         {"a placeholder without a value stays", "Objetos {done}/{total}", {{"done", 4}}, "Objetos 4/{total}"},
-        {"numbers in shortest form", "{a} {b} {c} {d}", {{"a", 0.85}, {"b", 1200.0}, {"c", -3}, {"d", 1e21}},
+        {"numbers in shortest form",
+         "{a} {b} {c} {d}",
+         {{"a", 0.85}, {"b", 1200.0}, {"c", -3}, {"d", 1e21}},
          "0.85 1200 -3 1e+21"},
         {"values fill in the order given", "{a}{b}", {{"a", "{b}"}, {"b", "x"}}, "xx"},
         {"no escaping", "{{n}}", {{"n", 7}}, "{7}"},
         {"unknown names leave the text alone", "Hola", {{"n", 1}}, "Hola"},
     };
-    for (const FillCase& c : cases) EXPECT_EQ(translate("es", c.key, c.values), c.expected) << c.what;
+    for (const FillCase& c : cases)
+        EXPECT_EQ(translate("es", c.key, c.values), c.expected) << c.what;
 }
 
 TEST(Translate, LooksUpTheTables) {
@@ -36,6 +42,9 @@ TEST(Translate, LooksUpTheTables) {
               "Préparation des objets 141/141");
     EXPECT_EQ(translate("en", "Mapa guardado"), "Map saved");
     EXPECT_EQ(translate("fr", "No se pudo guardar: {msg}", {{"msg", "x"}}), "Enregistrement impossible : x");
+    // Leading and trailing spaces belong to the key and to its translation.
+    EXPECT_EQ(translate("en", " giran 45° por pulsación; "), " rotate 45° per press; ");
+    EXPECT_EQ(translate("en", " giran 45° por pulsación;"), " giran 45° por pulsación;");
 }
 
 TEST(Translate, FallsBackToTheSpanishKey) {
@@ -44,6 +53,15 @@ TEST(Translate, FallsBackToTheSpanishKey) {
     EXPECT_EQ(translate("de", "Mapa guardado"), "Mapa guardado");
     EXPECT_EQ(translate("es", "Mapa guardado"), "Mapa guardado");
     EXPECT_EQ(translate("en", ""), "");
+}
+
+TEST(Translate, AKeyOnlyTheEnglishTableHasStaysSpanishInFrench) {
+    ASSERT_TRUE(useTranslationTable("fr", KALIDORA_PARTIAL_FR_QM));
+    EXPECT_EQ(translate("fr", "Deshacer: {name}", {{"name", "Mover"}}), "Deshacer: Mover");
+    EXPECT_EQ(translate("en", "Deshacer: {name}", {{"name", "Mover"}}), "Undo: Mover");
+    EXPECT_EQ(translate("fr", "Mapa guardado"), "Carte enregistrée");
+    ASSERT_TRUE(useTranslationTable("fr", ":/i18n/kalidora_fr.qm"));
+    EXPECT_EQ(translate("fr", "Deshacer: {name}", {{"name", "Mover"}}), "Annuler : Mover");
 }
 
 using LanguageSetting = SettingsFixture;

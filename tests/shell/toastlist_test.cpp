@@ -24,7 +24,8 @@ protected:
     }
     QStringList texts(const ToastList& list) {
         QStringList out;
-        for (ToastCard* card : list.cards()) out << card->textLabel()->text();
+        for (ToastCard* card : list.cards())
+            out << card->textLabel()->text();
         return out;
     }
 };
@@ -32,11 +33,14 @@ protected:
 TEST_F(ToastListTest, ShowsTheNewestThreeOldestFirstInTheCorner) {
     ToastList list(store, &frame);
     EXPECT_FALSE(list.isVisible());
-    for (const char* text : {"Uno", "Dos", "Tres", "Cuatro", "Cinco"}) store.toast(text);
+    for (const char* text : {"Uno", "Dos", "Tres", "Cuatro", "Cinco"})
+        store.toast(text);
     EXPECT_EQ(texts(list), (QStringList{"Tres", "Cuatro", "Cinco"}));
     EXPECT_TRUE(list.isVisible());
-    EXPECT_EQ(list.geometry().right(), frame.width() - ToastList::kMargin - 1);
-    EXPECT_EQ(list.geometry().bottom(), frame.height() - ToastList::kMargin - 1);
+    // The cards' corner sits a margin away from the frame's corner.
+    const QRect last = list.cards().back()->geometry().translated(list.pos());
+    EXPECT_EQ(last.right(), frame.width() - ToastList::kMargin - 1);
+    EXPECT_EQ(last.bottom(), frame.height() - ToastList::kMargin - 1);
     clock.advance(6500);
     EXPECT_TRUE(list.cards().empty());
     EXPECT_FALSE(list.isVisible());
@@ -45,7 +49,8 @@ TEST_F(ToastListTest, ShowsTheNewestThreeOldestFirstInTheCorner) {
 TEST_F(ToastListTest, ALanguageSwitchReTranslatesVisibleToasts) {
     ToastList list(store, &frame);
     store.toast("Sesión anterior recuperada");
-    store.toast(store.text("Preparando objetos {done}/{total}", {{"done", 1}, {"total", 2}})); // filled: stays
+    store.toast(
+        store.text("Preparando objetos {done}/{total}", {{"done", 1}, {"total", 2}})); // filled: stays
     ToastCard* card = list.cards().front();
     EXPECT_EQ(card->textLabel()->text(), "Sesión anterior recuperada");
     EXPECT_EQ(card->closeButton()->toolTip(), "Cerrar aviso");

@@ -63,11 +63,14 @@ bool readTs(const QString& path, std::map<QString, Message>& out, QString& error
 std::set<QString> placeholders(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("\\{[A-Za-z]+\\}"));
     std::set<QString> names;
-    for (auto it = pattern.globalMatch(text); it.hasNext();) names.insert(it.next().captured());
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        names.insert(it.next().captured());
     return names;
 }
 
-void print(const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); }
+void print(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
 
 } // namespace
 
@@ -109,7 +112,8 @@ int main(int argc, char** argv) {
         }
     }
     if (problems) {
-        print(QStringLiteral("i18ncheck: %1 problem(s); add the keys above to resources/i18n/").arg(problems));
+        print(
+            QStringLiteral("i18ncheck: %1 problem(s); add the keys above to resources/i18n/").arg(problems));
         return 1;
     }
     return 0;

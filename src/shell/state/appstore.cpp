@@ -108,12 +108,14 @@ template <> struct VariantCodec<std::vector<std::string>> {
         QStringList list;
         if (!VariantCodec<QStringList>::read(v, list)) return false;
         out.clear();
-        for (const QString& item : list) out.push_back(item.toStdString());
+        for (const QString& item : list)
+            out.push_back(item.toStdString());
         return true;
     }
     static QVariant write(const std::vector<std::string>& value) {
         QStringList list;
-        for (const std::string& item : value) list.push_back(QString::fromStdString(item));
+        for (const std::string& item : value)
+            list.push_back(QString::fromStdString(item));
         return list;
     }
 };
@@ -138,7 +140,8 @@ template <typename T> struct VariantCodec<std::optional<T>> {
 } // namespace
 
 AppStore::AppStore(QObject* parent, Clock* clock) : QObject(parent), clock_(clock ? clock : &systemClock()) {
-    state_.ribbonCollapsed = readSetting(QString::fromLatin1(settingskey::kRibbonCollapsed)) == QStringLiteral("1");
+    state_.ribbonCollapsed =
+        readSetting(QString::fromLatin1(settingskey::kRibbonCollapsed)) == QStringLiteral("1");
     state_.lang = readLanguage();
 }
 
@@ -155,11 +158,12 @@ QStringList AppStore::fieldNames() {
 
 void AppStore::set(const AppPatch& patch) {
     QStringList changedFields;
-#define KALIDORA_MERGE(Type, name, setter, start)                                                         \
+#define KALIDORA_MERGE(Type, name, setter, start)                                                            \
     if (patch.name && assign(state_.name, *patch.name)) changedFields.push_back(QStringLiteral(#name));
     KALIDORA_APP_FIELDS(KALIDORA_MERGE)
 #undef KALIDORA_MERGE
-    for (const QString& field : changedFields) emit changed(field);
+    for (const QString& field : changedFields)
+        emit changed(field);
 }
 
 QStringList AppStore::set(const QVariantMap& values) {
@@ -168,32 +172,34 @@ QStringList AppStore::set(const QVariantMap& values) {
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QString& key = it.key();
         bool known = false;
-#define KALIDORA_MERGE_VARIANT(Type, name, setter, start)                                                 \
-    if (!known && key == QLatin1String(#name)) {                                                          \
-        known = true;                                                                                     \
-        Type incoming{};                                                                                  \
-        if (!VariantCodec<Type>::read(it.value(), incoming))                                              \
-            skipped.push_back(key);                                                                       \
-        else if (assign(state_.name, incoming))                                                           \
-            changedFields.push_back(key);                                                                 \
+#define KALIDORA_MERGE_VARIANT(Type, name, setter, start)                                                    \
+    if (!known && key == QLatin1String(#name)) {                                                             \
+        known = true;                                                                                        \
+        Type incoming{};                                                                                     \
+        if (!VariantCodec<Type>::read(it.value(), incoming))                                                 \
+            skipped.push_back(key);                                                                          \
+        else if (assign(state_.name, incoming))                                                              \
+            changedFields.push_back(key);                                                                    \
     }
         KALIDORA_APP_FIELDS(KALIDORA_MERGE_VARIANT)
 #undef KALIDORA_MERGE_VARIANT
         if (!known) skipped.push_back(key);
     }
-    for (const QString& field : changedFields) emit changed(field);
+    for (const QString& field : changedFields)
+        emit changed(field);
     return skipped;
 }
 
 QVariant AppStore::value(const QString& field) const {
-#define KALIDORA_VALUE(Type, name, setter, start)                                                         \
+#define KALIDORA_VALUE(Type, name, setter, start)                                                            \
     if (field == QLatin1String(#name)) return VariantCodec<Type>::write(state_.name);
     KALIDORA_APP_FIELDS(KALIDORA_VALUE)
 #undef KALIDORA_VALUE
     return {};
 }
 
-QMetaObject::Connection AppStore::observe(QObject* context, const QStringList& fields, std::function<void()> fn) {
+QMetaObject::Connection AppStore::observe(QObject* context, const QStringList& fields,
+                                          std::function<void()> fn) {
     fn();
     return connect(this, &AppStore::changed, context, [fields, fn](const QString& field) {
         if (fields.contains(field)) fn();

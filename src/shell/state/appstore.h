@@ -39,9 +39,22 @@ struct StructureRef {
 // The pointer on the map: map pixels and grid cell.
 struct CursorReadout {
     double x = 0, y = 0;
-    int u = 0, v = 0;
+    double u = 0, v = 0; // cell coordinates, not rounded
     bool operator==(const CursorReadout&) const = default;
 };
+
+// Values of `modal`: the one open dialog.
+namespace modal {
+inline constexpr char kNewScene[] = "new";
+inline constexpr char kNewProject[] = "new-project";
+inline constexpr char kGenerate[] = "generate";
+inline constexpr char kWorld[] = "world";
+inline constexpr char kPlatformConfig[] = "platform-config";
+inline constexpr char kBoardConfig[] = "board-config";
+inline constexpr char kWorldExport[] = "world-export";
+inline constexpr char kArt[] = "art";
+inline constexpr char kHelp[] = "help";
+} // namespace modal
 
 struct Toast {
     int id = 0;
@@ -54,61 +67,62 @@ struct Toast {
 inline constexpr const char* kStartLoadingText = ktr("Preparando el estudio…");
 
 // X(type, name, setter, start value). `loadingValues` fills the placeholders of the `loadingText`
-// key when it is drawn ("Preparando objetos {done}/{total}"), so the text follows a language switch. `ribbonCollapsed` and `lang` start from the settings store.
-#define KALIDORA_APP_FIELDS(X)                                                                            \
-    X(bool, ready, setReady, false)                                                                       \
-    X(QString, loadingText, setLoadingText, QString::fromUtf8(kStartLoadingText))                         \
-    X(TrValues, loadingValues, setLoadingValues, {})                                                      \
-    X(double, loadingProgress, setLoadingProgress, 0)                                                     \
-    X(QString, projectName, setProjectName, QStringLiteral("Mapa sin título"))                            \
-    X(std::optional<QString>, projectPath, setProjectPath, std::nullopt)                                  \
-    X(bool, dirty, setDirty, false)                                                                       \
-    X(std::optional<qint64>, autoSavedAt, setAutoSavedAt, std::nullopt)                                   \
-    X(QString, tool, setTool, QStringLiteral("select"))                                                   \
-    X(int, material, setMaterial, 0)                                                                      \
-    X(double, brushSize, setBrushSize, 180)                                                               \
-    X(double, hardness, setHardness, 0.55)                                                                \
-    X(double, opacity, setOpacity, 0.85)                                                                  \
-    X(bool, gridVisible, setGridVisible, true)                                                            \
-    X(bool, snap, setSnap, true)                                                                          \
-    X(bool, guides, setGuides, true)                                                                      \
-    X(bool, autoOrient, setAutoOrient, true)                                                              \
-    X(std::optional<MapObject>, selection, setSelection, std::nullopt)                                    \
-    X(std::vector<std::string>, selectionIds, setSelectionIds, {})                                        \
-    X(std::optional<StructureRef>, structure, setStructure, std::nullopt)                                 \
-    X(std::vector<MapObject>, objects, setObjects, {})                                                    \
-    X(bool, canUndo, setCanUndo, false)                                                                   \
-    X(bool, canRedo, setCanRedo, false)                                                                   \
-    X(QString, undoLabel, setUndoLabel, QString())                                                        \
-    X(QString, redoLabel, setRedoLabel, QString())                                                        \
-    X(std::vector<AssetEntry>, assets, setAssets, {})                                                     \
-    X(std::optional<std::string>, armedKey, setArmedKey, std::nullopt)                                    \
-    X(std::optional<std::string>, armedBuilding, setArmedBuilding, std::nullopt)                          \
-    X(int, buildingSteps, setBuildingSteps, 0)                                                            \
-    X(QStringList, dockPanels, setDockPanels, {})                                                         \
-    X(QString, assetSearch, setAssetSearch, QString())                                                    \
-    X(double, zoom, setZoom, 1)                                                                           \
-    X(std::optional<CursorReadout>, cursor, setCursor, std::nullopt)                                      \
-    X(QString, projection, setProjection, QStringLiteral("top"))                                          \
-    X(double, ambient, setAmbient, 0.25)                                                                  \
-    X(bool, lightsOn, setLightsOn, true)                                                                  \
-    X(bool, showRoofs, setShowRoofs, true)                                                                \
-    X(bool, depth25, setDepth25, false)                                                                   \
-    X(bool, shadows, setShadows, true)                                                                    \
-    X(std::vector<Light>, lights, setLights, {})                                                          \
-    X(int, wallCount, setWallCount, 0)                                                                    \
-    X(int, floorCount, setFloorCount, 0)                                                                  \
-    X(int, roofCount, setRoofCount, 0)                                                                    \
-    X(int, pathPoints, setPathPoints, 0)                                                                  \
-    X(std::optional<QString>, modal, setModal, std::nullopt)                                              \
-    X(bool, exporting, setExporting, false)                                                               \
-    X(bool, ribbonCollapsed, setRibbonCollapsed, false)                                                   \
-    X(bool, leftOpen, setLeftOpen, true)                                                                  \
-    X(bool, rightOpen, setRightOpen, true)                                                                \
-    X(int, docW, setDocW, 1600)                                                                           \
-    X(int, docH, setDocH, 1100)                                                                           \
-    X(double, tileW, setTileW, 64)                                                                        \
-    X(double, tileH, setTileH, 32)                                                                        \
+// key when it is drawn ("Preparando objetos {done}/{total}"), so the text follows a language switch.
+// `ribbonCollapsed` and `lang` start from the settings store.
+#define KALIDORA_APP_FIELDS(X)                                                                               \
+    X(bool, ready, setReady, false)                                                                          \
+    X(QString, loadingText, setLoadingText, QString::fromUtf8(kStartLoadingText))                            \
+    X(TrValues, loadingValues, setLoadingValues, {})                                                         \
+    X(double, loadingProgress, setLoadingProgress, 0)                                                        \
+    X(QString, projectName, setProjectName, QStringLiteral("Mapa sin título"))                               \
+    X(std::optional<QString>, projectPath, setProjectPath, std::nullopt)                                     \
+    X(bool, dirty, setDirty, false)                                                                          \
+    X(std::optional<qint64>, autoSavedAt, setAutoSavedAt, std::nullopt)                                      \
+    X(QString, tool, setTool, QStringLiteral("select"))                                                      \
+    X(int, material, setMaterial, 0)                                                                         \
+    X(double, brushSize, setBrushSize, 180)                                                                  \
+    X(double, hardness, setHardness, 0.55)                                                                   \
+    X(double, opacity, setOpacity, 0.85)                                                                     \
+    X(bool, gridVisible, setGridVisible, true)                                                               \
+    X(bool, snap, setSnap, true)                                                                             \
+    X(bool, guides, setGuides, true)                                                                         \
+    X(bool, autoOrient, setAutoOrient, true)                                                                 \
+    X(std::optional<MapObject>, selection, setSelection, std::nullopt)                                       \
+    X(std::vector<std::string>, selectionIds, setSelectionIds, {})                                           \
+    X(std::optional<StructureRef>, structure, setStructure, std::nullopt)                                    \
+    X(std::vector<MapObject>, objects, setObjects, {})                                                       \
+    X(bool, canUndo, setCanUndo, false)                                                                      \
+    X(bool, canRedo, setCanRedo, false)                                                                      \
+    X(QString, undoLabel, setUndoLabel, QString())                                                           \
+    X(QString, redoLabel, setRedoLabel, QString())                                                           \
+    X(std::vector<AssetEntry>, assets, setAssets, {})                                                        \
+    X(std::optional<std::string>, armedKey, setArmedKey, std::nullopt)                                       \
+    X(std::optional<std::string>, armedBuilding, setArmedBuilding, std::nullopt)                             \
+    X(int, buildingSteps, setBuildingSteps, 0)                                                               \
+    X(QStringList, dockPanels, setDockPanels, {})                                                            \
+    X(QString, assetSearch, setAssetSearch, QString())                                                       \
+    X(double, zoom, setZoom, 1)                                                                              \
+    X(std::optional<CursorReadout>, cursor, setCursor, std::nullopt)                                         \
+    X(QString, projection, setProjection, QStringLiteral("top"))                                             \
+    X(double, ambient, setAmbient, 0.25)                                                                     \
+    X(bool, lightsOn, setLightsOn, true)                                                                     \
+    X(bool, showRoofs, setShowRoofs, true)                                                                   \
+    X(bool, depth25, setDepth25, false)                                                                      \
+    X(bool, shadows, setShadows, true)                                                                       \
+    X(std::vector<Light>, lights, setLights, {})                                                             \
+    X(int, wallCount, setWallCount, 0)                                                                       \
+    X(int, floorCount, setFloorCount, 0)                                                                     \
+    X(int, roofCount, setRoofCount, 0)                                                                       \
+    X(int, pathPoints, setPathPoints, 0)                                                                     \
+    X(std::optional<QString>, modal, setModal, std::nullopt)                                                 \
+    X(bool, exporting, setExporting, false)                                                                  \
+    X(bool, ribbonCollapsed, setRibbonCollapsed, false)                                                      \
+    X(bool, leftOpen, setLeftOpen, true)                                                                     \
+    X(bool, rightOpen, setRightOpen, true)                                                                   \
+    X(int, docW, setDocW, 1600)                                                                              \
+    X(int, docH, setDocH, 1100)                                                                              \
+    X(double, tileW, setTileW, 64)                                                                           \
+    X(double, tileH, setTileH, 32)                                                                           \
     X(QString, lang, setLangField, QStringLiteral("es"))
 
 // The fields' values.
@@ -147,14 +161,16 @@ public:
 
     const AppState& state() const { return state_; }
 
-#define KALIDORA_GETTER(Type, name, setter, start)                                                        \
-    const Type& name() const { return state_.name; }
+#define KALIDORA_GETTER(Type, name, setter, start)                                                           \
+    const Type& name() const {                                                                               \
+        return state_.name;                                                                                  \
+    }
     KALIDORA_APP_FIELDS(KALIDORA_GETTER)
 #undef KALIDORA_GETTER
 
-#define KALIDORA_SETTER(Type, name, setter, start)                                                        \
-    void setter(const Type& value) {                                                                      \
-        if (assign(state_.name, value)) emit changed(QStringLiteral(#name));                              \
+#define KALIDORA_SETTER(Type, name, setter, start)                                                           \
+    void setter(const Type& value) {                                                                         \
+        if (assign(state_.name, value)) emit changed(QStringLiteral(#name));                                 \
     }
     KALIDORA_APP_FIELDS(KALIDORA_SETTER)
 #undef KALIDORA_SETTER
@@ -173,7 +189,9 @@ public:
     QMetaObject::Connection observe(QObject* context, const QStringList& fields, std::function<void()> fn);
 
     // The visible toasts, oldest first.
-    const std::vector<Toast>& toasts() const { return toasts_; }
+    const std::vector<Toast>& toasts() const {
+        return toasts_;
+    }
     // Appends a toast with the next id (from 1), keeps the newest three and removes this one again
     // 6500 ms later. Returns its id.
     int toast(const QString& text, const QString& actionLabel = {}, std::function<void()> action = {});
@@ -189,13 +207,33 @@ public:
     // `translate` in the current language.
     QString text(const QString& key, const TrValues& values = {}) const;
 
+    // A translator bound to this store, for views that only need to turn keys into text.
+    class Translator {
+    public:
+        explicit Translator(const AppStore& store) : store_(&store) {}
+        QString operator()(const QString& key, const TrValues& values = {}) const {
+            return store_->text(key, values);
+        }
+
+    private:
+        const AppStore* store_;
+    };
+    Translator translator() const {
+        return Translator(*this);
+    }
+
     // The one editor on the stage, filled once by the stage panel.
-    MapEditor* editor() const { return editor_; }
+    MapEditor* editor() const {
+        return editor_;
+    }
     void setEditor(MapEditor* editor);
 
-    Clock& clock() const { return *clock_; }
+    Clock& clock() const {
+        return *clock_;
+    }
 
 signals:
+    // After every change of a field, with the field's name; `toasts` when the toast list changes.
     void changed(const QString& field);
     void editorChanged(MapEditor* editor);
 

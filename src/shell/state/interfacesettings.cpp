@@ -20,7 +20,9 @@ std::unique_ptr<QSettings> openSettings() {
 
 } // namespace
 
-void useSettingsFile(const QString& path) { settingsFile() = path; }
+void useSettingsFile(const QString& path) {
+    settingsFile() = path;
+}
 
 std::optional<QString> readSetting(const QString& key) {
     const auto settings = openSettings();

@@ -20,7 +20,9 @@ const Language kLanguages[3] = {
     {"fr", "FR", "Français"},
 };
 
-QString TrArg::numberText(double value) { return QString::fromStdString(shortestNumber(value)); }
+QString TrArg::numberText(double value) {
+    return QString::fromStdString(shortestNumber(value));
+}
 
 QString normaliseLanguage(const QString& lang) {
     if (lang == QLatin1String("en") || lang == QLatin1String("fr")) return lang;
@@ -29,25 +31,42 @@ QString normaliseLanguage(const QString& lang) {
 
 namespace {
 
+std::unique_ptr<QTranslator> loadTable(const QString& path) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) translator.reset(); // a table that fails to load is an empty one
+    return translator;
+}
+
+struct Tables {
+    std::unique_ptr<QTranslator> en = loadTable(QStringLiteral(":/i18n/kalidora_en.qm"));
+    std::unique_ptr<QTranslator> fr = loadTable(QStringLiteral(":/i18n/kalidora_fr.qm"));
+};
+
+// Loaded on first use, once, even when the first lookups come from several threads at a time.
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
 const QTranslator* table(const QString& lang) {
-    // Loaded once, on first use; a table that fails to load behaves as an empty one.
-    static const auto load = [](const char* file) {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QString::fromLatin1(file))) translator.reset();
-        return translator;
-    };
-    if (lang == QLatin1String("en")) {
-        static const std::unique_ptr<QTranslator> en = load(":/i18n/kalidora_en.qm");
-        return en.get();
-    }
-    if (lang == QLatin1String("fr")) {
-        static const std::unique_ptr<QTranslator> fr = load(":/i18n/kalidora_fr.qm");
-        return fr.get();
-    }
+    if (lang == QLatin1String("en")) return tables().en.get();
+    if (lang == QLatin1String("fr")) return tables().fr.get();
     return nullptr;
 }
 
 } // namespace
+
+bool useTranslationTable(const QString& lang, const QString& qmPath) {
+    auto translator = loadTable(qmPath);
+    const bool ok = translator != nullptr;
+    if (lang == QLatin1String("en"))
+        tables().en = std::move(translator);
+    else if (lang == QLatin1String("fr"))
+        tables().fr = std::move(translator);
+    else
+        return false;
+    return ok;
+}
 
 QString lookupTranslation(const QString& lang, const QString& key) {
     const QTranslator* translator = table(lang);

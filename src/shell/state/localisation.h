@@ -15,7 +15,9 @@
 namespace kalidora {
 
 // Marks a translation key for extraction; returns it unchanged.
-constexpr const char* ktr(const char* key) { return key; }
+constexpr const char* ktr(const char* key) {
+    return key;
+}
 
 // A placeholder value: texts as they are, numbers in their shortest decimal form.
 class TrArg {
@@ -24,8 +26,8 @@ public:
     TrArg(const char* text) : text_(QString::fromUtf8(text)) {}
     TrArg(const std::string& text) : text_(QString::fromStdString(text)) {}
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
-    TrArg(T number) : text_(numberText(double(number))) {}
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>) TrArg(T number)
+        : text_(numberText(double(number))) {}
 
     const QString& text() const { return text_; }
     bool operator==(const TrArg&) const = default;
@@ -39,9 +41,9 @@ private:
 using TrValues = std::vector<std::pair<QString, TrArg>>;
 
 struct Language {
-    const char* code;      // "es", "en", "fr"
-    const char* label;     // "ES", "EN", "FR"
-    const char* fullName;  // its own name, shown as the button's tooltip
+    const char* code;     // "es", "en", "fr"
+    const char* label;    // "ES", "EN", "FR"
+    const char* fullName; // its own name, shown as the button's tooltip
 };
 extern const Language kLanguages[3];
 
@@ -55,6 +57,11 @@ QString translate(const QString& lang, const QString& key, const TrValues& value
 
 // Only the lookup, without placeholders; empty when the table has no entry.
 QString lookupTranslation(const QString& lang, const QString& key);
+
+// Replaces the table of "en" or "fr" with a compiled Linguist file (tests, translators trying a
+// table); false when it cannot be loaded, which leaves that language without a table. Call it before
+// anything translates on another thread.
+bool useTranslationTable(const QString& lang, const QString& qmPath);
 
 // Fills "{name}" placeholders in an already translated text.
 QString fillPlaceholders(QString text, const TrValues& values);

@@ -1,0 +1,288 @@
+#include "shell/editoractions.h"
+
+#include <cmath>
+#include <exception>
+
+#include "document/bridge.h"
+#include "document/mapfile.h"
+#include "editor/editortool.h"
+#include "editor/mapeditor.h"
+#include "editor/objectedits.h"
+#include "export/exportbasename.h"
+#include "export/mapimageexport.h"
+#include "shell/state/appstore.h"
+
+namespace kalidora {
+
+namespace {
+
+QString key(const char* k) {
+    return QString::fromUtf8(k);
+}
+
+} // namespace
+
+EditorActions::EditorActions(MapEditor& editor, AppStore& store, QObject* parent)
+    : QObject(parent), editor_(editor), store_(store) {
+    // The grid switches and the snap live in the document: a control that flips the store's
+    // field is carried into the map (and its history of dirt) here.
+    store_.observe(this, {"gridVisible"}, [this] {
+        const MapDocument* doc = editor_.doc();
+        if (doc && doc->grid.visible != store_.gridVisible()) editor_.toggleGrid();
+    });
+    store_.observe(this, {"snap"}, [this] {
+        const MapDocument* doc = editor_.doc();
+        if (doc && doc->grid.snap != store_.snap()) editor_.toggleSnap();
+    });
+    // The brush outline follows the size.
+    store_.observe(this, {"brushSize", "hardness", "opacity"}, [this] { editor_.requestFrame(kOverlayLayer); });
+}
+
+bool EditorActions::supports(FrameFeature feature) const {
+    switch (feature) {
+    case FrameFeature::SaveWorld:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool EditorActions::hasDialog(const QString& modal) const {
+    return modal == QLatin1String("help");
+}
+
+void EditorActions::openFile() {
+    editor_.open();
+}
+
+void EditorActions::saveMap(bool saveAs) {
+    editor_.save(saveAs);
+}
+
+void EditorActions::undo() {
+    editor_.undo();
+}
+
+void EditorActions::redo() {
+    editor_.redo();
+}
+
+void EditorActions::setTool(const QString& tool) {
+    editor_.setTool(tool);
+}
+
+void EditorActions::chooseMaterial(int material) {
+    store_.setMaterial(material);
+    editor_.setTool(QString::fromLatin1(toolid::kTerrain));
+}
+
+void EditorActions::startPath(int material) {
+    editor_.startPath(material);
+}
+
+void EditorActions::finishPath() {
+    editor_.finishPath();
+}
+
+void EditorActions::cancelPath() {
+    editor_.cancelPath();
+}
+
+void EditorActions::toggleRoofs() {
+    editor_.toggleRoofs();
+}
+
+void EditorActions::toggleLighting() {
+    editor_.toggleLights();
+}
+
+void EditorActions::setAmbient(double darkness) {
+    editor_.setAmbient(darkness);
+}
+
+void EditorActions::toggleShadows() {
+    editor_.toggleShadows();
+}
+
+void EditorActions::toggleDepth25() {
+    editor_.toggleDepth25();
+}
+
+void EditorActions::toggleLightShadows(const QString& lightId) {
+    editor_.toggleLightSource(lightId.toStdString());
+}
+
+void EditorActions::deleteLight(const QString& lightId) {
+    editor_.deleteLight(lightId.toStdString());
+}
+
+void EditorActions::rotateSelection(double degrees) {
+    editor_.rotateSelected(degrees);
+}
+
+void EditorActions::setSelectionAngle(double degrees) {
+    editor_.setSelectedRotation(degrees);
+}
+
+void EditorActions::startScatter() {
+    editor_.beginScatter();
+}
+
+void EditorActions::zoomBy(double factor) {
+    editor_.zoomBy(factor);
+}
+
+void EditorActions::setZoom(double zoom) {
+    editor_.setZoom(zoom);
+}
+
+void EditorActions::fitView() {
+    editor_.fit();
+}
+
+void EditorActions::setGridCell(int w, int h) {
+    GridChange change;
+    change.tileW = w;
+    change.tileH = h;
+    editor_.setGrid(change);
+}
+
+void EditorActions::selectObject(const QString& id, bool toggle) {
+    if (editor_.toolId() != QLatin1String(toolid::kSelect)) editor_.setTool(QString::fromLatin1(toolid::kSelect));
+    if (toggle)
+        editor_.toggleSelected(id.toStdString());
+    else
+        editor_.select(id.toStdString());
+}
+
+void EditorActions::toggleObjectVisibility(const QString& id) {
+    editor_.toggleObjectVisible(id.toStdString());
+}
+
+void EditorActions::editObject(const ObjectEdit& edit) {
+    ObjectChanges c;
+    c.x = edit.x;
+    c.y = edit.y;
+    c.scale = edit.scale;
+    c.rot = edit.rot;
+    c.opacity = edit.opacity;
+    c.flipX = edit.flipX;
+    if (edit.tint) {
+        if (*edit.tint)
+            c.tint = **edit.tint;
+        else
+            c.clearTint = true;
+    }
+    if (edit.tintAmt && *edit.tintAmt) c.tintAmt = **edit.tintAmt;
+    editor_.updateSelected(c, true);
+}
+
+void EditorActions::deleteSelection() {
+    editor_.deleteSelected();
+}
+
+void EditorActions::duplicateSelection() {
+    editor_.duplicateSelected();
+}
+
+void EditorActions::setSpaceHeld(bool held) {
+    editor_.setSpaceHeld(held);
+}
+
+void EditorActions::clearSelection() {
+    editor_.select(std::nullopt);
+}
+
+void EditorActions::cancelArmedBuilding() {
+    editor_.cancelBuilding();
+}
+
+void EditorActions::turnArmedBuilding(int steps) {
+    editor_.rotateBuilding(steps);
+}
+
+void EditorActions::endPlacement() {
+    editor_.cancelPlacement();
+}
+
+void EditorActions::armAsset(const QString& key) {
+    editor_.armAsset(key.toStdString());
+}
+
+void EditorActions::armBuilding(const QString& id) {
+    editor_.armBuilding(id.toStdString());
+}
+
+void EditorActions::loadFolder() {
+    editor_.loadUserFolder();
+}
+
+void EditorActions::dropAsset(const QString& key, QPointF view) {
+    if (!editor_.doc()) return;
+    editor_.armAsset(key.toStdString());
+    StagePointer p;
+    p.view = Point{view.x(), view.y()};
+    p.map = editor_.screenToWorld(p.view);
+    p.button = Qt::LeftButton;
+    p.buttons = Qt::LeftButton;
+    editor_.pointerMove(p);
+    editor_.pointerDown(p);
+    p.buttons = Qt::NoButton;
+    editor_.pointerUp(p);
+}
+
+void EditorActions::exportPng(int scale) {
+    exportPicture(scale, false);
+}
+
+void EditorActions::exportLayers(int scale) {
+    exportPicture(scale, true);
+}
+
+void EditorActions::exportPicture(int scale, bool layers) {
+    const MapDocument* doc = editor_.doc();
+    if (!doc || store_.exporting()) return;
+    store_.setExporting(true);
+    try {
+        const std::optional<std::string> folder = bridge::pickExportFolder();
+        if (!folder) {
+            store_.toast(store_.text(key(ktr("Exportación cancelada"))));
+            store_.setExporting(false);
+            return;
+        }
+        const std::string base = exportBaseName(editor_.projectName().toStdString());
+        kalidora::exportPng(*doc, *folder, base, std::max(1, scale), layers, store_.lightsOn());
+        const std::string where = *folder;
+        store_.toast(store_.text(key(ktr("Mapa exportado"))), store_.text(key(ktr("Abrir carpeta"))),
+                     [where] { bridge::openFolder(where); });
+    } catch (const std::exception& e) {
+        store_.toast(store_.text(key(ktr("No se pudo exportar: {msg}")),
+                                 {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
+    }
+    store_.setExporting(false);
+}
+
+void EditorActions::exportVtt() {
+    const MapDocument* doc = editor_.doc();
+    if (!doc || store_.exporting()) return;
+    store_.setExporting(true);
+    try {
+        const std::optional<std::string> folder = bridge::pickExportFolder();
+        if (!folder) {
+            store_.toast(store_.text(key(ktr("Exportación cancelada"))));
+            store_.setExporting(false);
+            return;
+        }
+        const std::string base = exportBaseName(editor_.projectName().toStdString());
+        kalidora::exportVtt(*doc, *folder, base);
+        const std::string where = *folder;
+        store_.toast(store_.text(key(ktr("PNG y UVTT exportados"))), store_.text(key(ktr("Abrir carpeta"))),
+                     [where] { bridge::openFolder(where); });
+    } catch (const std::exception& e) {
+        store_.toast(store_.text(key(ktr("No se pudo exportar UVTT: {msg}")),
+                                 {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
+    }
+    store_.setExporting(false);
+}
+
+} // namespace kalidora

@@ -1,0 +1,78 @@
+#pragma once
+// The frame's controls over the real editor: every FrameActions operation goes to MapEditor (or
+// the store), and the exports run with their folder question, toasts and `exporting` guard.
+
+#include <QObject>
+#include <QPointF>
+
+#include "shell/frameactions.h"
+
+namespace kalidora {
+
+class AppStore;
+class MapEditor;
+
+class EditorActions : public QObject, public FrameActions {
+    Q_OBJECT
+public:
+    EditorActions(MapEditor& editor, AppStore& store, QObject* parent = nullptr);
+
+    bool supports(FrameFeature feature) const override;
+    bool hasDialog(const QString& modal) const override;
+
+    void openFile() override;
+    void saveMap(bool saveAs) override;
+    void undo() override;
+    void redo() override;
+
+    void setTool(const QString& tool) override;
+    void chooseMaterial(int material) override;
+    void startPath(int material) override;
+    void finishPath() override;
+    void cancelPath() override;
+
+    void toggleRoofs() override;
+    void toggleLighting() override;
+    void setAmbient(double darkness) override;
+    void toggleShadows() override;
+    void toggleDepth25() override;
+    void toggleLightShadows(const QString& lightId) override;
+    void deleteLight(const QString& lightId) override;
+    void rotateSelection(double degrees) override;
+    void setSelectionAngle(double degrees) override;
+    void startScatter() override;
+
+    void zoomBy(double factor) override;
+    void setZoom(double zoom) override;
+    void fitView() override;
+    void setGridCell(int w, int h) override;
+
+    void selectObject(const QString& id, bool toggle) override;
+    void toggleObjectVisibility(const QString& id) override;
+    void editObject(const ObjectEdit& edit) override;
+    void deleteSelection() override;
+    void duplicateSelection() override;
+    void setSpaceHeld(bool held) override;
+    void clearSelection() override;
+    void cancelArmedBuilding() override;
+    void turnArmedBuilding(int steps) override;
+    void endPlacement() override;
+    void armAsset(const QString& key) override;
+    void armBuilding(const QString& id) override;
+    void loadFolder() override;
+
+    void exportPng(int scale) override;
+    void exportLayers(int scale) override;
+    void exportVtt() override;
+
+    // Places a catalogue entry dropped on the stage at a point of the stage (view coordinates).
+    void dropAsset(const QString& key, QPointF view);
+
+private:
+    void exportPicture(int scale, bool layers);
+
+    MapEditor& editor_;
+    AppStore& store_;
+};
+
+} // namespace kalidora
