@@ -3571,5 +3571,13 @@
         <source>10 × 18</source>
         <translation>10 × 18</translation>
     </message>
+    <message>
+        <source>No se pudo autoguardar: {msg}</source>
+        <translation>Could not autosave: {msg}</translation>
+    </message>
+    <message>
+        <source>El autoguardado ilegible se apartó en {path}</source>
+        <translation>The unreadable autosave was set aside in {path}</translation>
+    </message>
 </context>
 </TS>

@@ -3571,5 +3571,13 @@
         <source>10 × 18</source>
         <translation>10 × 18</translation>
     </message>
+    <message>
+        <source>No se pudo autoguardar: {msg}</source>
+        <translation>Enregistrement automatique impossible : {msg}</translation>
+    </message>
+    <message>
+        <source>El autoguardado ilegible se apartó en {path}</source>
+        <translation>L’enregistrement automatique illisible a été mis de côté dans {path}</translation>
+    </message>
 </context>
 </TS>

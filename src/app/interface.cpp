@@ -4,6 +4,9 @@
 
 #include "document/bridge.h"
 #include "host/window/hostwindow.h"
+#include "shell/globalshortcuts.h"
+#include "shell/mainframe.h"
+#include "shell/state/appstore.h"
 
 namespace kalidora {
 
@@ -11,9 +14,21 @@ int runInterface(QApplication& app, const std::string& fileToOpen) {
     HostWindow window;
     DesktopServices services(&window);
     bridge::setDesktopHost(&services);
-    // The interface's first screen is mounted: ask the host to show the window.
-    QTimer::singleShot(0, &window, [] { bridge::showWindow(); });
-    const int status = app.exec();
+    int status = 0;
+    {
+        AppStore store;
+        auto* frame = new MainFrame(store, &window);
+        window.setCentralWidget(frame);
+        GlobalShortcuts shortcuts(store, &window);
+        // The frame is mounted: ask the host to show the window, then start the editor.
+        QTimer::singleShot(0, frame, [frame, fileToOpen] {
+            bridge::showWindow();
+            frame->boot(fileToOpen);
+        });
+        status = app.exec();
+        // The frame goes before the store it observes.
+        delete window.takeCentralWidget();
+    }
     bridge::setDesktopHost(nullptr);
     return status;
 }

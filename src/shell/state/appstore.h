@@ -39,7 +39,7 @@ struct StructureRef {
 // The pointer on the map: map pixels and grid cell.
 struct CursorReadout {
     double x = 0, y = 0;
-    int u = 0, v = 0;
+    double u = 0, v = 0; // cell coordinates, not rounded
     bool operator==(const CursorReadout&) const = default;
 };
 
