@@ -20,6 +20,7 @@
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/materialtextures.h"
+#include "render/surface/surface.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -208,8 +209,13 @@ void MapEditor::toast(const QString& key, const std::vector<std::pair<QString, Q
 }
 
 void MapEditor::newMap(double width, double height, double tile, const std::string& projection) {
-    setDoc(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"), std::nullopt,
-           {.dirty = true});
+    if (projectHooks_.addScene) {
+        projectHooks_.addScene(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"));
+        markDirty();
+    } else {
+        setDoc(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"), std::nullopt,
+               {.dirty = true});
+    }
     toast(QString::fromUtf8(ktr("Escena creada y añadida al proyecto")));
 }
 
@@ -247,8 +253,11 @@ QFuture<void> MapEditor::openPath(const std::string& path) {
 }
 
 void MapEditor::openFile(const std::string& path, const std::string& dir, const std::string& text) {
-    // Worlds open through the world project once it exists; until then a world file reads as a
-    // file that is not a map, and nothing changes.
+    if (projectHooks_.openFile) {
+        projectHooks_.openFile(path, dir, text);
+        return;
+    }
+    // Without a world project a world file reads as a file that is not a map, and nothing changes.
     try {
         ParsedMap parsed = parseMap(text);
         resolveMapRefs(parsed.doc, dir);
@@ -267,6 +276,8 @@ void MapEditor::openFile(const std::string& path, const std::string& dir, const 
 }
 
 QFuture<void> MapEditor::save(bool saveAs) {
+    if (projectHooks_.save)
+        if (auto world = projectHooks_.save(saveAs)) return *world;
     if (!doc_) return QtFuture::makeReadyFuture();
     QPointer<MapEditor> self(this);
     auto fail = [self](const std::exception& e) {
@@ -1067,19 +1078,27 @@ bool MapEditor::autosavePending() const {
 QFuture<void> MapEditor::autosave() {
     autosaveTimer_.stop();
     if (!doc_) return QtFuture::makeReadyFuture();
-    std::optional<std::string> world;
-    if (worldAutosave) world = worldAutosave();
-    QFuture<std::string> text;
-    if (world) {
-        text = QtFuture::makeReadyFuture(std::move(*world));
-    } else {
-        // The text is made off the interface thread from a copy taken now.
-        text = QtConcurrent::run(
-            [doc = *doc_, name = projectName_.toStdString()] { return serializeMap(doc, name); });
-    }
+    // The text is made off the interface thread from a copy taken now.
+    auto mapText = [](const MapDocument& doc, const QString& name) {
+        return QtConcurrent::run([doc, name = name.toStdString()] { return serializeMap(doc, name); });
+    };
     QPointer<MapEditor> self(this);
+    QFuture<std::string> text;
+    if (worldAutosave) {
+        // The world's text can be large: it is moved out of its future, never copied.
+        text = worldAutosave()
+                   .then(this,
+                         [self, mapText](QFuture<std::string> f) {
+                             std::string t = f.takeResult();
+                             if (!t.empty() || !self || !self->doc_) return QtFuture::makeReadyFuture(std::move(t));
+                             return mapText(*self->doc_, self->projectName_);
+                         })
+                   .unwrap();
+    } else {
+        text = mapText(*doc_, projectName_);
+    }
     AutosaveWriter writer = autosaveWriter_;
-    return text.then(this, [writer](const std::string& t) { return writer(t); })
+    return text.then(this, [writer](QFuture<std::string> f) { return writer(f.takeResult()); })
         .unwrap()
         .then(this,
               [self](CommandResult r) {
@@ -1129,11 +1148,17 @@ void MapEditor::drawMapLayer(double time) {
 void MapEditor::drawLightingLayer(QPainter& painter) {
     if (!doc_ || !store_.lightsOn()) return;
     const Camera& c = view_.camera;
-    painter.save();
-    painter.translate(view_.viewW / 2 - c.x * c.zoom, view_.viewH / 2 - c.y * c.zoom);
-    painter.scale(c.zoom, c.zoom);
-    kalidora::drawLightingLayer(painter, *doc_);
-    painter.restore();
+    // The layer is drawn through the drawing surface at the device's pixels, then shown as is.
+    const QPaintDevice* device = painter.device();
+    const double dpr = device ? device->devicePixelRatioF() : 1.0;
+    Surface surface(int(roundHalfUp(view_.viewW * dpr)), int(roundHalfUp(view_.viewH * dpr)));
+    if (surface.isNull()) return;
+    surface.setTransform(c.zoom * dpr, 0, 0, c.zoom * dpr, dpr * (view_.viewW / 2 - c.x * c.zoom),
+                         dpr * (view_.viewH / 2 - c.y * c.zoom));
+    kalidora::drawLightingLayer(surface, *doc_);
+    QImage image = surface.image();
+    image.setDevicePixelRatio(dpr);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 void MapEditor::rebuildWaterIndex() {
