@@ -1077,7 +1077,8 @@ bool MapEditor::autosavePending() const {
 
 QFuture<void> MapEditor::autosave() {
     autosaveTimer_.stop();
-    if (!doc_) return QtFuture::makeReadyFuture();
+    // A world is saved even while no map is on the canvas (a scene of another family is shown).
+    if (!doc_ && !worldAutosave) return QtFuture::makeReadyFuture();
     // The text is made off the interface thread from a copy taken now.
     auto mapText = [](const MapDocument& doc, const QString& name) {
         return QtConcurrent::run([doc, name = name.toStdString()] { return serializeMap(doc, name); });
@@ -1098,7 +1099,14 @@ QFuture<void> MapEditor::autosave() {
         text = mapText(*doc_, projectName_);
     }
     AutosaveWriter writer = autosaveWriter_;
-    return text.then(this, [writer](QFuture<std::string> f) { return writer(f.takeResult()); })
+    return text
+        .then(this,
+              [writer](QFuture<std::string> f) {
+                  // Nothing to keep is never written over what the slot holds.
+                  std::string t = f.takeResult();
+                  if (t.empty()) return QtFuture::makeReadyFuture(CommandResult::success());
+                  return writer(t);
+              })
         .unwrap()
         .then(this,
               [self](CommandResult r) {

@@ -198,6 +198,25 @@ TEST_F(WorldWireFiles, AnOlderMapAutosaveIsRecoveredAndWrappedInAWorld) {
     EXPECT_EQ(back.project.scenes[0].doc->masks, cave.masks);
 }
 
+TEST_F(WorldWireFiles, AWorldWithoutMapsIsStillAutosaved) {
+    WorldProject w = emptyWorld("Ajedrez");
+    Scene board = chessScene("tablero");
+    board.start = true;
+    w.scenes = {board};
+    writeFile(slot().toStdString(), QByteArray::fromStdString(serializeWorld(w, std::nullopt, {})));
+    start();
+    ASSERT_TRUE(toastTexts().contains("Mundo recuperado · edítalo y exporta cuando quieras"));
+    EXPECT_EQ(editor().doc(), nullptr); // nothing for the canvas
+    EXPECT_FALSE(projects().boundSceneId());
+    ASSERT_TRUE(QFile::remove(slot()));
+    Scene renamed = world().scenes[0];
+    renamed.name = "Tablero final";
+    ASSERT_TRUE(projects().commitSceneEdit("tablero", renamed));
+    finish(editor().autosave());
+    const ParsedWorld back = parseWorld(readFile(slot().toStdString()).toStdString());
+    EXPECT_EQ(back.project.scenes.at(0).name, "Tablero final");
+}
+
 TEST_F(WorldWireFiles, AnUnreadableWorldAutosaveFallsBackToTheSampleVillage) {
     // A world text cut short reads neither as a world nor as a map.
     WorldProject w = emptyWorld("Roto");
