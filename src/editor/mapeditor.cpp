@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "assets/assetcatalog.h"
 #include "assets/sceneartstore.h"
@@ -28,6 +29,20 @@ namespace kalidora {
 namespace {
 
 constexpr int kWaterBlock = 32;
+
+// Eight bytes at a time: the water index is refreshed after every stamp and every undo.
+bool anyNonZero(const std::uint8_t* p, int n) {
+    std::uint64_t acc = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        acc |= word;
+    }
+    for (; i < n; ++i)
+        acc |= p[i];
+    return acc != 0;
+}
 
 bool hasModifierForAdd(Qt::KeyboardModifiers m) {
     return m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier);
@@ -1155,18 +1170,20 @@ void MapEditor::drawMapLayer(double time) {
 
 void MapEditor::drawLightingLayer(QPainter& painter) {
     if (!doc_ || !store_.lightsOn()) return;
+    // The layer is drawn on its own surface at the backing size, then shown at the view size.
+    const double dpr = view_.dpr;
+    const int w = std::max(1, int(roundHalfUp(view_.viewW * dpr))), h = std::max(1, int(roundHalfUp(view_.viewH * dpr)));
+    if (!lighting_ || lighting_->width() != w || lighting_->height() != h)
+        lighting_ = std::make_unique<Surface>(w, h);
+    Surface& s = *lighting_;
+    s.resetTransform();
+    s.clearRect(0, 0, w, h);
     const Camera& c = view_.camera;
-    // The layer is drawn through the drawing surface at the device's pixels, then shown as is.
-    const QPaintDevice* device = painter.device();
-    const double dpr = device ? device->devicePixelRatioF() : 1.0;
-    Surface surface(int(roundHalfUp(view_.viewW * dpr)), int(roundHalfUp(view_.viewH * dpr)));
-    if (surface.isNull()) return;
-    surface.setTransform(c.zoom * dpr, 0, 0, c.zoom * dpr, dpr * (view_.viewW / 2 - c.x * c.zoom),
-                         dpr * (view_.viewH / 2 - c.y * c.zoom));
-    kalidora::drawLightingLayer(surface, *doc_);
-    QImage image = surface.image();
-    image.setDevicePixelRatio(dpr);
-    painter.drawImage(QPointF(0, 0), image);
+    s.setTransform(c.zoom * dpr, 0, 0, c.zoom * dpr, dpr * (view_.viewW / 2 - c.x * c.zoom),
+                   dpr * (view_.viewH / 2 - c.y * c.zoom));
+    kalidora::drawLightingLayer(s, *doc_);
+    s.resetTransform();
+    painter.drawImage(QRectF(0, 0, view_.viewW, view_.viewH), s.image());
 }
 
 void MapEditor::rebuildWaterIndex() {
@@ -1188,15 +1205,12 @@ void MapEditor::updateWaterIndex(const MaskRect& r) {
     const int by1 = std::min(waterRows_ - 1, (r.y + r.h - 1) / kWaterBlock);
     for (int by = by0; by <= by1; ++by)
         for (int bx = bx0; bx <= bx1; ++bx) {
-            std::uint8_t most = 0;
             const int y1 = std::min(doc_->maskH, (by + 1) * kWaterBlock);
             const int x0 = bx * kWaterBlock, x1 = std::min(doc_->maskW, x0 + kWaterBlock);
-            for (int y = by * kWaterBlock; y < y1 && most == 0; ++y) {
-                const std::uint8_t* row = water.data() + std::size_t(y) * doc_->maskW;
-                for (int x = x0; x < x1; ++x)
-                    most = std::max(most, row[x]);
-            }
-            waterBlocks_[std::size_t(by) * waterCols_ + bx] = most;
+            bool wet = false;
+            for (int y = by * kWaterBlock; y < y1 && !wet; ++y)
+                wet = anyNonZero(water.data() + std::size_t(y) * doc_->maskW + x0, x1 - x0);
+            waterBlocks_[std::size_t(by) * waterCols_ + bx] = wet ? 1 : 0;
         }
 }
 

@@ -32,6 +32,7 @@ namespace kalidora {
 class AppStore;
 class MapRenderer;
 class MapStage;
+class Surface;
 
 // The stage's layers, for frame requests.
 enum StageLayer : unsigned { kMapLayer = 1, kLightLayer = 2, kOverlayLayer = 4, kAllLayers = 7 };
@@ -245,6 +246,7 @@ private:
     std::unique_ptr<MapRenderer> renderer_;
     std::vector<QImage> terrainImages_;
     bool rendererDocPending_ = false;
+    std::unique_ptr<Surface> lighting_;
     std::unique_ptr<MapDocument> doc_;
     QString projectName_ = QStringLiteral("Mapa sin título");
     std::optional<QString> projectPath_;

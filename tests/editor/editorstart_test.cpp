@@ -92,6 +92,15 @@ TEST_F(EditorStart, FirstStartThenAStrokeIsRecoveredAtTheNextStart) {
         EXPECT_TRUE(written.readAll().contains("\"kalidora-maps-world\""));
     }
     saveShot(*frame, "editor-village.png");
+    // The same frame in the other two languages, for a person to check every visible text.
+    for (const char* lang : {"en", "fr"}) {
+        store->setLang(QString::fromLatin1(lang));
+        frame->editor().setTool("terrain");
+        QTest::qWait(50);
+        saveShot(*frame, QStringLiteral("editor-village-%1.png").arg(QString::fromLatin1(lang)));
+        frame->editor().setTool("select");
+    }
+    store->setLang("es");
 
     MapEditor& e = frame->editor();
     e.setTool("terrain");
