@@ -124,39 +124,54 @@ TEST_F(WorldWireFiles, ADamagedWorldFileLeavesTheOpenWorldUntouched) {
     EXPECT_EQ(toastTexts().back(), "Mundo abierto · edita sus escenas y exporta al final");
 }
 
-TEST_F(WorldWireFiles, OpeningAWorldRegistersTheImagesOfItsScenes) {
+TEST_F(WorldWireFiles, OpenedAndRestoredWorldsRegisterTheImagesOfTheirScenes) {
+    // A world whose second scene shows a picture from disk: not the current scene, so every
+    // top-down scene's images count, not only the one shown.
+    auto worldWithImage = [&](const QString& file, MapObject& o) {
+        const QString png = data.filePath(file);
+        QImage image(16, 24, QImage::Format_ARGB32);
+        image.fill(Qt::yellow);
+        EXPECT_TRUE(image.save(png));
+        WorldProject w = emptyWorld("Con imagen");
+        Scene lit = mapScene("calle", "Calle");
+        lit.start = true;
+        MapDocument doc = *lit.doc;
+        o.id = newId();
+        o.name = "Farol de " + file.toStdString();
+        o.ref = {"file", png.toStdString()};
+        o.x = 40;
+        o.y = 40;
+        o.w = 16;
+        o.h = 24;
+        doc.objects.push_back(o);
+        lit.doc = std::make_shared<const MapDocument>(doc);
+        w.scenes = {mapScene("plaza", "Plaza"), lit};
+        return serializeWorld(w, std::string("plaza"), {});
+    };
+    auto expectRegistered = [&](const MapObject& o) {
+        ASSERT_EQ(world().name, "Con imagen");
+        const AssetEntry* entry = AssetCatalog::instance().get(o.ref.key());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, o.name);
+        bool listed = false;
+        for (const AssetEntry& e : store->assets())
+            listed = listed || e.key == o.ref.key();
+        EXPECT_TRUE(listed);
+    };
+
+    // Restored from the autosave at start-up (each case its own picture: the catalogue lives
+    // for the whole process).
+    MapObject restored;
+    writeFile(slot().toStdString(), QByteArray::fromStdString(worldWithImage("farol-recuperado.png", restored)));
     start();
-    const QString png = data.filePath("farol.png");
-    QImage image(16, 24, QImage::Format_ARGB32);
-    image.fill(Qt::yellow);
-    ASSERT_TRUE(image.save(png));
-    WorldProject w = emptyWorld("Con imagen");
-    Scene lit = mapScene("calle", "Calle");
-    lit.start = true;
-    MapDocument doc = *lit.doc;
-    MapObject o;
-    o.id = newId();
-    o.name = "Farol de la calle";
-    o.ref = {"file", png.toStdString()};
-    o.x = 40;
-    o.y = 40;
-    o.w = 16;
-    o.h = 24;
-    doc.objects.push_back(o);
-    lit.doc = std::make_shared<const MapDocument>(doc);
-    // Not the current scene: every top-down scene's images count, not only the one shown.
-    w.scenes = {mapScene("plaza", "Plaza"), lit};
+    expectRegistered(restored);
+
+    // Opened from a file.
+    MapObject opened;
     const std::string path = temp("imagen.kmundo");
-    writeFile(path, QByteArray::fromStdString(serializeWorld(w, std::string("plaza"), {})));
+    writeFile(path, QByteArray::fromStdString(worldWithImage("farol-abierto.png", opened)));
     finish(editor().openPath(path));
-    ASSERT_EQ(world().name, "Con imagen");
-    const AssetEntry* entry = AssetCatalog::instance().get(o.ref.key());
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->name, "Farol de la calle");
-    bool listed = false;
-    for (const AssetEntry& e : store->assets())
-        listed = listed || e.key == o.ref.key();
-    EXPECT_TRUE(listed);
+    expectRegistered(opened);
 }
 
 TEST_F(WorldWireFiles, SavingTheWorldAndCancellingTheDialog) {
