@@ -224,12 +224,12 @@ void MapEditor::toast(const QString& key, const std::vector<std::pair<QString, Q
 }
 
 void MapEditor::newMap(double width, double height, double tile, const std::string& projection) {
+    MapDocument blank = newMapDocument(width, height, tile, projection);
     if (projectHooks_.addScene) {
-        projectHooks_.addScene(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"));
+        projectHooks_.addScene(blank, QStringLiteral("Mapa sin título"));
         markDirty();
     } else {
-        setDoc(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"), std::nullopt,
-               {.dirty = true});
+        setDoc(std::move(blank), QStringLiteral("Mapa sin título"), std::nullopt, {.dirty = true});
     }
     toast(QString::fromUtf8(ktr("Escena creada y añadida al proyecto")));
 }
@@ -1106,7 +1106,8 @@ QFuture<void> MapEditor::autosave() {
                    .then(this,
                          [self, mapText](QFuture<std::string> f) {
                              std::string t = f.takeResult();
-                             if (!t.empty() || !self || !self->doc_) return QtFuture::makeReadyFuture(std::move(t));
+                             if (!t.empty() || !self || !self->doc_)
+                                 return QtFuture::makeReadyFuture(std::move(t));
                              return mapText(*self->doc_, self->projectName_);
                          })
                    .unwrap();

@@ -25,7 +25,8 @@ class WorldBinding : public QObject, public WorldEditor {
 public:
     // Installs itself into `editor` (its project hooks) and owns the project store. Questions are
     // asked over `dialogParent` (may be null).
-    WorldBinding(MapEditor& editor, AppStore& store, QWidget* dialogParent = nullptr, QObject* parent = nullptr);
+    WorldBinding(MapEditor& editor, AppStore& store, QWidget* dialogParent = nullptr,
+                 QObject* parent = nullptr);
     ~WorldBinding() override;
 
     ProjectStore& projects() const { return *projects_; }

@@ -3,8 +3,8 @@
 // restore reads an older map autosave and wraps it in a world.
 #include <QImage>
 
-#include "assets/assetcatalog.h"
 #include "../world/worldfixtures.h"
+#include "assets/assetcatalog.h"
 #include "worldwirefixture.h"
 
 namespace kalidora::test {
@@ -96,7 +96,8 @@ TEST_F(WorldWireFiles, ADamagedWorldFileLeavesTheOpenWorldUntouched) {
         writeFile(path, QByteArray::fromStdString(text));
         finish(editor().openPath(path));
         ASSERT_FALSE(toastTexts().isEmpty());
-        EXPECT_TRUE(toastTexts().back().startsWith("No se pudo abrir: ")) << toastTexts().back().toStdString();
+        EXPECT_TRUE(toastTexts().back().startsWith("No se pudo abrir: "))
+            << toastTexts().back().toStdString();
         // A file cut inside a long string must not put that string in the message.
         EXPECT_LT(toastTexts().back().size(), 300) << toastTexts().back().toStdString();
         EXPECT_EQ(worldText(), before);
@@ -162,7 +163,8 @@ TEST_F(WorldWireFiles, OpenedAndRestoredWorldsRegisterTheImagesOfTheirScenes) {
     // Restored from the autosave at start-up (each case its own picture: the catalogue lives
     // for the whole process).
     MapObject restored;
-    writeFile(slot().toStdString(), QByteArray::fromStdString(worldWithImage("farol-recuperado.png", restored)));
+    writeFile(slot().toStdString(),
+              QByteArray::fromStdString(worldWithImage("farol-recuperado.png", restored)));
     start();
     expectRegistered(restored);
 

@@ -58,7 +58,8 @@ TEST_F(WorldWireStart, TwoEditedScenesSurviveSaveAndRestartAndTheFileReopensTheS
     GlobalShortcuts shortcuts(*store, frame.get());
     QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(shortcuts.handleKeyPress(&ctrlS, nullptr));
-    ASSERT_TRUE(waitFor([&] { return toastTexts().contains("Mundo guardado"); })) << toastTexts().join("|").toStdString();
+    ASSERT_TRUE(waitFor([&] { return toastTexts().contains("Mundo guardado"); }))
+        << toastTexts().join("|").toStdString();
     EXPECT_EQ(host.saveTitles, std::vector<std::string>{"Guardar mundo"});
     EXPECT_EQ(projects().path(), std::optional<std::string>(file));
     EXPECT_FALSE(projects().dirty());
