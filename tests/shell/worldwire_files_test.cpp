@@ -198,6 +198,24 @@ TEST_F(WorldWireFiles, SavingTheWorldAndCancellingTheDialog) {
     EXPECT_EQ(host.saveTitles.size(), 3u);
 }
 
+TEST_F(WorldWireFiles, ClosingTheWorldGivesSaveAndAutosaveBackToTheMap) {
+    start();
+    ASSERT_TRUE(projects().closeWorld(true));
+    EXPECT_EQ(host.title, "Mapa sin título — Kalidora Maps");
+    finish(editor().save(false));
+    EXPECT_EQ(host.saveTitles, std::vector<std::string>{"Guardar mapa"});
+    finish(editor().autosave());
+    const std::string text = readFile(slot().toStdString()).toStdString();
+    EXPECT_EQ(parseMap(text).doc, *editor().doc());
+    // A map opened now starts a world around itself.
+    const std::string path = temp("suelto.kmap");
+    writeFile(path, QByteArray::fromStdString(serializeMap(smallMap(200), "Suelto")));
+    finish(editor().openPath(path));
+    ASSERT_NE(projects().project(), nullptr);
+    EXPECT_EQ(world().scenes.back().name, "Suelto");
+    EXPECT_TRUE(editor().worldAutosave);
+}
+
 TEST_F(WorldWireFiles, AnOlderMapAutosaveIsRecoveredAndWrappedInAWorld) {
     MapDocument cave = smallMap(300, 2);
     writeFile(slot().toStdString(), QByteArray::fromStdString(serializeMap(cave, "Cueva")));
