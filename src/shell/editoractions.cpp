@@ -11,6 +11,7 @@
 #include "export/exportbasename.h"
 #include "export/mapimageexport.h"
 #include "shell/state/appstore.h"
+#include "world/projectstore.h"
 
 namespace kalidora {
 
@@ -22,8 +23,8 @@ QString key(const char* k) {
 
 } // namespace
 
-EditorActions::EditorActions(MapEditor& editor, AppStore& store, QObject* parent)
-    : QObject(parent), editor_(editor), store_(store) {
+EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects, QObject* parent)
+    : QObject(parent), editor_(editor), store_(store), projects_(projects) {
     // The grid switches and the snap live in the document: a control that flips the store's
     // field is carried into the map (and its history of dirt) here.
     store_.observe(this, {"gridVisible"}, [this] {
@@ -41,7 +42,7 @@ EditorActions::EditorActions(MapEditor& editor, AppStore& store, QObject* parent
 bool EditorActions::supports(FrameFeature feature) const {
     switch (feature) {
     case FrameFeature::SaveWorld:
-        return false;
+        return projects_ != nullptr;
     default:
         return true;
     }
@@ -57,6 +58,17 @@ void EditorActions::openFile() {
 
 void EditorActions::saveMap(bool saveAs) {
     editor_.save(saveAs);
+}
+
+bool EditorActions::hasWorldProject() const {
+    return projects_ && projects_->project();
+}
+
+void EditorActions::saveWorld(bool saveAs) {
+    if (hasWorldProject())
+        projects_->saveWorld(saveAs);
+    else
+        editor_.save(saveAs);
 }
 
 void EditorActions::undo() {

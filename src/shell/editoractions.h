@@ -11,17 +11,22 @@ namespace kalidora {
 
 class AppStore;
 class MapEditor;
+class ProjectStore;
 
 class EditorActions : public QObject, public FrameActions {
     Q_OBJECT
 public:
-    EditorActions(MapEditor& editor, AppStore& store, QObject* parent = nullptr);
+    // `projects` (may be null) is the world project the saves go to while one is open.
+    EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects = nullptr,
+                  QObject* parent = nullptr);
 
     bool supports(FrameFeature feature) const override;
     bool hasDialog(const QString& modal) const override;
+    bool hasWorldProject() const override;
 
     void openFile() override;
     void saveMap(bool saveAs) override;
+    void saveWorld(bool saveAs) override;
     void undo() override;
     void redo() override;
 
@@ -73,6 +78,7 @@ private:
 
     MapEditor& editor_;
     AppStore& store_;
+    ProjectStore* projects_;
 };
 
 } // namespace kalidora

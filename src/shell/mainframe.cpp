@@ -24,13 +24,15 @@
 #include "shell/statusline.h"
 #include "shell/theme.h"
 #include "shell/toastlist.h"
+#include "shell/worldbinding.h"
 
 namespace kalidora {
 
 MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(parent), store_(store) {
     mapStage_ = new MapStage(store_, nullptr, StageOptions{gpu});
     store_.setEditor(&mapStage_->editor());
-    ownActions_ = std::make_unique<EditorActions>(mapStage_->editor(), store_);
+    world_ = new WorldBinding(mapStage_->editor(), store_, this, this);
+    ownActions_ = std::make_unique<EditorActions>(mapStage_->editor(), store_, &world_->projects());
     actions_ = ownActions_.get();
     build();
     stage_->setSurface(mapStage_);
@@ -97,9 +99,14 @@ MapEditor& MainFrame::editor() const {
     return mapStage_->editor();
 }
 
+ProjectStore& MainFrame::projects() const {
+    return world_->projects();
+}
+
 void MainFrame::boot(const std::string& fileToOpen) {
     if (boot_ || !mapStage_) return;
     boot_ = new BootSequence(editor(), store_, this);
+    boot_->setProjectStore(&world_->projects());
     boot_->run(fileToOpen);
 }
 

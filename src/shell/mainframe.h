@@ -20,10 +20,12 @@ class HelpDialog;
 class LoadingScreen;
 class MapEditor;
 class MapStage;
+class ProjectStore;
 class Ribbon;
 class StageArea;
 class StatusLine;
 class ToastList;
+class WorldBinding;
 
 class MainFrame : public QWidget {
     Q_OBJECT
@@ -56,6 +58,9 @@ public:
     // The editor's stage and the editor (only for the program's frame).
     MapStage& mapStage() const { return *mapStage_; }
     MapEditor& editor() const;
+    // The open world and the adapter that binds it to the editor (only for the program's frame).
+    WorldBinding& world() const { return *world_; }
+    ProjectStore& projects() const;
 
     // Starts the editor's boot sequence (once).
     void boot(const std::string& fileToOpen = {});
@@ -78,6 +83,7 @@ private:
     LoadingScreen* loading_ = nullptr;
     HelpDialog* help_ = nullptr;
     BootSequence* boot_ = nullptr;
+    WorldBinding* world_ = nullptr;
 };
 
 } // namespace kalidora

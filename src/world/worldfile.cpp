@@ -20,12 +20,7 @@ constexpr int kWorldVersion = 1;
 constexpr std::size_t kBigString = 32 * 1024;
 
 std::string parserMessage(const std::exception& e) {
-    std::string_view m = e.what();
-    if (!m.empty() && m.front() == '[') {
-        const auto close = m.find("] ");
-        if (close != std::string_view::npos) m.remove_prefix(close + 2);
-    }
-    return std::string(m);
+    return jsonReaderMessage(e);
 }
 
 Json parseJson(std::string_view text) {
