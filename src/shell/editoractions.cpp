@@ -36,7 +36,8 @@ EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* p
         if (doc && doc->grid.snap != store_.snap()) editor_.toggleSnap();
     });
     // The brush outline follows the size.
-    store_.observe(this, {"brushSize", "hardness", "opacity"}, [this] { editor_.requestFrame(kOverlayLayer); });
+    store_.observe(this, {"brushSize", "hardness", "opacity"},
+                   [this] { editor_.requestFrame(kOverlayLayer); });
 }
 
 bool EditorActions::supports(FrameFeature feature) const {
@@ -160,7 +161,8 @@ void EditorActions::setGridCell(int w, int h) {
 }
 
 void EditorActions::selectObject(const QString& id, bool toggle) {
-    if (editor_.toolId() != QLatin1String(toolid::kSelect)) editor_.setTool(QString::fromLatin1(toolid::kSelect));
+    if (editor_.toolId() != QLatin1String(toolid::kSelect))
+        editor_.setTool(QString::fromLatin1(toolid::kSelect));
     if (toggle)
         editor_.toggleSelected(id.toStdString());
     else

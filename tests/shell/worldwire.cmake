@@ -4,3 +4,6 @@ kalidora_add_test(worldwire_files QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldwire
   DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
 kalidora_add_test(worldwire_start GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldwire_start_test.cpp
   DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
+# The program's frame over the real editor.
+kalidora_add_test(frameeditor QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/frameeditor_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 300)
