@@ -274,7 +274,9 @@ public:
     bool boolean(bool v) { return check() && dom_.boolean(v); }
     bool number_integer(Json::number_integer_t v) { return check() && dom_.number_integer(v); }
     bool number_unsigned(Json::number_unsigned_t v) { return check() && dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return check() && dom_.number_float(v, s); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) {
+        return check() && dom_.number_float(v, s);
+    }
     bool string(Json::string_t& v) { return check() && dom_.string(v); }
     bool binary(Json::binary_t& v) { return check() && dom_.binary(v); }
     bool start_object(std::size_t n) {
