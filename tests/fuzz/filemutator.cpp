@@ -572,7 +572,7 @@ std::string FileMutator::mutateTree(Json json, SeededRandom& rng, int depth) con
         const bool hasMasks = json.is_object() && json.contains("masks");
         const bool canNest = depth < 2 && !embedded.empty();
         switch (weighted(rng, {30, 8, sized.empty() ? 0.0 : 17, arrays.empty() ? 0.0 : 5, hasMasks ? 25.0 : 0,
-                               canNest ? 25.0 : 0})) {
+                               canNest ? 25.0 : 0, arrays.empty() ? 0.0 : 3})) {
         case 0: { // any value replaced
             Node& n = nodes[below(rng, nodes.size())];
             *n.value = hostileValue(rng, raw);
@@ -609,13 +609,26 @@ std::string FileMutator::mutateTree(Json json, SeededRandom& rng, int depth) con
         case 4:
             mutateMasks(json, rng, raw);
             break;
-        default: { // a map inside a world, damaged like a map file
+        case 5: { // a map inside a world, damaged like a map file
             Json& map = *oneOf(rng, embedded).value;
             Seed inner;
             inner.text = map.get<std::string>();
             inner.json = Json::parse(inner.text, nullptr, false);
             if (inner.json.is_discarded()) inner.json = Json();
             map = mutateSeed(inner, rng, depth + 1);
+            break;
+        }
+        default: { // an array of a great many tiny records, written as raw text to stay cheap
+            static const std::size_t counts[] = {10000, 100000, 300000};
+            static const char* const tiny[] = {"{}", "[]", "0", "{\"x\":1}", "null"};
+            const std::size_t count = counts[weighted(rng, {50, 35, 15})];
+            const std::string item = tiny[below(rng, std::size(tiny))];
+            std::string flood = "[" + item;
+            flood.reserve(count * (item.size() + 1) + 2);
+            for (std::size_t k = 1; k < count; ++k)
+                (flood += ',') += item;
+            flood += ']';
+            *oneOf(rng, arrays).value = raw.put(std::move(flood));
             break;
         }
         }

@@ -259,6 +259,23 @@ TEST(ReadersUnderFuzzing, WorldReaderReadsOrRefusesEveryDamagedFile) {
                   worldCells);
 }
 
+// A million tiny records in one array are read (or refused) in one pass: nlohmann's parse with a
+// depth callback rescans the array after each record, which takes hours here.
+TEST(ReadersUnderFuzzing, WorldWithAMillionTinyPortalsEnds) {
+    ASSERT_FALSE(worldCorpus().empty());
+    std::string text = worldCorpus().front().text;
+    const auto at = text.find("\"portals\":[");
+    ASSERT_NE(at, std::string::npos);
+    std::string flood;
+    for (int i = 0; i < 1000000; ++i)
+        flood += "{},";
+    text.insert(at + 11, flood);
+    try {
+        parseWorld(text);
+    } catch (const KalidoraError&) {
+    }
+}
+
 TEST(ReadersUnderFuzzing, InfoEndsWellOnEveryDamagedWorldFile) {
     fuzzThroughProgram("world-info", worldCorpus(), programWorldCount(), ".kmundo");
 }
