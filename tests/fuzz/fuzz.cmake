@@ -5,7 +5,7 @@ if(EXISTS ${KALIDORA_ROOT}/src/world/worldfile.h)
   set(fuzz_world ON)
 endif()
 
-kalidora_add_test(readers_fuzz QT TIMEOUT 1800
+kalidora_add_test(readers_fuzz QT TIMEOUT 600
   SOURCES ${fuzz_dir}/readers_fuzz_test.cpp ${fuzz_dir}/filemutator.cpp ${fuzz_dir}/filemutator.h
           ${fuzz_dir}/fuzzcorpus.cpp ${fuzz_dir}/fuzzcorpus.h
   DEPENDS kalidora_document kalidora_generate Qt6::Core)
