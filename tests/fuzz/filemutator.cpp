@@ -9,6 +9,7 @@
 
 #include "base/base64.h"
 #include "base/zlibstream.h"
+#include "document/mapfile.h"
 
 namespace kalidora::fuzz {
 
@@ -524,6 +525,16 @@ std::size_t textPosition(Rng& rng, const std::string& text) {
     return below(rng, text.size() + 1);
 }
 
+// The tree of a text to mutate, or null. An earlier step may have nested an embedded map a million
+// levels deep, and copying such a tree would exhaust the stack: those are mutated as text only.
+Json treeOf(const std::string& text) {
+    try {
+        return parseFileJson(text);
+    } catch (const KalidoraError&) {
+        return Json();
+    }
+}
+
 } // namespace
 
 SeededRandom caseRandom(const std::string& runSeed, std::size_t index) {
@@ -533,8 +544,7 @@ SeededRandom caseRandom(const std::string& runSeed, std::size_t index) {
 FileMutator::FileMutator(std::vector<std::string> seeds) {
     for (std::string& text : seeds) {
         Seed s;
-        s.json = Json::parse(text, nullptr, false);
-        if (s.json.is_discarded()) s.json = Json();
+        s.json = treeOf(text);
         s.text = std::move(text);
         seeds_.push_back(std::move(s));
     }
@@ -613,8 +623,7 @@ std::string FileMutator::mutateTree(Json json, SeededRandom& rng, int depth) con
             Json& map = *oneOf(rng, embedded).value;
             Seed inner;
             inner.text = map.get<std::string>();
-            inner.json = Json::parse(inner.text, nullptr, false);
-            if (inner.json.is_discarded()) inner.json = Json();
+            inner.json = treeOf(inner.text);
             map = mutateSeed(inner, rng, depth + 1);
             break;
         }
