@@ -40,6 +40,7 @@ void setIdentity() {
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(fatalHandler);
     kalidora::cli::Args args(argv + 1, argv + argc);
     if (!args.empty()) {
         const std::string& first = args[0];
@@ -53,16 +54,18 @@ int main(int argc, char** argv) {
         }
         if (const auto* command = kalidora::cli::findCommand(first)) {
             const kalidora::cli::Args rest(args.begin() + 1, args.end());
+            // Qt sees only the program name: options such as --style belong to the subcommand.
+            int qtArgc = 1;
             try {
                 if (!command->needsGui) {
-                    QCoreApplication app(argc, argv);
+                    QCoreApplication app(qtArgc, argv);
                     setIdentity();
                     return command->run(rest);
                 }
                 if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
                     qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
                     qputenv("QT_QPA_PLATFORM", "offscreen");
-                QApplication app(argc, argv);
+                QApplication app(qtArgc, argv);
                 setIdentity();
                 return command->run(rest);
             } catch (const std::exception& e) {
@@ -74,7 +77,6 @@ int main(int argc, char** argv) {
     }
 
     // The editor.
-    qInstallMessageHandler(fatalHandler);
     try {
         QApplication app(argc, argv);
         setIdentity();

@@ -6,6 +6,7 @@
 #include "base/jsonvalue.h"
 #include "document/mapfile.h"
 #include "host/storagecommands.h"
+#include "world/worldcommands.h"
 
 namespace kalidora::cli {
 
@@ -63,8 +64,6 @@ Json mapSummary(const MapDocument& doc, const std::string& name) {
     return j;
 }
 
-// Worlds answer through this hook once the world subsystem registers it.
-std::function<int(const std::string& path, const std::string& text)> worldInfoHook;
 
 int runInfo(const Args& args) {
     Options o;
@@ -75,7 +74,7 @@ int runInfo(const Args& args) {
     const auto r = host::fileRead(path);
     if (!r.ok) return failWith(r.error);
     const std::string text = r.value.get<std::string>();
-    if (looksLikeWorldFile(path, text) && worldInfoHook) return worldInfoHook(path, text);
+    if (looksLikeWorldFile(path, text)) return runWorldInfo(path, text);
     try {
         const ParsedMap parsed = parseMap(text);
         std::cout << dumpCompact(mapSummary(parsed.doc, parsed.name)) << "\n";

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/stablemath.h"
 
 namespace kalidora {
 
@@ -210,7 +211,7 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
             const double r = std::sqrt(sum);
             if (r >= 1) continue;
             const double t = 1 - r;
-            const double f = std::min(1.0, strength * (linear ? t : std::pow(t, exponent)));
+            const double f = std::min(1.0, strength * (linear ? t : stablePow(t, exponent)));
             const std::size_t idx = row + static_cast<std::size_t>(i);
             const double n = frac[target[idx]];
             target[idx] = roundToByte(std::min(1.0, n + f * (1 - n)) * 255);

@@ -1,4 +1,5 @@
 #include "document/mapdocument.h"
+#include "base/stablemath.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ void paintReference(MapDocument& d, int k, double cx, double cy, double rx, doub
             const double dx = (i + 0.5 - p) / a, dy = (j + 0.5 - q) / b;
             const double r = std::sqrt(dx * dx + dy * dy);
             if (r >= 1) continue;
-            const double f = std::min(1.0, s * std::pow(1 - r, std::max(0.2, h)));
+            const double f = std::min(1.0, s * stablePow(1 - r, std::max(0.2, h)));
             const std::size_t idx = std::size_t(j) * d.maskW + i;
             for (int m = 0; m < 3; ++m) {
                 auto& v = d.masks[m][idx];

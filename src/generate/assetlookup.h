@@ -1,0 +1,31 @@
+#pragma once
+// How generators find a built-in pack image by file name: what an object placed from it needs.
+// The catalogue answers through catalogAssetLookup; tests may answer from a fixed table.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/mapdocument.h"
+
+namespace kalidora {
+
+class AssetCatalog;
+
+struct PlaceableAsset {
+    std::string name;
+    AssetRef ref;
+    std::string key;
+    double scale = 0.4; // the entry's default drawing scale
+    std::array<double, 2> anchor{0.5, 0.5};
+    double w = 1, h = 1; // prepared image size
+};
+
+// Nothing when the packs lack the file or its image is not prepared yet.
+using AssetLookup = std::function<std::optional<PlaceableAsset>(const std::string& file)>;
+
+// Looks files up in the catalogue (findByFile and the prepared image); the catalogue must outlive it.
+AssetLookup catalogAssetLookup(const AssetCatalog& catalog);
+
+} // namespace kalidora

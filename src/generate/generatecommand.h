@@ -1,0 +1,30 @@
+#pragma once
+// The headless "generate" command of the program:
+//   generate map -o FILE --theme ID [--ambient dia|atardecer|noche] [--seed TEXT] [--width N]
+//                [--height N] [--density X] [--buildings N]
+//   generate dungeon -o FILE [--style dungeon|cave] [--seed TEXT] [--width N] [--height N]
+//                [--ambient dia|atardecer|noche]
+// It loads the built-in packs, writes an ordinary map file and prints one JSON line describing it.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kalidora {
+
+// For --help after "  kalidora-maps ": the two forms, each with its continuation line.
+inline constexpr const char* kGenerateUsage =
+    "generate map -o ARCHIVO [--theme ID] [--ambient dia|atardecer|noche] [--seed TEXTO]\n"
+    "      [--width N] [--height N] [--density X] [--buildings N]   genera un mapa temático\n"
+    "  kalidora-maps generate dungeon -o ARCHIVO [--style dungeon|cave] [--seed TEXTO]\n"
+    "      [--width N] [--height N] [--ambient dia|atardecer|noche]   genera una mazmorra o una cueva";
+
+// `args` are the words after "generate". Answers the process exit code (0 success, 2 bad
+// arguments, 1 a failed save). Needs a Qt application object for the catalogue.
+int runGenerateCommand(const std::vector<std::string>& args);
+
+// The same with the streams given and the packs already prepared in the process catalogue.
+int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       bool loadPacks);
+
+} // namespace kalidora
