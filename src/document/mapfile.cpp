@@ -18,6 +18,27 @@
 
 namespace kalidora {
 
+// nlohmann's messages begin with "[json.exception.parse_error.101] "; the rest is what a person reads.
+std::string jsonReaderMessage(const std::exception& e) {
+    std::string_view m = e.what();
+    if (!m.empty() && m.front() == '[') {
+        const auto close = m.find("] ");
+        if (close != std::string_view::npos) m.remove_prefix(close + 2);
+    }
+    // "last read" quotes the token the parser stopped in: for a truncated file that is the rest of
+    // a megabyte string, which no message should carry.
+    constexpr std::string_view kLastRead = "last read: '";
+    constexpr std::size_t kQuoted = 40;
+    const auto quote = m.find(kLastRead);
+    if (quote != std::string_view::npos && m.size() > quote + kLastRead.size() + kQuoted + 1) {
+        std::size_t end = quote + kLastRead.size() + kQuoted;
+        while (end > quote + kLastRead.size() && (static_cast<unsigned char>(m[end]) & 0xC0) == 0x80)
+            --end; // never split a UTF-8 sequence
+        return std::string(m.substr(0, end)) + "…'";
+    }
+    return std::string(m);
+}
+
 namespace {
 
 constexpr int kVersion = 1;
@@ -253,14 +274,8 @@ ReadDoc readDoc(const Json& d, bool fillGrass) {
     return out;
 }
 
-// nlohmann's messages begin with "[json.exception.parse_error.101] "; the rest is what a person reads.
 std::string parserMessage(const std::exception& e) {
-    std::string_view m = e.what();
-    if (!m.empty() && m.front() == '[') {
-        const auto close = m.find("] ");
-        if (close != std::string_view::npos) m.remove_prefix(close + 2);
-    }
-    return std::string(m);
+    return jsonReaderMessage(e);
 }
 
 // Builds the tree as the plain reader does, refusing anything nested deeper than the limit. nlohmann's

@@ -78,6 +78,10 @@ ParsedMap parseMap(const std::string& text);
 // Rewrites project references against the map's folder; answers the references of kind "file".
 std::vector<AssetRef> resolveMapRefs(MapDocument& doc, const std::string& folder);
 
+// What a person reads of a JSON reader's failure: without the library's tag, and quoting at most
+// the start of the token it stopped in.
+std::string jsonReaderMessage(const std::exception& e);
+
 // True when a file text or name is a world rather than a map.
 bool looksLikeWorldFile(const std::string& path, const std::string& text);
 

@@ -224,8 +224,13 @@ void MapEditor::toast(const QString& key, const std::vector<std::pair<QString, Q
 }
 
 void MapEditor::newMap(double width, double height, double tile, const std::string& projection) {
-    setDoc(newMapDocument(width, height, tile, projection), QStringLiteral("Mapa sin título"), std::nullopt,
-           {.dirty = true});
+    MapDocument blank = newMapDocument(width, height, tile, projection);
+    if (projectHooks_.addScene) {
+        projectHooks_.addScene(blank, QStringLiteral("Mapa sin título"));
+        markDirty();
+    } else {
+        setDoc(std::move(blank), QStringLiteral("Mapa sin título"), std::nullopt, {.dirty = true});
+    }
     toast(QString::fromUtf8(ktr("Escena creada y añadida al proyecto")));
 }
 
@@ -263,8 +268,11 @@ QFuture<void> MapEditor::openPath(const std::string& path) {
 }
 
 void MapEditor::openFile(const std::string& path, const std::string& dir, const std::string& text) {
-    // Worlds open through the world project once it exists; until then a world file reads as a
-    // file that is not a map, and nothing changes.
+    if (projectHooks_.openFile) {
+        projectHooks_.openFile(path, dir, text);
+        return;
+    }
+    // Without a world project a world file reads as a file that is not a map, and nothing changes.
     try {
         ParsedMap parsed = parseMap(text);
         resolveMapRefs(parsed.doc, dir);
@@ -283,6 +291,8 @@ void MapEditor::openFile(const std::string& path, const std::string& dir, const 
 }
 
 QFuture<void> MapEditor::save(bool saveAs) {
+    if (projectHooks_.save)
+        if (auto world = projectHooks_.save(saveAs)) return *world;
     if (!doc_) return QtFuture::makeReadyFuture();
     QPointer<MapEditor> self(this);
     auto fail = [self](const std::exception& e) {
@@ -1111,20 +1121,37 @@ bool MapEditor::autosavePending() const {
 
 QFuture<void> MapEditor::autosave() {
     autosaveTimer_.stop();
-    if (!doc_) return QtFuture::makeReadyFuture();
-    std::optional<std::string> world;
-    if (worldAutosave) world = worldAutosave();
-    QFuture<std::string> text;
-    if (world) {
-        text = QtFuture::makeReadyFuture(std::move(*world));
-    } else {
-        // The text is made off the interface thread from a copy taken now.
-        text = QtConcurrent::run(
-            [doc = *doc_, name = projectName_.toStdString()] { return serializeMap(doc, name); });
-    }
+    // A world is saved even while no map is on the canvas (a scene of another family is shown).
+    if (!doc_ && !worldAutosave) return QtFuture::makeReadyFuture();
+    // The text is made off the interface thread from a copy taken now.
+    auto mapText = [](const MapDocument& doc, const QString& name) {
+        return QtConcurrent::run([doc, name = name.toStdString()] { return serializeMap(doc, name); });
+    };
     QPointer<MapEditor> self(this);
+    QFuture<std::string> text;
+    if (worldAutosave) {
+        // The world's text can be large: it is moved out of its future, never copied.
+        text = worldAutosave()
+                   .then(this,
+                         [self, mapText](QFuture<std::string> f) {
+                             std::string t = f.takeResult();
+                             if (!t.empty() || !self || !self->doc_)
+                                 return QtFuture::makeReadyFuture(std::move(t));
+                             return mapText(*self->doc_, self->projectName_);
+                         })
+                   .unwrap();
+    } else {
+        text = mapText(*doc_, projectName_);
+    }
     AutosaveWriter writer = autosaveWriter_;
-    return text.then(this, [writer](const std::string& t) { return writer(t); })
+    return text
+        .then(this,
+              [writer](QFuture<std::string> f) {
+                  // Nothing to keep is never written over what the slot holds.
+                  std::string t = f.takeResult();
+                  if (t.empty()) return QtFuture::makeReadyFuture(CommandResult::success());
+                  return writer(t);
+              })
         .unwrap()
         .then(this,
               [self](CommandResult r) {

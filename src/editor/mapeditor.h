@@ -94,6 +94,18 @@ public:
     void loadUserFolder();
     void refreshAssets();
 
+    // --- The world project around the editor (installed by the shell). While it is set, new maps
+    // and opened maps become scenes of the world, opened worlds replace it and saves save the world;
+    // without it the editor works on one loose map.
+    struct ProjectHooks {
+        std::function<void(const MapDocument& doc, const QString& name)> addScene;
+        std::function<void(const std::string& path, const std::string& dir, const std::string& text)> openFile;
+        // Answers none when no world is open: the editor saves its map.
+        std::function<std::optional<QFuture<void>>(bool saveAs)> save;
+    };
+    void setProjectHooks(ProjectHooks hooks) { projectHooks_ = std::move(hooks); }
+    const ProjectHooks& projectHooks() const { return projectHooks_; }
+
     // --- View.
     const StageView& view() const { return view_; }
     void resize(double width, double height, double platformRatio);
@@ -218,8 +230,9 @@ public:
     QFuture<void> autosave();
     bool autosavePending() const;
     qint64 lastChangeAt() const { return lastChangeAt_; }
-    // Set by the world project: the world file text to autosave instead of the map.
-    std::function<std::optional<std::string>()> worldAutosave;
+    // Set by the world project: the world file text to autosave instead of the map, made off the
+    // interface thread. An empty text gives the slot back to the map.
+    std::function<QFuture<std::string>()> worldAutosave;
     using AutosaveWriter = std::function<QFuture<CommandResult>(const std::string& text)>;
     void setAutosaveWriter(AutosaveWriter writer) { autosaveWriter_ = std::move(writer); }
 
@@ -298,6 +311,7 @@ private:
     QTimer autosaveTimer_;
     qint64 lastChangeAt_ = 0;
     AutosaveWriter autosaveWriter_;
+    ProjectHooks projectHooks_;
     bool autosaveFailureShown_ = false;
     std::size_t uploadedBytes_ = 0;
     std::size_t lastFrameUpload_ = 0;

@@ -13,6 +13,7 @@
 #include "editor/autosaverecovery.h"
 #include "editor/mapeditor.h"
 #include "shell/state/appstore.h"
+#include "world/projectstore.h"
 
 namespace kalidora {
 
@@ -94,6 +95,9 @@ void BootSequence::restoreOrSample(const AutosaveSlot& slot) {
     auto& catalog = AssetCatalog::instance();
     bool restored = false;
     if (slot.state == AutosaveSlot::State::Text && !slot.text.empty()) {
+        if (projects_ && projects_->restoreWorldAutosave(slot.text)) restored = true;
+    }
+    if (!restored && slot.state == AutosaveSlot::State::Text && !slot.text.empty()) {
         try {
             ParsedMap parsed = parseMap(slot.text);
             resolveMapRefs(parsed.doc, "");
@@ -116,6 +120,13 @@ void BootSequence::restoreOrSample(const AutosaveSlot& slot) {
         }
     }
     if (!restored) editor_.setDoc(sampleVillage(&catalog), key(ktr("Aldea de ejemplo")));
+    if (projects_) {
+        try {
+            projects_->ensureProject();
+        } catch (const std::exception&) {
+            // The editor still works on its map without a world.
+        }
+    }
 }
 
 void BootSequence::finish(const std::string& fileToOpen) {

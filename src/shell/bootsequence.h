@@ -12,6 +12,7 @@ namespace kalidora {
 
 class AppStore;
 class MapEditor;
+class ProjectStore;
 struct AutosaveSlot;
 
 class BootSequence : public QObject {
@@ -23,6 +24,10 @@ public:
     // on the command line or by the desktop) is opened after the restore, as `open` would.
     QFuture<void> run(const std::string& fileToOpen = {});
 
+    // The world project: the restore tries the autosave as a world first, and the start ends with
+    // a world around the editor's document. Without one the editor starts on a loose map.
+    void setProjectStore(ProjectStore* projects) { projects_ = projects; }
+
 signals:
     void finished();
 
@@ -33,6 +38,7 @@ private:
 
     MapEditor& editor_;
     AppStore& store_;
+    ProjectStore* projects_ = nullptr;
 };
 
 } // namespace kalidora

@@ -9,6 +9,7 @@
 #include "shell/state/appstore.h"
 #include "shell/statusline.h"
 #include "shell/toastlist.h"
+#include "shell/worldbinding.h"
 
 namespace kalidora {
 
@@ -22,6 +23,7 @@ MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(paren
     column->addWidget(stage_, 1);
     column->addWidget(status_);
     store_.setEditor(&stage_->editor());
+    world_ = new WorldBinding(stage_->editor(), store_, this, this);
     toasts_ = new ToastList(store, this);
     loading_ = new LoadingScreen(store, this);
     loading_->raise();
@@ -35,9 +37,14 @@ MapEditor& MainFrame::editor() const {
     return stage_->editor();
 }
 
+ProjectStore& MainFrame::projects() const {
+    return world_->projects();
+}
+
 void MainFrame::boot(const std::string& fileToOpen) {
     if (boot_) return;
     boot_ = new BootSequence(editor(), store_, this);
+    boot_->setProjectStore(&world_->projects());
     boot_->run(fileToOpen);
 }
 

@@ -16,6 +16,8 @@ class MapEditor;
 class MapStage;
 class StatusLine;
 class ToastList;
+class ProjectStore;
+class WorldBinding;
 
 class MainFrame : public QWidget {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     StatusLine& statusLine() const { return *status_; }
     LoadingScreen* loadingScreen() const { return loading_; }
     ToastList& toasts() const { return *toasts_; }
+    // The open world and the adapter that binds it to the editor.
+    WorldBinding& world() const { return *world_; }
+    ProjectStore& projects() const;
 
     // Starts the editor's boot sequence (once).
     void boot(const std::string& fileToOpen = {});
@@ -39,6 +44,7 @@ private:
     ToastList* toasts_;
     LoadingScreen* loading_;
     BootSequence* boot_ = nullptr;
+    WorldBinding* world_ = nullptr;
 };
 
 } // namespace kalidora

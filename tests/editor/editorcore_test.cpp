@@ -327,7 +327,7 @@ TEST_F(AutosaveTest, AFailingAutosaveIsSaidOncePerRunAndAgainAfterItWorked) {
 }
 
 TEST_F(AutosaveTest, TheWorldTextWinsWhenAWorldIsOpen) {
-    editor().worldAutosave = [] { return std::optional<std::string>("{\"app\":\"kalidora-maps-world\"}"); };
+    editor().worldAutosave = [] { return QtFuture::makeReadyFuture(std::string("{\"app\":\"kalidora-maps-world\"}")); };
     auto f = editor().autosave();
     waitFor([&] { return !promises.empty(); });
     ASSERT_EQ(written.size(), 1u);

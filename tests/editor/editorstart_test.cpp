@@ -83,7 +83,14 @@ TEST_F(EditorStart, FirstStartThenAStrokeIsRecoveredAtTheNextStart) {
     EXPECT_EQ(store->projectName(), "Aldea de ejemplo");
     EXPECT_FALSE(store->dirty());
     EXPECT_TRUE(frame->stage().gpuError().isEmpty()) << frame->stage().gpuError().toStdString();
-    EXPECT_FALSE(QFile::exists(slot()));
+    // The village is wrapped in a world at once, and the slot keeps that world.
+    for (int i = 0; i < 300 && !QFile::exists(slot()); ++i)
+        QTest::qWait(10);
+    {
+        QFile written(slot());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains("\"kalidora-maps-world\""));
+    }
     saveShot(*frame, "editor-village.png");
     // The same frame in the other two languages, for a person to check every visible text.
     for (const char* lang : {"en", "fr"}) {
@@ -118,9 +125,9 @@ TEST_F(EditorStart, FirstStartThenAStrokeIsRecoveredAtTheNextStart) {
 
     start();
     ASSERT_TRUE(waitReady());
-    EXPECT_EQ(store->projectName(), "Aldea de ejemplo");
-    EXPECT_TRUE(store->dirty());
-    EXPECT_TRUE(toastTexts().contains("Sesión anterior recuperada"));
+    // The world comes back; its one scene is the village.
+    EXPECT_EQ(store->projectName(), "Aldea de ejemplo · Aldea de ejemplo");
+    EXPECT_TRUE(toastTexts().contains("Mundo recuperado · edítalo y exporta cuando quieras"));
     EXPECT_EQ(frame->editor().doc()->masks[2], painted);
     saveShot(*frame, "editor-recovered.png");
 }
@@ -137,7 +144,13 @@ TEST_F(EditorStart, ADamagedAutosaveIsSetAsideAndTheSampleVillageOpens) {
         ASSERT_TRUE(waitReady());
         EXPECT_EQ(store->projectName(), "Aldea de ejemplo");
         EXPECT_FALSE(store->dirty());
-        EXPECT_FALSE(QFile::exists(slot()));
+        {
+            // The slot now holds the village's world, never the damaged bytes.
+            QFile now(slot());
+            if (now.open(QIODevice::ReadOnly)) {
+                EXPECT_NE(now.readAll(), bytes);
+            }
+        }
         const QStringList aside = setAside();
         ASSERT_EQ(aside.size(), 1);
         QFile kept(data.filePath(aside.front()));

@@ -1,0 +1,6 @@
+# The editor bound to the world project: file commands, the world save and the start-up restore,
+# on the frame without the GPU; then the whole edit, save and restart under a display.
+kalidora_add_test(worldwire_files QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldwire_files_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
+kalidora_add_test(worldwire_start GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldwire_start_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
