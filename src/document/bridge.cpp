@@ -125,16 +125,19 @@ QFuture<std::optional<std::string>> saveWorldFile(const std::string& worldText, 
     });
 }
 
+namespace {
+// The file in the folder, or, without a folder, where the user puts it (nothing when cancelled).
+std::optional<std::string> exportTarget(const std::string& folder, const std::string& fileName) {
+    if (!folder.empty()) return joinPath(folder, fileName);
+    return askDownloadPath(fileName);
+}
+} // namespace
+
 QFuture<std::optional<std::string>> saveTextFile(const std::string& folder, const std::string& fileName,
                                                  const std::string& text) {
-    std::string path;
-    if (!folder.empty()) {
-        path = joinPath(folder, fileName);
-    } else {
-        const auto chosen = askDownloadPath(fileName);
-        if (!chosen) return nothing<std::string>();
-        path = *chosen;
-    }
+    const auto target = exportTarget(folder, fileName);
+    if (!target) return nothing<std::string>();
+    const std::string path = *target;
     return command("file_save", Json{{"path", path}, {"contents", text}}).then([path](Json) {
         return std::optional<std::string>(path);
     });
@@ -142,14 +145,9 @@ QFuture<std::optional<std::string>> saveTextFile(const std::string& folder, cons
 
 QFuture<std::optional<std::string>> savePng(const std::string& folder, const std::string& fileName,
                                             const QByteArray& pngBytes) {
-    std::string path;
-    if (!folder.empty()) {
-        path = joinPath(folder, fileName);
-    } else {
-        const auto chosen = askDownloadPath(fileName);
-        if (!chosen) return nothing<std::string>();
-        path = *chosen;
-    }
+    const auto target = exportTarget(folder, fileName);
+    if (!target) return nothing<std::string>();
+    const std::string path = *target;
     return QtConcurrent::run([path, pngBytes]() {
         const std::string b64 = base64Encode(reinterpret_cast<const std::uint8_t*>(pngBytes.constData()),
                                              static_cast<std::size_t>(pngBytes.size()));

@@ -278,16 +278,73 @@ std::string parserMessage(const std::exception& e) {
     return jsonReaderMessage(e);
 }
 
-Json parseJson(const std::string& text) {
+// Builds the tree as the plain reader does, refusing anything nested deeper than the limit. nlohmann's
+// parse-with-callback would check depth too, but it rescans the parent container after every
+// object, which makes an array of a million small records take hours.
+class DepthLimitedSax {
+public:
+    explicit DepthLimitedSax(Json& root) : dom_(root, true) {}
+
+    bool null() { return check() && dom_.null(); }
+    bool boolean(bool v) { return check() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return check() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return check() && dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) {
+        return check() && dom_.number_float(v, s);
+    }
+    bool string(Json::string_t& v) { return check() && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return check() && dom_.binary(v); }
+    bool start_object(std::size_t n) {
+        check();
+        ++depth_;
+        return dom_.start_object(n);
+    }
+    bool key(Json::string_t& v) { return check() && dom_.key(v); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) {
+        check();
+        ++depth_;
+        return dom_.start_array(n);
+    }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+        return dom_.parse_error(position, token, e);
+    }
+
+private:
+    // A value or a key inside more containers than the limit.
+    bool check() const {
+        if (depth_ > kMapJsonDepthLimit) throw KalidoraError("El archivo tiene demasiados niveles anidados");
+        return true;
+    }
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int depth_ = 0;
+};
+
+} // namespace
+
+Json parseFileJson(std::string_view text) {
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMapJsonDepthLimit)
-                throw KalidoraError("El archivo tiene demasiados niveles anidados");
-            return true;
-        });
+        Json root;
+        DepthLimitedSax sax(root);
+        Json::sax_parse(text, &sax);
+        return root;
     } catch (const Json::exception& e) {
         throw KalidoraError(parserMessage(e));
     }
+}
+
+namespace {
+
+Json parseJson(const std::string& text) {
+    return parseFileJson(text);
 }
 
 // The content offsets of the masks text when the file ends with `,"masks":"…"}` (white space

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/mapdocument.h"
@@ -60,6 +61,10 @@ std::optional<ArtImage> artFromJson(const Json& value);
 inline constexpr std::size_t kArtBase64Limit = std::size_t(256) << 20;
 // Deepest JSON nesting a map file may have; deeper files are refused rather than risking the stack.
 inline constexpr int kMapJsonDepthLimit = 256;
+
+// The JSON tree of a map or world file, read in time linear in the text; values nested deeper than
+// kMapJsonDepthLimit are refused. Throws KalidoraError with the reader's message.
+Json parseFileJson(std::string_view text);
 
 struct PreparedMapSave {
     std::string text;

@@ -53,7 +53,7 @@ struct TerrainUniforms {
     GLint camera = -1, zoom = -1, view = -1, docSize = -1, scale = -1, time = -1, shadows = -1;
 };
 struct GridUniforms {
-    GLint camera = -1, zoom = -1, view = -1, origin = -1, tile = -1, docSize = -1, alpha = -1;
+    GLint camera = -1, zoom = -1, view = -1, origin = -1, tile = -1, docSize = -1, alpha = -1, iso = -1;
 };
 struct SpriteUniforms {
     GLint camera = -1, zoom = -1, view = -1, tex = -1;
@@ -290,6 +290,7 @@ void MapRenderer::initialize() {
     gu.tile = f->glGetUniformLocation(gp, "uTile");
     gu.docSize = f->glGetUniformLocation(gp, "uDocSize");
     gu.alpha = f->glGetUniformLocation(gp, "uAlpha");
+    gu.iso = f->glGetUniformLocation(gp, "uIso");
 
     auto& su = g->su;
     GLuint sp = g->spriteProgram;
@@ -687,6 +688,7 @@ void MapRenderer::draw(const MapDocument& doc, const Camera& camera, const ViewS
         f->glUniform2f(g->gu.tile, tile(doc.grid.tileW), tile(doc.grid.tileH));
         f->glUniform2f(g->gu.docSize, float(std::max(1, doc.width)), float(std::max(1, doc.height)));
         f->glUniform1f(g->gu.alpha, 0.4f);
+        f->glUniform1f(g->gu.iso, doc.projection == "iso" ? 1.0f : 0.0f);
         g->drawQuad(g->docQuad);
     }
     f->glUseProgram(0);

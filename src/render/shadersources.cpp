@@ -88,6 +88,7 @@ uniform vec2 uOrigin;
 uniform vec2 uTile;
 uniform vec2 uDocSize;
 uniform float uAlpha;
+uniform float uIso;
 
 float lineDistance(vec2 uv) {
     vec2 fw = max(fwidth(uv), vec2(0.00001));
@@ -97,7 +98,10 @@ float lineDistance(vec2 uv) {
 
 void main() {
     vec2 p = vMap - uOrigin;
-    vec2 uv = vec2(p.x / uTile.x + p.y / uTile.y, -p.x / uTile.x + p.y / uTile.y);
+    // Square cells seen from above, diamonds for isometric maps: the cells the tools snap to.
+    vec2 square = p / uTile;
+    vec2 diamond = vec2(square.x + square.y, -square.x + square.y);
+    vec2 uv = uIso > 0.5 ? diamond : square;
     float minor = 1.0 - smoothstep(0.0, 1.25, lineDistance(uv));
     float major = 1.0 - smoothstep(0.0, 1.6, lineDistance(uv / 4.0));
     vec2 P = vMap;

@@ -19,20 +19,9 @@ constexpr int kWorldVersion = 1;
 // and art images are megabytes that the reader would otherwise walk byte by byte.
 constexpr std::size_t kBigString = 32 * 1024;
 
-std::string parserMessage(const std::exception& e) {
-    return jsonReaderMessage(e);
-}
-
+// The map reader's JSON parse: linear in the text, with the same nesting limit and messages.
 Json parseJson(std::string_view text) {
-    try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMapJsonDepthLimit)
-                throw KalidoraError("El archivo tiene demasiados niveles anidados");
-            return true;
-        });
-    } catch (const Json::exception& e) {
-        throw KalidoraError(parserMessage(e));
-    }
+    return parseFileJson(text);
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp) {

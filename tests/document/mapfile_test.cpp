@@ -281,6 +281,34 @@ TEST(ParseMap, DamagedFilesFailWithTheDecodersMessage) {
     }
 }
 
+// The reader's work grows with the text: one array of a million records used to take hours, as the
+// JSON reader rescanned the array after each of them. Nesting is bounded, and a syntax error before
+// the deep part is still reported as that error.
+TEST(ParseMap, WideAndDeepFiles) {
+    std::string walls = "[{}";
+    for (int i = 1; i < 1000000; ++i)
+        walls += ",{}";
+    walls += "]";
+    const std::string head = R"({"app":"kalidora-maps","version":1,"doc":{"deep":)";
+    EXPECT_TRUE(parseMap(head + "0,\"walls\":" + walls + "}}").doc.walls.empty());
+
+    const std::string deep = "El archivo tiene demasiados niveles anidados";
+    auto nested = [&](int arrays) {
+        return head + std::string(arrays, '[') + "1" + std::string(arrays, ']') + "}}";
+    };
+    // The file's object and `doc` are two of the 256 levels.
+    EXPECT_EQ(parseMap(nested(254)).doc.extra["deep"].dump().size(), 254u * 2 + 1);
+    expectRefused(nested(255), deep);
+    expectRefused(std::string(1000000, '['), deep);
+    try {
+        parseMap("{app" + std::string(1000, '['));
+        ADD_FAILURE() << "accepted a damaged file";
+    } catch (const KalidoraError& e) {
+        EXPECT_NE(std::string(e.what()), deep);
+        EXPECT_NE(std::string(e.what()).find("syntax error"), std::string::npos) << e.what();
+    }
+}
+
 // Files written by other tools may spread, reorder or repeat members; each form reads the same.
 TEST(ParseMap, ReadsTheSameWhateverTheLayout) {
     const MapDocument d = everyRecordMap();

@@ -147,7 +147,9 @@ TEST_F(EditorStart, ADamagedAutosaveIsSetAsideAndTheSampleVillageOpens) {
         {
             // The slot now holds the village's world, never the damaged bytes.
             QFile now(slot());
-            if (now.open(QIODevice::ReadOnly)) EXPECT_NE(now.readAll(), bytes);
+            if (now.open(QIODevice::ReadOnly)) {
+                EXPECT_NE(now.readAll(), bytes);
+            }
         }
         const QStringList aside = setAside();
         ASSERT_EQ(aside.size(), 1);

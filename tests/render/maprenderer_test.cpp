@@ -261,8 +261,24 @@ TEST(Objects, StraightColourArithmetic) {
     EXPECT_EQ((std::vector<int>{q[4], q[5], q[6], q[7]}), (std::vector<int>{10, 20, 30, 255}));
 }
 
+TEST(Grid, SquareCellsOnTopDownMaps) {
+    MapDocument d = plainDoc(512, 512);
+    d.projection = "top";
+    d.grid.visible = true;
+    QImage img = render(d, "grid");
+    // Lines run between pixel columns 63 and 64 (and rows 63 and 64).
+    const int onX = px(img, 64, 100).alpha(), onY = px(img, 100, 64).alpha(), major = px(img, 256, 100).alpha();
+    EXPECT_GT(onX, 10);
+    EXPECT_EQ(onX, px(img, 63, 100).alpha());
+    EXPECT_EQ(onY, onX);
+    EXPECT_GT(major, onX);                  // every fourth line stronger
+    EXPECT_EQ(px(img, 32, 32).alpha(), 0); // inside a cell
+    EXPECT_EQ(px(img, 47, 16).alpha(), 0); // where a diamond line would run
+}
+
 TEST(Grid, DiamondLatticeWithStrongerFourthLinesAndAmberBorder) {
     MapDocument d = plainDoc(256, 256);
+    d.projection = "iso";
     d.grid.visible = true;
     QImage img = render(d, "grid");
     int minor = px(img, 47, 16).alpha();   // on u = 1
@@ -281,10 +297,10 @@ TEST(Grid, DiamondLatticeWithStrongerFourthLinesAndAmberBorder) {
 TEST(Grid, HiddenGridIsNotDrawnInFlatExport) {
     MapDocument d = plainDoc(128, 128);
     d.grid.visible = false;
-    EXPECT_EQ(px(render(d, "flat", true), 47, 16), kGrass);
+    EXPECT_EQ(px(render(d, "flat", true), 64, 16), kGrass);
     d.grid.visible = true;
-    EXPECT_NE(px(render(d, "flat", true), 47, 16), kGrass);
-    EXPECT_EQ(px(render(d, "flat", false), 47, 16), kGrass);
+    EXPECT_NE(px(render(d, "flat", true), 64, 16), kGrass);
+    EXPECT_EQ(px(render(d, "flat", false), 64, 16), kGrass);
 }
 
 TEST(Masks, RectangleUpdatesAreClippedToTheMask) {
