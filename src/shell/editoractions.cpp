@@ -258,7 +258,9 @@ void EditorActions::exportPicture(int scale, bool layers) {
     if (!doc || store_.exporting()) return;
     store_.setExporting(true);
     try {
-        const std::optional<std::string> folder = bridge::pickExportFolder();
+        // Without a desktop host the files go to the download fallback, with no folder.
+        const bool desktop = bridge::desktopHost() != nullptr;
+        const std::optional<std::string> folder = desktop ? bridge::pickExportFolder() : std::string();
         if (!folder) {
             store_.toast(store_.text(key(ktr("Exportación cancelada"))));
             store_.setExporting(false);
@@ -267,8 +269,11 @@ void EditorActions::exportPicture(int scale, bool layers) {
         const std::string base = exportBaseName(editor_.projectName().toStdString());
         kalidora::exportPng(*doc, *folder, base, std::max(1, scale), layers, store_.lightsOn());
         const std::string where = *folder;
-        store_.toast(store_.text(key(ktr("Mapa exportado"))), store_.text(key(ktr("Abrir carpeta"))),
-                     [where] { bridge::openFolder(where); });
+        if (!desktop)
+            store_.toast(store_.text(key(ktr("Mapa descargado"))));
+        else
+            store_.toast(store_.text(key(ktr("Mapa exportado"))), store_.text(key(ktr("Abrir carpeta"))),
+                         [where] { bridge::openFolder(where); });
     } catch (const std::exception& e) {
         store_.toast(store_.text(key(ktr("No se pudo exportar: {msg}")),
                                  {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
@@ -281,7 +286,9 @@ void EditorActions::exportVtt() {
     if (!doc || store_.exporting()) return;
     store_.setExporting(true);
     try {
-        const std::optional<std::string> folder = bridge::pickExportFolder();
+        // Without a desktop host the files go to the download fallback, with no folder.
+        const bool desktop = bridge::desktopHost() != nullptr;
+        const std::optional<std::string> folder = desktop ? bridge::pickExportFolder() : std::string();
         if (!folder) {
             store_.toast(store_.text(key(ktr("Exportación cancelada"))));
             store_.setExporting(false);
@@ -290,8 +297,11 @@ void EditorActions::exportVtt() {
         const std::string base = exportBaseName(editor_.projectName().toStdString());
         kalidora::exportVtt(*doc, *folder, base);
         const std::string where = *folder;
-        store_.toast(store_.text(key(ktr("PNG y UVTT exportados"))), store_.text(key(ktr("Abrir carpeta"))),
-                     [where] { bridge::openFolder(where); });
+        if (!desktop)
+            store_.toast(store_.text(key(ktr("UVTT descargado"))));
+        else
+            store_.toast(store_.text(key(ktr("PNG y UVTT exportados"))),
+                         store_.text(key(ktr("Abrir carpeta"))), [where] { bridge::openFolder(where); });
     } catch (const std::exception& e) {
         store_.toast(store_.text(key(ktr("No se pudo exportar UVTT: {msg}")),
                                  {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
