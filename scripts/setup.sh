@@ -15,7 +15,7 @@ kalidora_install_packages() {
   [[ $(id -u) -ne 0 ]] && sudo=(sudo)
   echo "Installing: ${missing[*]}" >&2
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
 }
 
 kalidora_build() {
