@@ -169,19 +169,27 @@ TEST_F(EditorStart, AnIdleStageDrawsNoFramesUntilSomethingChanges) {
     ASSERT_TRUE(waitReady());
     MapEditor& e = frame->editor();
     e.setDoc(newMapDocument(1200, 800), "Sin agua");
-    QTest::qWait(300);
+    // Let the frames the new document asked for finish, however slow the machine's GL is.
+    int frames = frame->mapStage().mapFrames();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(300);
+        const int now = frame->mapStage().mapFrames();
+        if (now == frames) break;
+        frames = now;
+    }
     EXPECT_FALSE(e.animating());
     EXPECT_FALSE(frame->mapStage().frameLoopRunning());
-    const int frames = frame->mapStage().mapFrames();
     QTest::qWait(500);
     EXPECT_EQ(frame->mapStage().mapFrames(), frames);
     e.zoomBy(1.2);
-    QTest::qWait(200);
+    for (int i = 0; i < 300 && frame->mapStage().mapFrames() <= frames; ++i)
+        QTest::qWait(10);
     EXPECT_GT(frame->mapStage().mapFrames(), frames);
     // Water on screen moves: frames keep coming.
     paintEllipse(*e.doc(), 2, 600, 400, 100, 100, 1, 1);
     e.addDirtyRect(250, 150, 100, 100);
-    QTest::qWait(300);
+    for (int i = 0; i < 300 && !e.animating(); ++i)
+        QTest::qWait(10);
     EXPECT_TRUE(e.animating());
     const int moving = frame->mapStage().mapFrames();
     for (int i = 0; i < 300 && frame->mapStage().mapFrames() <= moving + 3; ++i)
