@@ -95,7 +95,10 @@ void BootSequence::restoreOrSample(const AutosaveSlot& slot) {
     auto& catalog = AssetCatalog::instance();
     bool restored = false;
     if (slot.state == AutosaveSlot::State::Text && !slot.text.empty()) {
-        if (projects_ && projects_->restoreWorldAutosave(slot.text)) restored = true;
+        if (projects_ && projects_->restoreWorldAutosave(slot.text)) {
+            restored = true;
+            editor_.markDirty(); // the recovered world has not been saved anywhere yet
+        }
     }
     if (!restored && slot.state == AutosaveSlot::State::Text && !slot.text.empty()) {
         try {

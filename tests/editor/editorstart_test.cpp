@@ -128,6 +128,7 @@ TEST_F(EditorStart, FirstStartThenAStrokeIsRecoveredAtTheNextStart) {
     // The world comes back; its one scene is the village.
     EXPECT_EQ(store->projectName(), "Aldea de ejemplo · Aldea de ejemplo");
     EXPECT_TRUE(toastTexts().contains("Mundo recuperado · edítalo y exporta cuando quieras"));
+    EXPECT_TRUE(store->dirty()); // recovered work is unsaved work
     EXPECT_EQ(frame->editor().doc()->masks[2], painted);
     saveShot(*frame, "editor-recovered.png");
 }
