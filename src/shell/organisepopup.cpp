@@ -203,10 +203,8 @@ QString OrganisePopup::shape() const {
 void OrganisePopup::retranslate() {
     auto tr = [this](const char* key) { return store_.text(QString::fromUtf8(key)); };
     title_->setText(tr(ktr("Organizar")));
-    for (auto& [label, key] : captions_) {
-        const QString text = tr(key);
-        label->setText(label->objectName() == QLatin1String("PanelGroupTitle") ? text.toUpper() : text);
-    }
+    for (auto& [label, key] : captions_)
+        label->setText(tr(key));
     for (auto* choices : {&align_, &distribute_, &shapes_})
         for (const Choice& c : *choices)
             c.button->setText(tr(c.label));

@@ -296,6 +296,19 @@ void SelectionBar::fitWidth(int available) {
             }
         }
     }
+    settle();
+}
+
+void SelectionBar::settle() {
+    // The size is needed now, to place the bar: the layouts are brought up to date at once
+    // instead of on their next event.
+    for (QWidget* w : {multi_, single_})
+        if (w->layout()) {
+            w->layout()->activate();
+            w->updateGeometry();
+        }
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
 }
 

@@ -78,6 +78,7 @@ private:
     void retranslate();
     void paintIcons();
     void showName();
+    void settle();
 
     AppStore& store_;
     FrameActions& actions_;

@@ -104,6 +104,8 @@ void StructureBar::fitWidth(int available) {
     if (available <= 0) return;
     hint_->show();
     if (sizeHint().width() > available) hint_->hide();
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
 }
 

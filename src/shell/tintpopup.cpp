@@ -22,7 +22,7 @@ namespace kalidora {
 namespace {
 
 // A colour chip, ringed in the accent colour while it is the object's tint.
-QIcon chipIcon(const QColor& colour, bool current, const QPalette& pal, int size = 22) {
+QIcon chipIcon(const QColor& colour, bool current, const QPalette& pal, int size = 24) {
     QPixmap pm(size * 2, size * 2);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -31,11 +31,11 @@ QIcon chipIcon(const QColor& colour, bool current, const QPalette& pal, int size
     if (current) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 3));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(box.adjusted(2, 2, -2, -2));
+        p.drawEllipse(box.adjusted(1.5, 1.5, -1.5, -1.5));
     }
     p.setPen(QPen(pal.color(QPalette::Mid), 1.5));
     p.setBrush(colour);
-    p.drawEllipse(box.adjusted(8, 8, -8, -8));
+    p.drawEllipse(box.adjusted(6, 6, -6, -6));
     p.end();
     pm.setDevicePixelRatio(2);
     return QIcon(pm);
@@ -70,7 +70,7 @@ TintPopup::TintPopup(AppStore& store, FrameActions& actions, QWidget* parent)
     chips->setSpacing(2);
     for (const char* colour : kTintSwatches) {
         auto* b = new QToolButton(this);
-        b->setIconSize(QSize(22, 22));
+        b->setIconSize(QSize(24, 24));
         b->setToolTip(QString::fromLatin1(colour));
         b->setAccessibleName(QString::fromLatin1(colour));
         connect(b, &QToolButton::clicked, this, [this, colour] {
