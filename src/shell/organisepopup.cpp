@@ -81,8 +81,8 @@ OrganisePopup::OrganisePopup(AppStore& store, FrameActions& actions, QWidget* pa
         captions_.push_back({l, key});
         return l;
     };
-    auto choiceGrid = [&](std::vector<Choice>& into, std::initializer_list<std::pair<const char*, const char*>> items,
-                          int perRow) {
+    auto choiceGrid = [&](std::vector<Choice>& into,
+                          std::initializer_list<std::pair<const char*, const char*>> items, int perRow) {
         auto* grid = new QGridLayout;
         grid->setSpacing(4);
         int i = 0;
@@ -111,11 +111,15 @@ OrganisePopup::OrganisePopup(AppStore& store, FrameActions& actions, QWidget* pa
     section(ktr("Distribuir"));
     choiceGrid(distribute_, {{"x", ktr("Horizontal")}, {"y", ktr("Vertical")}}, 2);
     for (const Choice& c : distribute_)
-        connect(c.button, &QPushButton::clicked, this, [this, id = c.id] { actions_.distributeSelection(id); });
+        connect(c.button, &QPushButton::clicked, this,
+                [this, id = c.id] { actions_.distributeSelection(id); });
 
     section(ktr("Formación"));
     choiceGrid(shapes_,
-               {{"row", ktr("Fila")}, {"column", ktr("Columna")}, {"grid", ktr("Cuadrícula")}, {"circle", ktr("Círculo")}},
+               {{"row", ktr("Fila")},
+                {"column", ktr("Columna")},
+                {"grid", ktr("Cuadrícula")},
+                {"circle", ktr("Círculo")}},
                4);
     shapeGroup_ = new QButtonGroup(this);
     shapeGroup_->setExclusive(true);
@@ -215,8 +219,9 @@ void OrganisePopup::retranslate() {
 
 void OrganisePopup::refresh() {
     const auto n = store_.selectionIds().size();
-    selected_->setText(store_.text(QString::fromUtf8(n == 1 ? ktr("{n} seleccionado") : ktr("{n} seleccionados")),
-                                   {{QStringLiteral("n"), n}}));
+    selected_->setText(
+        store_.text(QString::fromUtf8(n == 1 ? ktr("{n} seleccionado") : ktr("{n} seleccionados")),
+                    {{QStringLiteral("n"), n}}));
     for (const Choice& c : align_)
         c.button->setEnabled(n >= 2);
     for (const Choice& c : distribute_)

@@ -54,9 +54,11 @@ QToolButton* makeBarButton(QWidget* parent, BarButton& spec) {
     return b;
 }
 
-void paintBarIcon(QToolButton* button, const QString& icon, const QPalette& palette, std::optional<QColor> colour) {
-    button->setIcon(frameIcon(icon, colour.value_or(palette.color(QPalette::Text)), palette.color(QPalette::Highlight),
-                              palette.color(QPalette::PlaceholderText), kIconSize));
+void paintBarIcon(QToolButton* button, const QString& icon, const QPalette& palette,
+                  std::optional<QColor> colour) {
+    button->setIcon(frameIcon(icon, colour.value_or(palette.color(QPalette::Text)),
+                              palette.color(QPalette::Highlight), palette.color(QPalette::PlaceholderText),
+                              kIconSize));
 }
 
 SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* parent)
@@ -80,11 +82,14 @@ SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* pare
          [this, edit] {
              if (store_.selection()) edit({.flipX = !store_.selection()->flipX});
          }},
-        {"tint", "tint", ktr("Tinte del objeto"), F::ObjectEdit, [this] { tint_->openAbove(button("tint")); }},
-        {"organise", "organise", ktr("Alinear, formación y relleno"), F::Arrange,
+        {"tint", "tint", ktr("Tinte del objeto"), F::ObjectEdit,
+         [this] { tint_->openAbove(button("tint")); }},
+        {"organise", "organise", ktr("Organizar"), F::Arrange,
          [this] { organise_->openAbove(button("organise")); }},
-        {"front", "bring-front", ktr("Traer al frente"), F::Arrange, [this] { actions_.reorderSelection("front"); }},
-        {"back", "send-back", ktr("Enviar al fondo"), F::Arrange, [this] { actions_.reorderSelection("back"); }},
+        {"front", "bring-front", ktr("Traer al frente"), F::Arrange,
+         [this] { actions_.reorderSelection("front"); }},
+        {"back", "send-back", ktr("Enviar al fondo"), F::Arrange,
+         [this] { actions_.reorderSelection("back"); }},
         {"duplicate", "duplicate", ktr("Duplicar · Ctrl + arrastrar clona"), F::Selection,
          [this] { actions_.duplicateSelection(); }},
         {"delete", "trash", ktr("Eliminar"), F::Selection, [this] { actions_.deleteSelection(); }},
@@ -94,7 +99,8 @@ SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* pare
          [this] { organise_->openAbove(button("organise-many")); }, nullptr, true},
         {"duplicate-many", "duplicate", ktr("Duplicar selección"), F::Selection,
          [this] { actions_.duplicateSelection(); }},
-        {"delete-many", "trash", ktr("Eliminar selección"), F::Selection, [this] { actions_.deleteSelection(); }},
+        {"delete-many", "trash", ktr("Eliminar selección"), F::Selection,
+         [this] { actions_.deleteSelection(); }},
         {"deselect-many", "close", ktr("Deseleccionar"), F::Selection, [this] { actions_.clearSelection(); }},
     };
 
@@ -135,7 +141,8 @@ SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* pare
     scale_->setFixedWidth(96);
     scaleValue_ = new QLabel(controls);
     scaleValue_->setObjectName(QStringLiteral("Muted"));
-    scaleValue_->setMinimumWidth(QFontMetrics(scaleValue_->font()).horizontalAdvance(QStringLiteral("800%")) + 2);
+    scaleValue_->setMinimumWidth(QFontMetrics(scaleValue_->font()).horizontalAdvance(QStringLiteral("800%")) +
+                                 2);
     dial_ = new RotationDial(controls);
     controlRow->addWidget(name_);
     controlRow->addWidget(divider(controls));
@@ -147,7 +154,8 @@ SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* pare
     auto* toolRow = tightRow(tools, 1);
     for (BarButton& b : buttons_)
         if (!b.name.endsWith(QLatin1String("-many"))) {
-            if (b.name == QLatin1String("tint") || b.name == QLatin1String("duplicate")) toolRow->addSpacing(4);
+            if (b.name == QLatin1String("tint") || b.name == QLatin1String("duplicate"))
+                toolRow->addSpacing(4);
             toolRow->addWidget(makeBarButton(tools, b));
         }
     singleLayout_->addWidget(controls, 0, Qt::AlignCenter);
@@ -201,8 +209,10 @@ void SelectionBar::retranslate() {
         b.button->setVisible(actions_.supports(b.feature));
     }
     // "Organizar" is named on the group bar; its tooltip says what it holds.
-    if (QToolButton* b = button("organise-many")) b->setText(tr(ktr("Organizar")));
-    if (QToolButton* b = button("organise")) b->setAccessibleName(tr(ktr("Organizar")));
+    if (QToolButton* b = button("organise-many")) {
+        b->setText(tr(ktr("Organizar")));
+        b->setAccessibleName(b->text());
+    }
     hint_->setText(tr(ktr("Ctrl o Shift + clic")));
     scale_->setToolTip(tr(ktr("Escala del objeto")));
     scale_->setAccessibleName(tr(ktr("Escala del objeto")));
@@ -218,7 +228,8 @@ void SelectionBar::paintIcons() {
     for (const BarButton& b : buttons_) {
         // The tint button wears the object's tint.
         std::optional<QColor> colour;
-        if (b.name == QLatin1String("tint") && sel && sel->tint) colour = QColor::fromString(QString::fromStdString(*sel->tint));
+        if (b.name == QLatin1String("tint") && sel && sel->tint)
+            colour = QColor::fromString(QString::fromStdString(*sel->tint));
         paintBarIcon(b.button, b.icon, palette(), colour);
     }
 }

@@ -73,9 +73,8 @@ TintPopup::TintPopup(AppStore& store, FrameActions& actions, QWidget* parent)
         b->setIconSize(QSize(24, 24));
         b->setToolTip(QString::fromLatin1(colour));
         b->setAccessibleName(QString::fromLatin1(colour));
-        connect(b, &QToolButton::clicked, this, [this, colour] {
-            actions_.editObject({.tint = std::optional<std::string>(colour)});
-        });
+        connect(b, &QToolButton::clicked, this,
+                [this, colour] { actions_.editObject({.tint = std::optional<std::string>(colour)}); });
         chips->addWidget(b);
         swatches_.push_back(b);
     }
@@ -87,13 +86,14 @@ TintPopup::TintPopup(AppStore& store, FrameActions& actions, QWidget* parent)
     free_->setIconSize(QSize(22, 22));
     connect(free_, &QToolButton::clicked, this, [this] {
         const auto& sel = store_.selection();
-        const QColor start = QColor::fromString(
-            sel && sel->tint ? QString::fromStdString(*sel->tint) : QString::fromLatin1(kDefaultTintColour));
+        const QColor start = QColor::fromString(sel && sel->tint ? QString::fromStdString(*sel->tint)
+                                                                 : QString::fromLatin1(kDefaultTintColour));
         // The dialog takes over the pointer: the pop-up steps aside first.
         close();
         const QColor chosen = pickColour ? pickColour(start) : QColor();
         if (chosen.isValid() && store_.selection())
-            actions_.editObject({.tint = std::optional<std::string>(chosen.name(QColor::HexRgb).toStdString())});
+            actions_.editObject(
+                {.tint = std::optional<std::string>(chosen.name(QColor::HexRgb).toStdString())});
     });
     column->addWidget(free_);
 
@@ -154,10 +154,12 @@ void TintPopup::refresh() {
         swatches_[i]->setIcon(chipIcon(QColor::fromString(colour), on, palette()));
         swatches_[i]->setProperty("current", on);
     }
-    const bool freeCurrent = !current.isEmpty() && std::none_of(std::begin(kTintSwatches), std::end(kTintSwatches),
-                                                                [&](const char* c) { return current == QLatin1String(c); });
-    free_->setIcon(chipIcon(QColor::fromString(freeCurrent ? current : QString::fromLatin1(kDefaultTintColour)),
-                            freeCurrent, palette()));
+    const bool freeCurrent =
+        !current.isEmpty() && std::none_of(std::begin(kTintSwatches), std::end(kTintSwatches),
+                                           [&](const char* c) { return current == QLatin1String(c); });
+    free_->setIcon(
+        chipIcon(QColor::fromString(freeCurrent ? current : QString::fromLatin1(kDefaultTintColour)),
+                 freeCurrent, palette()));
     remove_->setEnabled(sel && (sel->tint || sel->tintAmt));
 }
 

@@ -18,7 +18,8 @@ namespace kalidora {
 class AppStore;
 class FrameActions;
 
-inline constexpr const char* kTintSwatches[] = {"#e8b45a", "#d97a3a", "#8fbf6a", "#6fb3d9", "#9b8ad6", "#d97094"};
+inline constexpr const char* kTintSwatches[] = {"#e8b45a", "#d97a3a", "#8fbf6a",
+                                                "#6fb3d9", "#9b8ad6", "#d97094"};
 inline constexpr char kDefaultTintColour[] = "#e8b45a";
 // The strength an object without `tintAmt` shows and is drawn with.
 inline constexpr double kDefaultTintStrength = 0.55;

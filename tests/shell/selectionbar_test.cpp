@@ -128,7 +128,8 @@ TEST_F(SelectionBarTest, EachButtonDoesItsOperationAsOneStep) {
     struct Case {
         const char* button;
         std::size_t selected;
-        std::function<void(SelectionBarTest&, const MapDocument& before, const std::vector<std::string>& ids)> check;
+        std::function<void(SelectionBarTest&, const MapDocument& before, const std::vector<std::string>& ids)>
+            check;
         int entries = 1;
     };
     const Case cases[] = {
@@ -148,7 +149,8 @@ TEST_F(SelectionBarTest, EachButtonDoesItsOperationAsOneStep) {
          [](SelectionBarTest& t, const MapDocument&, const auto& ids) {
              EXPECT_EQ(t.indexOf(ids[0]), int(t.doc().objects.size()) - 1);
          }},
-        {"back", 1, [](SelectionBarTest& t, const MapDocument&, const auto& ids) { EXPECT_EQ(t.indexOf(ids[0]), 0); }},
+        {"back", 1,
+         [](SelectionBarTest& t, const MapDocument&, const auto& ids) { EXPECT_EQ(t.indexOf(ids[0]), 0); }},
         {"duplicate", 1,
          [](SelectionBarTest& t, const MapDocument& before, const auto& ids) {
              ASSERT_EQ(t.doc().objects.size(), before.objects.size() + 1);
@@ -174,7 +176,10 @@ TEST_F(SelectionBarTest, EachButtonDoesItsOperationAsOneStep) {
              EXPECT_EQ(t.indexOf(ids[1]), -1);
          }},
         {"deselect-many", 2,
-         [](SelectionBarTest& t, const MapDocument&, const auto&) { EXPECT_TRUE(t.store->selectionIds().empty()); }, 0},
+         [](SelectionBarTest& t, const MapDocument&, const auto&) {
+             EXPECT_TRUE(t.store->selectionIds().empty());
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -241,8 +246,13 @@ TEST(RotationDialAngle, FromThePointerWithZeroUpAndClockwise) {
         bool snap;
         double angle;
     } cases[] = {
-        {{50, 10}, false, 0},   {{90, 50}, false, 90},  {{50, 90}, false, 180}, {{10, 50}, false, 270},
-        {{90, 10}, false, 45},  {{50, 50}, false, 0},   {{10, 10}, false, 315},
+        {{50, 10}, false, 0},
+        {{90, 50}, false, 90},
+        {{50, 90}, false, 180},
+        {{10, 50}, false, 270},
+        {{90, 10}, false, 45},
+        {{50, 50}, false, 0},
+        {{10, 10}, false, 315},
         // Shift: the nearest multiple of 15°, half-way going up; 360 is 0.
         {{50 + 40 * std::sin(37 * kDeg), 50 - 40 * std::cos(37 * kDeg)}, true, 30},
         {{50 + 40 * std::sin(38 * kDeg), 50 - 40 * std::cos(38 * kDeg)}, true, 45},
@@ -288,7 +298,8 @@ TEST_F(SelectionBarTest, DialDragAndTypedAnglesAreOneStepEach) {
     EXPECT_EQ(degrees(id), 10);
 
     // Shift snaps while dragging.
-    const QPoint at = c + QPoint(int(std::lround(r * std::sin(50 * kDeg))), -int(std::lround(r * std::cos(50 * kDeg))));
+    const QPoint at =
+        c + QPoint(int(std::lround(r * std::sin(50 * kDeg))), -int(std::lround(r * std::cos(50 * kDeg))));
     QTest::mousePress(knob, Qt::LeftButton, Qt::ShiftModifier, at);
     QTest::mouseRelease(knob, Qt::LeftButton, Qt::ShiftModifier, at);
     EXPECT_EQ(degrees(id) % 15, 0);
@@ -343,7 +354,9 @@ TEST_F(SelectionBarTest, OrganiseOffersWhatTheSelectionAllows) {
         std::size_t n;
         bool align, distribute;
         const char* label;
-    } cases[] = {{1, false, false, "1 seleccionado"}, {2, true, false, "2 seleccionados"}, {3, true, true, "3 seleccionados"}};
+    } cases[] = {{1, false, false, "1 seleccionado"},
+                 {2, true, false, "2 seleccionados"},
+                 {3, true, true, "3 seleccionados"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         selectObjects({ids.begin(), ids.begin() + long(c.n)});
@@ -360,6 +373,7 @@ TEST_F(SelectionBarTest, OrganiseOffersWhatTheSelectionAllows) {
         // Escape closes it.
         QTest::keyClick(popup, Qt::Key_Escape);
         EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(store->selectionIds().size(), c.n); // the Escape was the pop-up's
     }
 
     // Align left over the three: one entry, every box on the group's left.
