@@ -150,10 +150,14 @@ void AngleField::commit() {
     if (v && changed) emit typed(*v);
 }
 
+void AngleField::abandon() {
+    setModified(false);
+    setText(QString::number(shown_));
+}
+
 void AngleField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        setModified(false);
-        setText(QString::number(shown_));
+        abandon();
         clearFocus();
         event->accept();
         return;

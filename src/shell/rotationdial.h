@@ -51,6 +51,8 @@ class AngleField : public QLineEdit {
 public:
     explicit AngleField(QWidget* parent = nullptr);
     void showAngle(int degrees);
+    // Drops a value being typed and shows the angle again.
+    void abandon();
 
 signals:
     void typed(int degrees);

@@ -263,6 +263,9 @@ void SelectionBar::refresh() {
                 scale_->setValue(std::clamp(percent, kScaleMin, kScaleMax));
             }
             scaleValue_->setText(QStringLiteral("%1%").arg(percent));
+            // An angle typed for one object is not applied to the next one.
+            if (o.id != shownId_) dial_->field()->abandon();
+            shownId_ = o.id;
             dial_->showAngle(o.rot * 180 / std::numbers::pi);
         }
         paintIcons();

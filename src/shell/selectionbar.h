@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QBoxLayout;
@@ -94,6 +95,7 @@ private:
     RotationDial* dial_;
     OrganisePopup* organise_;
     TintPopup* tint_;
+    std::string shownId_; // the object the controls show
     int nameWidth_ = 150;
     int available_ = 0;
 };

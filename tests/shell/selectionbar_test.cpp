@@ -17,6 +17,7 @@
 #include "shell/selectionbar.h"
 #include "shell/stagearea.h"
 #include "shell/structurebar.h"
+#include "shell/theme.h"
 #include "shell/tintpopup.h"
 #include "worldwirefixture.h"
 
@@ -115,6 +116,11 @@ TEST_F(SelectionBarTest, FormsFollowTheSelectionTheToolAndTheStructure) {
     frame->actions().clearSelection();
     EXPECT_FALSE(bar().isVisible());
     EXPECT_FALSE(structureBar().isVisible());
+
+    // The icons follow the theme.
+    const QImage before = bar().button("delete-many")->icon().pixmap(18, 18).toImage();
+    frame->chooseTheme(readThemeId() == "blue" ? "dark" : "blue");
+    EXPECT_NE(bar().button("delete-many")->icon().pixmap(18, 18).toImage(), before);
 
     // Texts follow the language.
     selectObjects(ids);
@@ -335,6 +341,17 @@ TEST_F(SelectionBarTest, DialDragAndTypedAnglesAreOneStepEach) {
     EXPECT_FALSE(field->hasFocus());
     EXPECT_TRUE(store->selection().has_value()); // the Escape stayed in the field
     EXPECT_EQ(steps(), before);
+
+    // A value typed for one object is dropped when another one is selected.
+    const std::string other = someObjects(2).back();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "77");
+    selectObjects({other});
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_NE(degrees(other), 77);
+    EXPECT_EQ(degrees(id), 330);
+    selectObjects({id});
 
     // Leaving the field applies it.
     field->setFocus();
