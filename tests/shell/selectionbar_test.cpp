@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "editor/edithistory.h"
+#include "framefixture.h"
 #include "shell/frameactions.h"
 #include "shell/organisepopup.h"
 #include "shell/rotationdial.h"
@@ -106,6 +107,19 @@ TEST_F(SelectionBarTest, FormsFollowTheSelectionTheToolAndTheStructure) {
     // The bar sits inside the stage, above its foot.
     const QRect stage = frame->stage()->rect();
     EXPECT_TRUE(stage.contains(bar().geometry())) << bar().geometry().width();
+
+    // At the smallest window, with both side panels open, both forms still fit on the stage.
+    frame->start(); // the default layout, with both side panels
+    frame->resize(MainFrame::kMinimumWidth, MainFrame::kMinimumHeight);
+    settle(300);
+    for (const auto& selection : {std::vector<std::string>{ids[0]}, ids}) {
+        selectObjects(selection);
+        const QRect narrow = frame->stage()->rect();
+        EXPECT_TRUE(narrow.contains(bar().geometry()))
+            << narrow.width() << " " << bar().geometry().x() << "+" << bar().geometry().width();
+    }
+    EXPECT_LT(frame->stage()->width(), 600) << "the side panels take their share";
+    EXPECT_TRUE(bar().twoRows() || frame->stage()->width() > 700);
 
     // A structure takes the stage's bar over.
     ASSERT_FALSE(doc().roofs.empty());
