@@ -80,7 +80,7 @@ SelectionBar::SelectionBar(AppStore& store, FrameActions& actions, QWidget* pare
          [this] { actions_.rotateSelection(15); }},
         {"flip", "flip", ktr("Voltear horizontal"), F::ObjectEdit,
          [this, edit] {
-             if (store_.selection()) edit({.flipX = !store_.selection()->flipX});
+             if (const auto& o = store_.selection()) edit({.flipX = !o->flipX});
          }},
         {"tint", "tint", ktr("Tinte del objeto"), F::ObjectEdit,
          [this] { tint_->openAbove(button("tint")); }},
