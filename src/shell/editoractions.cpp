@@ -188,7 +188,7 @@ void EditorActions::editObject(const ObjectEdit& edit) {
             c.clearTint = true;
     }
     if (edit.tintAmt && *edit.tintAmt) c.tintAmt = **edit.tintAmt;
-    editor_.updateSelected(c, true);
+    editor_.updateSelected(c, !objectEditOpen_);
 }
 
 void EditorActions::deleteSelection() {
@@ -307,6 +307,45 @@ void EditorActions::exportVtt() {
                                  {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
     }
     store_.setExporting(false);
+}
+
+// --- Selection bar, organise and tint pop-ups, structure bar.
+
+void EditorActions::beginObjectEdit() {
+    // A bracket left open (a drag whose release never came) is closed before the next one.
+    if (objectEditOpen_) endObjectEdit();
+    objectEditOpen_ = true;
+    editor_.beginUiEdit();
+}
+
+void EditorActions::endObjectEdit() {
+    if (!objectEditOpen_) return;
+    objectEditOpen_ = false;
+    editor_.endUiEdit();
+}
+
+void EditorActions::reorderSelection(const QString& where) {
+    editor_.reorderSelected(where.toStdString());
+}
+
+void EditorActions::alignSelection(const QString& how) {
+    editor_.alignSelected(how.toStdString());
+}
+
+void EditorActions::distributeSelection(const QString& axis) {
+    editor_.distributeSelected(axis.toStdString());
+}
+
+void EditorActions::formSelection(const QString& shape, int count, int spacing) {
+    editor_.formSelected(shape.toStdString(), count, spacing);
+}
+
+void EditorActions::fillSelection(int count, int radius) {
+    editor_.scatterSelected(count, radius);
+}
+
+void EditorActions::toggleRoof(const QString& id) {
+    editor_.toggleRoofVisible(id.toStdString());
 }
 
 } // namespace kalidora

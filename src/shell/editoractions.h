@@ -70,6 +70,16 @@ public:
     void exportLayers(int scale) override;
     void exportVtt() override;
 
+    // --- Selection bar, organise and tint pop-ups, structure bar.
+    void beginObjectEdit() override;
+    void endObjectEdit() override;
+    void reorderSelection(const QString& where) override;
+    void alignSelection(const QString& how) override;
+    void distributeSelection(const QString& axis) override;
+    void formSelection(const QString& shape, int count, int spacing) override;
+    void fillSelection(int count, int radius) override;
+    void toggleRoof(const QString& id) override;
+
     // Places a catalogue entry dropped on the stage at a point of the stage (view coordinates).
     void dropAsset(const QString& key, QPointF view);
 
@@ -79,6 +89,7 @@ private:
     MapEditor& editor_;
     AppStore& store_;
     ProjectStore* projects_;
+    bool objectEditOpen_ = false; // inside beginObjectEdit / endObjectEdit
 };
 
 } // namespace kalidora

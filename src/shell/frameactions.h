@@ -32,6 +32,8 @@ enum class FrameFeature {
     LoadFolder,   // loading a folder of images into the palette
     ExportMap,    // PNG and PNG with layers
     ExportVtt,    // Universal VTT
+    // --- Selection bar.
+    Arrange, // order, align, distribute, formations and fill of the selected objects
 };
 
 // A change to the primary selected object; only the fields that hold a value change. One such
@@ -106,6 +108,23 @@ public:
     virtual void exportPng(int /*scale*/) {}
     virtual void exportLayers(int /*scale*/) {}
     virtual void exportVtt() {}
+
+    // --- Selection bar, its organise and tint pop-ups, and the structure bar.
+    // Brackets a continuous edit of the primary object (a slider or dial drag, a typed angle):
+    // `editObject` and `setSelectionAngle` in between make one history entry, at the end.
+    virtual void beginObjectEdit() {}
+    virtual void endObjectEdit() {}
+    // "front" or "back" for the primary object.
+    virtual void reorderSelection(const QString& /*where*/) {}
+    // "left", "center", "right", "top", "middle", "bottom".
+    virtual void alignSelection(const QString& /*how*/) {}
+    // "x" or "y".
+    virtual void distributeSelection(const QString& /*axis*/) {}
+    // "row", "column", "grid" or "circle"; count and spacing as entered (the editor limits them).
+    virtual void formSelection(const QString& /*shape*/, int /*count*/, int /*spacing*/) {}
+    virtual void fillSelection(int /*count*/, int /*radius*/) {}
+    // Shows or hides one roof.
+    virtual void toggleRoof(const QString& /*id*/) {}
 };
 
 } // namespace kalidora

@@ -14,6 +14,8 @@
 
 #include "shell/dockworkspace.h"
 #include "shell/frameactions.h"
+#include "shell/selectionbar.h"
+#include "shell/structurebar.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -78,6 +80,12 @@ StageArea::StageArea(AppStore& store, FrameActions& actions, DockWorkspace& work
     });
     hintRow->addWidget(hintText_);
     hintRow->addWidget(hintButton_);
+
+    // --- Selection and structure bars: they follow the store themselves; the stage places them.
+    selectionBar_ = new SelectionBar(store_, actions_, this);
+    structureBar_ = new StructureBar(store_, actions_, this);
+    connect(selectionBar_, &SelectionBar::layoutChanged, this, &StageArea::place);
+    connect(structureBar_, &StructureBar::layoutChanged, this, &StageArea::place);
 
     connect(&store_, &AppStore::changed, this, [this](const QString& field) {
         if (field == QLatin1String("dockPanels") || field == QLatin1String("lang")) rebuildRails();
@@ -194,6 +202,18 @@ void StageArea::place() {
     leftRail_->move(10, badge_->geometry().bottom() + 12);
     rightRail_->move(width() - rightRail_->width() - 10, 12);
     hint_->move((width() - hint_->width()) / 2, height() - hint_->height() - 14);
+    // --- Selection and structure bars: centred at the foot of the stage, like the hint.
+    if (selectionBar_ && structureBar_) {
+        for (QWidget* bar : {static_cast<QWidget*>(selectionBar_), static_cast<QWidget*>(structureBar_)}) {
+            if (bar->isHidden()) continue;
+            if (bar == selectionBar_)
+                selectionBar_->fitWidth(width() - 24);
+            else
+                structureBar_->fitWidth(width() - 24);
+            bar->move(std::max(12, (width() - bar->width()) / 2), height() - bar->height() - 14);
+            bar->raise();
+        }
+    }
     badge_->raise();
     leftRail_->raise();
     rightRail_->raise();

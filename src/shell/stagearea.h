@@ -1,6 +1,6 @@
 #pragma once
 // The canvas panel: the editor's drawing surface with the overlays drawn over it (map badge,
-// closed-panel rails, placing and path hints).
+// closed-panel rails, placing and path hints, the selection and structure bars).
 
 #include <QPointF>
 #include <QWidget>
@@ -15,6 +15,8 @@ namespace kalidora {
 class AppStore;
 class DockWorkspace;
 class FrameActions;
+class SelectionBar;
+class StructureBar;
 
 class StageArea : public QWidget {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     QToolButton* hintButton() const { return hintButton_; }
     // The chip that shows a closed panel, or null while the panel is open.
     QToolButton* railChip(const QString& panel) const;
+
+    // --- Selection and structure bars.
+    SelectionBar* selectionBar() const { return selectionBar_; }
+    StructureBar* structureBar() const { return structureBar_; }
 
     // A catalogue entry dragged from the palette and dropped at a point of the stage.
     std::function<void(const QString& key, QPointF at)> onAssetDropped;
@@ -62,6 +68,9 @@ private:
     QWidget* hint_;
     QLabel* hintText_;
     QToolButton* hintButton_;
+    // --- Selection and structure bars.
+    SelectionBar* selectionBar_ = nullptr;
+    StructureBar* structureBar_ = nullptr;
 };
 
 } // namespace kalidora
