@@ -14,6 +14,7 @@
 
 #include "shell/dockworkspace.h"
 #include "shell/frameactions.h"
+#include "shell/stagecards.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -119,6 +120,19 @@ QToolButton* StageArea::railChip(const QString& panel) const {
     return findChild<QToolButton*>(QStringLiteral("rail-") + panel);
 }
 
+// ---- cards over the stage ------------------------------------------------------------------------
+
+void StageArea::setProjects(ProjectStore* projects) {
+    delete cards_;
+    cards_ = new StageCards(store_, actions_, projects, this);
+    connect(cards_, &StageCards::coverChanged, this, [this] { refresh(); });
+    refresh();
+}
+
+bool StageArea::overlaysHidden() const {
+    return cards_ && cards_->covering();
+}
+
 void StageArea::rebuildRails() {
     for (QWidget* rail : {leftRail_, rightRail_})
         for (QToolButton* chip : rail->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
@@ -184,12 +198,18 @@ void StageArea::refresh() {
     } else {
         hint_->hide();
     }
+    if (overlaysHidden()) hint_->hide();
+    badge_->setVisible(!overlaysHidden());
     hint_->adjustSize();
     place();
 }
 
 void StageArea::place() {
     if (surface_) surface_->setGeometry(rect());
+    if (cards_) {
+        cards_->setGeometry(rect());
+        cards_->raise();
+    }
     badge_->move(14, 12);
     leftRail_->move(10, badge_->geometry().bottom() + 12);
     rightRail_->move(width() - rightRail_->width() - 10, 12);

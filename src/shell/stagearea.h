@@ -15,6 +15,8 @@ namespace kalidora {
 class AppStore;
 class DockWorkspace;
 class FrameActions;
+class ProjectStore;
+class StageCards;
 
 class StageArea : public QWidget {
     Q_OBJECT
@@ -34,6 +36,12 @@ public:
     QToolButton* hintButton() const { return hintButton_; }
     // The chip that shows a closed panel, or null while the panel is open.
     QToolButton* railChip(const QString& panel) const;
+
+    // The world whose empty-project and scene cards cover the stage (may be null: no cards).
+    void setProjects(ProjectStore* projects);
+    StageCards* cards() const { return cards_; }
+    // A card covers the stage: the overlays other than the closed-panel rails stay hidden.
+    bool overlaysHidden() const;
 
     // A catalogue entry dragged from the palette and dropped at a point of the stage.
     std::function<void(const QString& key, QPointF at)> onAssetDropped;
@@ -62,6 +70,7 @@ private:
     QWidget* hint_;
     QLabel* hintText_;
     QToolButton* hintButton_;
+    StageCards* cards_ = nullptr;
 };
 
 } // namespace kalidora
