@@ -102,7 +102,7 @@ SceneTabs::SceneTabs(AppStore& store, ProjectStore* projects, QWidget* parent)
     tabs_->setMovable(false);
     // Many tabs scroll; the bar never widens the window.
     tabs_->setUsesScrollButtons(true);
-    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setElideMode(Qt::ElideNone); // names are shortened beforehand; more tabs scroll
     tabs_->setIconSize(QSize(10, 10));
     tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
     tabs_->setProperty("hasCurrent", true);
