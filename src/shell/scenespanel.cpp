@@ -62,7 +62,7 @@ ScenesPanel::ScenesPanel(AppStore& store, FrameActions& actions, ProjectStore* p
     rows_ = new QVBoxLayout;
     rows_->setSpacing(3);
     column->addLayout(rows_);
-    empty_ = new EmptyProjectCard(store_, actions, this);
+    empty_ = new EmptyProjectCard(store_, actions, true, this);
     column->addWidget(empty_);
     column->addStretch(1);
 

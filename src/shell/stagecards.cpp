@@ -38,13 +38,14 @@ bool showsSceneCard(const Scene& scene) {
 
 // ---- the empty-project card ------------------------------------------------------------------------
 
-EmptyProjectCard::EmptyProjectCard(AppStore& store, FrameActions& actions, QWidget* parent)
+EmptyProjectCard::EmptyProjectCard(AppStore& store, FrameActions& actions, bool compact, QWidget* parent)
     : QFrame(parent), store_(store) {
     setObjectName(QStringLiteral("Card"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(kCardSheet));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 16, 18, 16);
+    const int margin = compact ? 12 : 18;
+    column->setContentsMargins(margin, margin - 2, margin, margin);
     column->setSpacing(8);
     auto* glyph = cardLabel(this, "StageCardGlyph");
     glyph->setText(QStringLiteral("✦"));
@@ -56,8 +57,8 @@ EmptyProjectCard::EmptyProjectCard(AppStore& store, FrameActions& actions, QWidg
     column->addWidget(title_);
     column->addWidget(line_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    auto* buttons = new QBoxLayout(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    buttons->setSpacing(compact ? 6 : 8);
     newScene_ = new QPushButton(this);
     newScene_->setObjectName(QStringLiteral("EmptyNewScene"));
     newScene_->setProperty("emphasis", true);
@@ -67,7 +68,7 @@ EmptyProjectCard::EmptyProjectCard(AppStore& store, FrameActions& actions, QWidg
         b->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(b);
     }
-    buttons->addStretch(1);
+    if (!compact) buttons->addStretch(1);
     column->addSpacing(4);
     column->addLayout(buttons);
     // A button that would open nothing is not offered.
@@ -98,7 +99,7 @@ void EmptyProjectCard::retranslate() {
 StageCards::StageCards(AppStore& store, FrameActions& actions, ProjectStore* projects, QWidget* parent)
     : QWidget(parent), store_(store), projects_(projects) {
     setObjectName(QStringLiteral("StageCards"));
-    empty_ = new EmptyProjectCard(store_, actions, this);
+    empty_ = new EmptyProjectCard(store_, actions, false, this);
     empty_->setFixedWidth(380);
 
     sceneCard_ = new QFrame(this);

@@ -25,7 +25,8 @@ bool showsSceneCard(const Scene& scene);
 class EmptyProjectCard : public QFrame {
     Q_OBJECT
 public:
-    EmptyProjectCard(AppStore& store, FrameActions& actions, QWidget* parent = nullptr);
+    // `compact`: for a narrow side panel, with the buttons one under the other.
+    EmptyProjectCard(AppStore& store, FrameActions& actions, bool compact = false, QWidget* parent = nullptr);
 
     QLabel* title() const { return title_; }
     QPushButton* newSceneButton() const { return newScene_; }
