@@ -89,17 +89,21 @@ StageArea::StageArea(AppStore& store, FrameActions& actions, DockWorkspace& work
 }
 
 void StageArea::dragEnterEvent(QDragEnterEvent* event) {
+    // A card stands in for the map: nothing can be dropped into a map that is not shown.
+    if (overlaysHidden()) return;
     if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
         event->acceptProposedAction();
 }
 
 void StageArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (overlaysHidden()) return;
     if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
         event->acceptProposedAction();
 }
 
 void StageArea::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
+    if (overlaysHidden()) return;
     if (!onAssetDropped || !mime->hasFormat(QLatin1String(kAssetMimeType))) return;
     const QString key = QString::fromUtf8(mime->data(QLatin1String(kAssetMimeType)));
     if (key.isEmpty()) return;

@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 
 #include "../world/worldfixtures.h"
 #include "framefixture.h"
+#include "shell/assetpalette.h"
 #include "shell/dockworkspace.h"
 #include "shell/elidedlabel.h"
 #include "shell/scenespanel.h"
@@ -394,10 +396,24 @@ TEST_F(StageCardsTest, EmptyProjectCoversTheStageAndOffersToStartAgain) {
         }
     }
 
+    // Nothing can be dropped into the map the card hides; once the map is back it can.
+    QStringList dropped;
+    stage->onAssetDropped = [&](const QString& key, QPointF) { dropped << key; };
+    auto drop = [&] {
+        QMimeData mime;
+        mime.setData(QLatin1String(kAssetMimeType), "demo:roble.svg");
+        QDropEvent event(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        static_cast<QObject*>(stage)->event(&event);
+    };
+    drop();
+    EXPECT_TRUE(dropped.isEmpty());
+
     // Undoing the delete brings the map back and uncovers the stage.
     store->activateToast(store->toasts().back().id);
     EXPECT_FALSE(covered());
     EXPECT_TRUE(stage->badge()->isVisible());
+    drop();
+    EXPECT_EQ(dropped, QStringList{"demo:roble.svg"});
 }
 
 TEST_F(StageCardsTest, ButtonsWithoutTheirDialogAreLeftOut) {
