@@ -18,6 +18,8 @@
 #include "shell/propertiespanel.h"
 #include "shell/ribbon.h"
 #include "shell/sceneobjectspanel.h"
+#include "shell/scenespanel.h"
+#include "shell/scenetabs.h"
 #include "shell/sectionspanel.h"
 #include "shell/stagearea.h"
 #include "shell/state/appstore.h"
@@ -69,10 +71,18 @@ void MainFrame::build() {
     workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions));
     status_ = new StatusLine(store_, actions, this);
 
+    // The world's scenes: their panel, the open-scene tabs and the cards on the stage. A frame
+    // without a world (fake actions) has no store and shows none of them.
+    ProjectStore* projects = world_ ? &world_->projects() : nullptr;
+    workspace_->setPanelContent(QStringLiteral("scenes"), new ScenesPanel(store_, actions, projects));
+    sceneTabs_ = new SceneTabs(store_, projects, this);
+    stage_->setProjects(projects);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(ribbon_);
+    column->addWidget(sceneTabs_);
     column->addWidget(workspace_, 1);
     column->addWidget(status_);
 

@@ -22,6 +22,7 @@ class MapEditor;
 class MapStage;
 class ProjectStore;
 class Ribbon;
+class SceneTabs;
 class StageArea;
 class StatusLine;
 class ToastList;
@@ -48,6 +49,7 @@ public:
     Ribbon* ribbon() const { return ribbon_; }
     DockWorkspace* workspace() const { return workspace_; }
     StageArea* stage() const { return stage_; }
+    SceneTabs* sceneTabs() const { return sceneTabs_; }
     StatusLine* statusLine() const { return status_; }
     GlobalShortcuts* shortcuts() const { return shortcuts_; }
     HelpDialog* helpDialog() const { return help_; }
@@ -77,6 +79,7 @@ private:
     Ribbon* ribbon_;
     DockWorkspace* workspace_;
     StageArea* stage_;
+    SceneTabs* sceneTabs_ = nullptr;
     StatusLine* status_;
     GlobalShortcuts* shortcuts_;
     ToastList* toasts_;

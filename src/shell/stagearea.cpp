@@ -16,6 +16,7 @@
 #include "shell/frameactions.h"
 #include "shell/selectionbar.h"
 #include "shell/structurebar.h"
+#include "shell/stagecards.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -96,17 +97,21 @@ StageArea::StageArea(AppStore& store, FrameActions& actions, DockWorkspace& work
 }
 
 void StageArea::dragEnterEvent(QDragEnterEvent* event) {
+    // A card stands in for the map: nothing can be dropped into a map that is not shown.
+    if (overlaysHidden()) return;
     if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
         event->acceptProposedAction();
 }
 
 void StageArea::dragMoveEvent(QDragMoveEvent* event) {
+    if (overlaysHidden()) return;
     if (onAssetDropped && event->mimeData()->hasFormat(QLatin1String(kAssetMimeType)))
         event->acceptProposedAction();
 }
 
 void StageArea::dropEvent(QDropEvent* event) {
     const QMimeData* mime = event->mimeData();
+    if (overlaysHidden()) return;
     if (!onAssetDropped || !mime->hasFormat(QLatin1String(kAssetMimeType))) return;
     const QString key = QString::fromUtf8(mime->data(QLatin1String(kAssetMimeType)));
     if (key.isEmpty()) return;
@@ -125,6 +130,19 @@ void StageArea::setSurface(QWidget* surface) {
 
 QToolButton* StageArea::railChip(const QString& panel) const {
     return findChild<QToolButton*>(QStringLiteral("rail-") + panel);
+}
+
+// ---- cards over the stage ------------------------------------------------------------------------
+
+void StageArea::setProjects(ProjectStore* projects) {
+    delete cards_;
+    cards_ = new StageCards(store_, actions_, projects, this);
+    connect(cards_, &StageCards::coverChanged, this, [this] { refresh(); });
+    refresh();
+}
+
+bool StageArea::overlaysHidden() const {
+    return cards_ && cards_->covering();
 }
 
 void StageArea::rebuildRails() {
@@ -192,12 +210,15 @@ void StageArea::refresh() {
     } else {
         hint_->hide();
     }
+    if (overlaysHidden()) hint_->hide();
+    badge_->setVisible(!overlaysHidden());
     hint_->adjustSize();
     place();
 }
 
 void StageArea::place() {
     if (surface_) surface_->setGeometry(rect());
+    if (cards_) cards_->setGeometry(rect());
     badge_->move(14, 12);
     leftRail_->move(10, badge_->geometry().bottom() + 12);
     rightRail_->move(width() - rightRail_->width() - 10, 12);
@@ -214,6 +235,8 @@ void StageArea::place() {
             bar->raise();
         }
     }
+    // A card covers the bars too; the rails stay reachable above it.
+    if (cards_) cards_->raise();
     badge_->raise();
     leftRail_->raise();
     rightRail_->raise();

@@ -17,6 +17,8 @@ class DockWorkspace;
 class FrameActions;
 class SelectionBar;
 class StructureBar;
+class ProjectStore;
+class StageCards;
 
 class StageArea : public QWidget {
     Q_OBJECT
@@ -40,6 +42,11 @@ public:
     // --- Selection and structure bars.
     SelectionBar* selectionBar() const { return selectionBar_; }
     StructureBar* structureBar() const { return structureBar_; }
+    // The world whose empty-project and scene cards cover the stage (may be null: no cards).
+    void setProjects(ProjectStore* projects);
+    StageCards* cards() const { return cards_; }
+    // A card covers the stage: the overlays other than the closed-panel rails stay hidden.
+    bool overlaysHidden() const;
 
     // A catalogue entry dragged from the palette and dropped at a point of the stage.
     std::function<void(const QString& key, QPointF at)> onAssetDropped;
@@ -71,6 +78,7 @@ private:
     // --- Selection and structure bars.
     SelectionBar* selectionBar_ = nullptr;
     StructureBar* structureBar_ = nullptr;
+    StageCards* cards_ = nullptr;
 };
 
 } // namespace kalidora
