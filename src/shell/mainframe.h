@@ -3,6 +3,8 @@
 // bar, the help dialog and the toasts, with the theme applied before the first frame; over the
 // real editor it also hosts the map stage and, while the program starts, the loading screen.
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -50,7 +52,9 @@ public:
     StageArea* stage() const { return stage_; }
     StatusLine* statusLine() const { return status_; }
     GlobalShortcuts* shortcuts() const { return shortcuts_; }
-    HelpDialog* helpDialog() const { return help_; }
+    HelpDialog* helpDialog() const;
+    // The dialog shown for the store's `modal`, or null.
+    QDialog* modalDialog() const { return dialog_; }
     ToastList* toasts() const { return toasts_; }
     LoadingScreen* loadingScreen() const { return loading_; }
     FrameActions& actions() const { return *actions_; }
@@ -69,6 +73,8 @@ public:
 private:
     void build();
     void syncModal();
+    // The dialog for a `modal` value; null when this frame has none for it.
+    QDialog* makeDialog(const QString& value);
 
     AppStore& store_;
     std::unique_ptr<EditorActions> ownActions_;
@@ -81,7 +87,8 @@ private:
     GlobalShortcuts* shortcuts_;
     ToastList* toasts_;
     LoadingScreen* loading_ = nullptr;
-    HelpDialog* help_ = nullptr;
+    QPointer<QDialog> dialog_;
+    QString dialogModal_;
     BootSequence* boot_ = nullptr;
     WorldBinding* world_ = nullptr;
 };
