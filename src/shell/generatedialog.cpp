@@ -184,6 +184,7 @@ GenerateDialog::GenerateDialog(AppStore& store, MapEditor& editor, WorldBinding&
     density_->setValue(16);
     connect(density_, &QSlider::valueChanged, this, [this] { densityChanged(); });
 
+    body()->addStretch(1);
     setNote(t(ktr("Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se "
                   "aplica como un solo deshacer.")));
 

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
 #include "editor/mapgeneration.h"
@@ -61,7 +63,8 @@ QToolButton* kindCard(const QString& label, const QString& hint) {
     for (QLabel* l : {title, text})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(title);
-    column->addWidget(text, 1);
+    column->addWidget(text);
+    column->addStretch(1);
     b->setToolTip(hint);
     return b;
 }
@@ -79,6 +82,14 @@ NewSceneDialog::NewSceneDialog(AppStore& store, MapEditor& editor, ProjectStore&
     // The kinds this build can make, in their groups; a group with none is left out.
     kinds_ = new QButtonGroup(this);
     kinds_->setExclusive(true);
+    // As many columns as the largest group needs, up to three, so the cards fill the row.
+    int columns = 1;
+    for (const char* group : newSceneGroups()) {
+        int n = 0;
+        for (const NewSceneKind& k : newSceneKinds())
+            n += k.available && std::string(k.group) == group;
+        columns = std::clamp(n, columns, 3);
+    }
     for (const char* group : newSceneGroups()) {
         std::vector<const NewSceneKind*> members;
         for (const NewSceneKind& k : newSceneKinds())
@@ -94,12 +105,12 @@ NewSceneDialog::NewSceneDialog(AppStore& store, MapEditor& editor, ProjectStore&
             QToolButton* card = kindCard(t(k->label), t(k->hint));
             card->setObjectName(QString::fromLatin1(k->id));
             kinds_->addButton(card);
-            grid->addWidget(card, i / 3, i % 3);
+            grid->addWidget(card, i / columns, i % columns);
             const std::string id = k->id;
             connect(card, &QToolButton::clicked, this, [this, id] { chooseKind(id); });
             ++i;
         }
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < columns; ++c)
             grid->setColumnStretch(c, 1);
         body()->addWidget(field(group, box));
     }
@@ -169,6 +180,7 @@ NewSceneDialog::NewSceneDialog(AppStore& store, MapEditor& editor, ProjectStore&
     sizeGrid->setColumnStretch(0, 1);
     sizeGrid->setColumnStretch(1, 1);
     grid->addWidget(sizeFields_, 3, 0, 1, 2);
+    body()->addStretch(1);
 
     chooseKind("exterior");
 }
