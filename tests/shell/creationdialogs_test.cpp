@@ -8,6 +8,8 @@
 #include <QSlider>
 
 #include "shell/generatedialog.h"
+#include "assets/assetcatalog.h"
+#include "generate/themedmap.h"
 #include "shell/frameactions.h"
 #include "shell/globalshortcuts.h"
 #include "shell/newprojectdialog.h"
@@ -172,6 +174,30 @@ TEST_F(CreationDialogs, GenerateWithAnEmptySeedClosesTheWorldAndAddsTheMap) {
     const QString toast = lastToast();
     ASSERT_TRUE(toast.startsWith("Escena generada · semilla ")) << toast.toStdString();
     EXPECT_GT(toast.size(), QString("Escena generada · semilla ").size());
+}
+
+TEST_F(CreationDialogs, TheEditorsGenerateGivesTheGeneratorsMapAndWorksWithoutAWorld) {
+    start();
+    ThemedMapRequest r;
+    r.theme = "costa";
+    r.seed = "prueba";
+    r.width = 1300;
+    r.height = 950;
+    r.buildings = 2;
+    // The worker reads a copy of the catalogue: the map is the one the catalogue itself gives.
+    const ThemedMapResult expected = generateThemedMap(r, catalogAssetLookup(AssetCatalog::instance()));
+    ASSERT_FALSE(expected.doc.objects.empty());
+    projects().closeWorld(true);
+    editor().setProjectHooks({});
+    QFuture<void> done = editor().generate(r);
+    EXPECT_TRUE(editor().generating());
+    finish(done);
+    EXPECT_FALSE(editor().generating());
+    EXPECT_EQ(*editor().doc(), expected.doc);
+    EXPECT_EQ(editor().projectName().toStdString(), expected.name);
+    EXPECT_TRUE(store->dirty());
+    EXPECT_EQ(lastToast(), "Escena generada · semilla prueba");
+    EXPECT_EQ(projects().project(), nullptr);
 }
 
 TEST_F(CreationDialogs, DecliningTheWorldQuestionGeneratesNothing) {
