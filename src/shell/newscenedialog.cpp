@@ -51,7 +51,7 @@ QToolButton* kindCard(const QString& label, const QString& hint) {
     b->setProperty("card", true);
     b->setCheckable(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setMinimumHeight(70);
+    b->setMinimumHeight(60);
     auto* column = new QVBoxLayout(b);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(2);

@@ -10,3 +10,6 @@ kalidora_add_test(frameeditor QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/frameeditor_t
 # The creation dialogs over the real editor and its world.
 kalidora_add_test(creationdialogs QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/creationdialogs_test.cpp
   DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
+# Pictures of the creation dialogs per theme and language, for a person to look at.
+kalidora_add_test(dialogscreens QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialogscreens_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 300)
