@@ -4,6 +4,58 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>Tejado de tablones</source>
+        <translation>Plank roof</translation>
+    </message>
+    <message>
+        <source>Tejado de paja</source>
+        <translation>Thatched roof</translation>
+    </message>
+    <message>
+        <source>Tejado de tejas</source>
+        <translation>Tiled roof</translation>
+    </message>
+    <message>
+        <source>Muro de madera</source>
+        <translation>Wooden wall</translation>
+    </message>
+    <message>
+        <source>Muro de yeso</source>
+        <translation>Plaster wall</translation>
+    </message>
+    <message>
+        <source>Muro de piedra</source>
+        <translation>Stone wall</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de tablones</source>
+        <translation>Delete plank roof</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de paja</source>
+        <translation>Delete thatched roof</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de tejas</source>
+        <translation>Delete tiled roof</translation>
+    </message>
+    <message>
+        <source>Eliminar puerta</source>
+        <translation>Delete door</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de madera</source>
+        <translation>Delete wooden wall</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de yeso</source>
+        <translation>Delete plaster wall</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de piedra</source>
+        <translation>Delete stone wall</translation>
+    </message>
+    <message>
         <source>Preparando el estudio…</source>
         <translation>Preparing the studio…</translation>
     </message>

@@ -4,6 +4,58 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>Tejado de tablones</source>
+        <translation>Toit de planches</translation>
+    </message>
+    <message>
+        <source>Tejado de paja</source>
+        <translation>Toit de chaume</translation>
+    </message>
+    <message>
+        <source>Tejado de tejas</source>
+        <translation>Toit de tuiles</translation>
+    </message>
+    <message>
+        <source>Muro de madera</source>
+        <translation>Mur en bois</translation>
+    </message>
+    <message>
+        <source>Muro de yeso</source>
+        <translation>Mur en plâtre</translation>
+    </message>
+    <message>
+        <source>Muro de piedra</source>
+        <translation>Mur en pierre</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de tablones</source>
+        <translation>Supprimer le toit de planches</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de paja</source>
+        <translation>Supprimer le toit de chaume</translation>
+    </message>
+    <message>
+        <source>Eliminar tejado de tejas</source>
+        <translation>Supprimer le toit de tuiles</translation>
+    </message>
+    <message>
+        <source>Eliminar puerta</source>
+        <translation>Supprimer la porte</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de madera</source>
+        <translation>Supprimer le mur en bois</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de yeso</source>
+        <translation>Supprimer le mur en plâtre</translation>
+    </message>
+    <message>
+        <source>Eliminar muro de piedra</source>
+        <translation>Supprimer le mur en pierre</translation>
+    </message>
+    <message>
         <source>Preparando el estudio…</source>
         <translation>Préparation de l’atelier…</translation>
     </message>

@@ -25,21 +25,6 @@ const std::vector<Command>& commands();
 const Command* findCommand(const std::string& name);
 std::string usageText();
 
-// Small option reader shared by the subcommands: "--name VALUE" pairs and bare flags.
-class Options {
-public:
-    // Fails (returns false, with the reason) on an unknown option or a missing value.
-    bool parse(const Args& args, const std::vector<std::string>& valued, const std::vector<std::string>& flags,
-               std::string* error);
-    bool has(const std::string& name) const;
-    std::string value(const std::string& name, const std::string& fallback = {}) const;
-    const std::vector<std::string>& positional() const { return positional_; }
-
-private:
-    std::vector<std::pair<std::string, std::string>> values_;
-    std::vector<std::string> positional_;
-};
-
 int failWith(const std::string& message);
 int usageError(const std::string& message);
 

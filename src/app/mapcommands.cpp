@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/commandline.h"
+#include "base/commandoptions.h"
 #include "base/jsonvalue.h"
 #include "document/mapfile.h"
 #include "host/storagecommands.h"
@@ -10,33 +11,25 @@
 
 namespace kalidora::cli {
 
-namespace {
-
-bool parseNumber(const std::string& text, double* out) {
-    const auto v = readNumber(Json(text));
-    if (!v || text.empty()) return false;
-    *out = *v;
-    return true;
-}
-
-} // namespace
-
 int runNew(const Args& args) {
-    Options o;
+    CommandOptions o;
     std::string error;
-    if (!o.parse(args, {"-o", "--width", "--height", "--tile", "--projection", "--name"}, {}, &error))
+    if (!o.parse(args, {.valued = {"--output", "--width", "--height", "--tile", "--projection", "--name"},
+                        .flags = {},
+                        .aliases = {{"-o", "--output"}},
+                        .maxPositional = 0},
+                 &error))
         return usageError(error);
-    if (!o.has("-o") || !o.positional().empty()) return usageError("new necesita -o ARCHIVO");
+    if (o.value("--output").empty()) return usageError("new necesita -o ARCHIVO");
     double width = 1920, height = 1280, tile = 64;
-    if ((o.has("--width") && !parseNumber(o.value("--width"), &width)) ||
-        (o.has("--height") && !parseNumber(o.value("--height"), &height)) ||
-        (o.has("--tile") && !parseNumber(o.value("--tile"), &tile)))
-        return usageError("tamaño no válido");
+    if (!o.number("--width", &width, &error) || !o.number("--height", &height, &error) ||
+        !o.number("--tile", &tile, &error))
+        return usageError(error);
     const std::string projection = o.value("--projection", "top");
     if (projection != "top" && projection != "iso") return usageError("la proyección es top o iso");
     if (tile < 8) tile = 8;
     const MapDocument doc = newMapDocument(width, height, tile, projection);
-    const auto r = host::fileSave(o.value("-o"), serializeMap(doc, o.value("--name", "Mapa sin título")));
+    const auto r = host::fileSave(o.value("--output"), serializeMap(doc, o.value("--name", "Mapa sin título")));
     if (!r.ok) return failWith(r.error);
     return kOk;
 }
@@ -66,9 +59,9 @@ Json mapSummary(const MapDocument& doc, const std::string& name) {
 
 
 int runInfo(const Args& args) {
-    Options o;
+    CommandOptions o;
     std::string error;
-    if (!o.parse(args, {}, {}, &error)) return usageError(error);
+    if (!o.parse(args, {.valued = {}, .flags = {}}, &error)) return usageError(error);
     if (o.positional().size() != 1) return usageError("info necesita un ARCHIVO");
     const std::string& path = o.positional()[0];
     const auto r = host::fileRead(path);

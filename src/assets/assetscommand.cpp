@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/assetcatalog.h"
+#include "base/commandoptions.h"
 #include "document/mapfile.h"
 #include "host/storagecommands.h"
 #include "render/surface/surface.h"
@@ -64,27 +65,6 @@ void drawMissing(Surface& s, double x, double y) {
     s.stroke();
 }
 
-bool parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-               std::map<std::string, std::string>& out, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::find(valued.begin(), valued.end(), args[i]) == valued.end()) {
-            error = "argumento desconocido: " + args[i];
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            error = "falta el valor de " + args[i];
-            return false;
-        }
-        out[args[i]] = args[i + 1];
-        ++i;
-    }
-    return true;
-}
-
-int usage(const std::string& message, const char* line) {
-    std::cerr << message << "\nUso: kalidora-maps " << line << "\n";
-    return 2;
-}
 
 } // namespace
 
@@ -140,15 +120,16 @@ std::string writeContactSheet(const AssetCatalog& catalog, const std::string& pa
 }
 
 int runAssetsCommand(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> opts;
+    CommandOptions opts;
     std::string error;
-    if (!parseArgs(args, {"--folder", "--sheet"}, opts, error)) return usage(error, kAssetsUsage);
+    if (!opts.parse(args, {.valued = {"--folder", "--sheet"}, .flags = {}, .maxPositional = 0}, &error))
+        return usageFailure(error, kAssetsUsage);
 
     AssetCatalog catalog;
     catalog.loadDemoBlocking();
     std::string notice;
-    if (auto folder = opts.find("--folder"); folder != opts.end()) {
-        const CommandResult scan = host::scanAssets(folder->second);
+    if (opts.has("--folder")) {
+        const CommandResult scan = host::scanAssets(opts.value("--folder"));
         if (!scan.ok) {
             std::cerr << scan.error << "\n";
             return 1;
@@ -178,8 +159,8 @@ int runAssetsCommand(const std::vector<std::string>& args) {
     }
     if (!notice.empty()) std::cerr << notice << "\n";
 
-    if (auto sheet = opts.find("--sheet"); sheet != opts.end()) {
-        const std::string why = writeContactSheet(catalog, sheet->second);
+    if (opts.has("--sheet")) {
+        const std::string why = writeContactSheet(catalog, opts.value("--sheet"));
         if (!why.empty()) {
             std::cerr << why << "\n";
             return 1;
@@ -189,17 +170,20 @@ int runAssetsCommand(const std::vector<std::string>& args) {
 }
 
 int runSampleCommand(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> opts;
+    CommandOptions opts;
     std::string error;
-    if (!parseArgs(args, {"-o", "--name"}, opts, error)) return usage(error, kSampleUsage);
-    if (!opts.count("-o")) return usage("sample necesita -o ARCHIVO", kSampleUsage);
+    if (!opts.parse(args,
+                    {.valued = {"--output", "--name"}, .flags = {}, .aliases = {{"-o", "--output"}},
+                     .maxPositional = 0},
+                    &error))
+        return usageFailure(error, kSampleUsage);
+    if (opts.value("--output").empty()) return usageFailure("sample necesita -o ARCHIVO", kSampleUsage);
 
     AssetCatalog catalog;
     catalog.loadDemoBlocking();
     const MapDocument doc = sampleVillage(&catalog);
-    const auto it = opts.find("--name");
     const CommandResult saved =
-        host::fileSave(opts["-o"], serializeMap(doc, it == opts.end() ? "Aldea de ejemplo" : it->second));
+        host::fileSave(opts.value("--output"), serializeMap(doc, opts.value("--name", "Aldea de ejemplo")));
     if (!saved.ok) {
         std::cerr << saved.error << "\n";
         return 1;

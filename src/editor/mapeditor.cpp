@@ -68,22 +68,35 @@ double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
 } // namespace
 
 QString structureName(const MapDocument& doc, const StructureSelection& s) {
+    auto key = [](const char* k) { return QString::fromUtf8(k); };
     if (s.kind == "roof") {
         for (const auto& r : doc.roofs)
             if (r.id == s.id)
-                return r.style == "wood"     ? QStringLiteral("Tejado de tablones")
-                       : r.style == "thatch" ? QStringLiteral("Tejado de paja")
-                                             : QStringLiteral("Tejado de tejas");
-        return QStringLiteral("Tejado de tejas");
+                return r.style == "wood"     ? key(ktr("Tejado de tablones"))
+                       : r.style == "thatch" ? key(ktr("Tejado de paja"))
+                                             : key(ktr("Tejado de tejas"));
+        return key(ktr("Tejado de tejas"));
     }
     for (const auto& w : doc.walls) {
         if (w.id != s.id) continue;
-        if (w.isDoor()) return QStringLiteral("Puerta");
-        return w.material == "wood"      ? QStringLiteral("Muro de madera")
-               : w.material == "plaster" ? QStringLiteral("Muro de yeso")
-                                         : QStringLiteral("Muro de piedra");
+        if (w.isDoor()) return key(ktr("Puerta"));
+        return w.material == "wood"      ? key(ktr("Muro de madera"))
+               : w.material == "plaster" ? key(ktr("Muro de yeso"))
+                                         : key(ktr("Muro de piedra"));
     }
-    return s.kind == "door" ? QStringLiteral("Puerta") : QStringLiteral("Muro de piedra");
+    return s.kind == "door" ? key(ktr("Puerta")) : key(ktr("Muro de piedra"));
+}
+
+QString deleteStructureLabel(const QString& name) {
+    // Each label is a key of its own, so every language can word it.
+    [[maybe_unused]] static const char* const kLabels[] = {
+        ktr("Eliminar tejado de tablones"), ktr("Eliminar tejado de paja"), ktr("Eliminar tejado de tejas"),
+        ktr("Eliminar puerta"),             ktr("Eliminar muro de madera"), ktr("Eliminar muro de yeso"),
+        ktr("Eliminar muro de piedra")};
+    const QString label = QStringLiteral("Eliminar ") + name.toLower();
+    Q_ASSERT(std::any_of(std::begin(kLabels), std::end(kLabels),
+                         [&](const char* k) { return label == QString::fromUtf8(k); }));
+    return label;
 }
 
 MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
@@ -694,7 +707,7 @@ void MapEditor::deleteSelected() {
     }
     if (!selectedStruct_) return;
     const StructureSelection s = *selectedStruct_;
-    const QString label = QStringLiteral("Eliminar ") + structureName(*doc_, s).toLower();
+    const QString label = deleteStructureLabel(structureName(*doc_, s));
     if (s.kind == "roof") {
         auto it =
             std::find_if(doc_->roofs.begin(), doc_->roofs.end(), [&](const Roof& r) { return r.id == s.id; });

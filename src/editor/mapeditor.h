@@ -330,5 +330,7 @@ private:
 
 // The name a structure shows: "Puerta", "Muro de piedra", "Tejado de tejas"...
 QString structureName(const MapDocument& doc, const StructureSelection& s);
+// "Eliminar " and the structure's name in lower case: the history label of its deletion.
+QString deleteStructureLabel(const QString& name);
 
 } // namespace kalidora

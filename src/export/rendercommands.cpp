@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "assets/assetcatalog.h"
+#include "base/commandoptions.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "export/mapimageexport.h"
@@ -24,9 +25,7 @@ struct RenderArgs {
 };
 
 int usage(const std::string& message, const char* form) {
-    std::cerr << message << "\n"
-              << "uso: kalidora-maps " << form << "\n";
-    return 2;
+    return usageFailure(message, form);
 }
 
 int failure(const std::string& message) {
@@ -75,34 +74,27 @@ std::pair<std::string, std::string> splitOutput(const std::string& out, const st
 } // namespace
 
 int runRenderCommand(const std::vector<std::string>& args) {
+    CommandOptions opts;
+    std::string error;
+    if (!opts.parse(args,
+                    {.valued = {"--output", "--scale"},
+                     .flags = {"--layers", "--no-lights"},
+                     .aliases = {{"-o", "--output"}},
+                     .maxPositional = 1},
+                    &error))
+        return usage(error, kRenderUsage);
     RenderArgs a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& w = args[i];
-        if (w == "-o" || w == "--scale") {
-            if (i + 1 >= args.size()) return usage("falta el valor de " + w, kRenderUsage);
-            const std::string& v = args[++i];
-            if (w == "-o") {
-                a.out = v;
-            } else if (v == "1" || v == "2") {
-                a.scale = v == "2" ? 2 : 1;
-            } else {
-                return usage("la escala es 1 o 2", kRenderUsage);
-            }
-        } else if (w == "--layers") {
-            a.layers = true;
-        } else if (w == "--no-lights") {
-            a.lights = false;
-        } else if (!w.empty() && w[0] == '-') {
-            return usage("opción desconocida: " + w, kRenderUsage);
-        } else if (a.map.empty()) {
-            a.map = w;
-        } else {
-            return usage("sobra un argumento: " + w, kRenderUsage);
-        }
+    a.map = opts.positional().empty() ? std::string() : opts.positional().front();
+    a.out = opts.value("--output");
+    if (opts.has("--scale")) {
+        const std::string scale = opts.value("--scale");
+        if (scale != "1" && scale != "2") return usage("la escala es 1 o 2", kRenderUsage);
+        a.scale = scale == "2" ? 2 : 1;
     }
+    a.layers = opts.has("--layers");
+    a.lights = !opts.has("--no-lights");
     if (a.map.empty() || a.out.empty())
         return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
-    std::string error;
     auto doc = loadMap(a.map, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
     auto [folder, base] = splitOutput(a.out, ".png");
@@ -115,22 +107,15 @@ int runRenderCommand(const std::vector<std::string>& args) {
 }
 
 int runVttCommand(const std::vector<std::string>& args) {
-    std::string map, out;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& w = args[i];
-        if (w == "-o") {
-            if (i + 1 >= args.size()) return usage("falta el valor de -o", kVttUsage);
-            out = args[++i];
-        } else if (!w.empty() && w[0] == '-') {
-            return usage("opción desconocida: " + w, kVttUsage);
-        } else if (map.empty()) {
-            map = w;
-        } else {
-            return usage("sobra un argumento: " + w, kVttUsage);
-        }
-    }
-    if (map.empty() || out.empty()) return usage("vtt necesita MAPA.kmap y -o SALIDA.dd2vtt", kVttUsage);
+    CommandOptions opts;
     std::string error;
+    if (!opts.parse(args,
+                    {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
+                    &error))
+        return usage(error, kVttUsage);
+    const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
+    const std::string out = opts.value("--output");
+    if (map.empty() || out.empty()) return usage("vtt necesita MAPA.kmap y -o SALIDA.dd2vtt", kVttUsage);
     auto doc = loadMap(map, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
     auto [folder, base] = splitOutput(out, ".dd2vtt");

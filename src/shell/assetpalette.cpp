@@ -502,6 +502,28 @@ void AssetPalette::clickCard(const QString& key) {
     if (Section* sec = sectionOf(key, &row)) emit sec->view->clicked(sec->model.index(row));
 }
 
+QWidget* AssetPalette::cardTarget(const QString& key, QPoint* centre) {
+    int row = 0;
+    Section* sec = sectionOf(key, &row);
+    if (!sec) return nullptr;
+    const QModelIndex index = sec->model.index(row);
+    const QRect card = sec->view->visualRect(index);
+    const QPoint inList = sec->view->viewport()->mapTo(list_, card.center());
+    scroll_->ensureVisible(inList.x(), inList.y(), 0, card.height());
+    *centre = card.center();
+    return sec->view->viewport();
+}
+
+QMimeData* AssetPalette::cardDragData(const QString& key) const {
+    int row = 0;
+    Section* sec = sectionOf(key, &row);
+    return sec ? sec->model.mimeData({sec->model.index(row)}) : nullptr;
+}
+
+QAbstractButton* AssetPalette::tabButton(int tab) const {
+    return tabs_->button(tab);
+}
+
 bool AssetPalette::thumbnailLoaded(const QString& key) const {
     int row = 0;
     Section* sec = sectionOf(key, &row);

@@ -12,7 +12,9 @@
 
 #include "assets/assetcatalog.h"
 
+class QAbstractButton;
 class QButtonGroup;
+class QMimeData;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -58,6 +60,13 @@ public:
     QString cardToolTip(const QString& key) const;
     bool cardMarked(const QString& key) const;
     void clickCard(const QString& key);
+    // Scrolls a card into view and answers where a pointer would press it: the widget under the
+    // card and the card's centre in it (null when there is no such card).
+    QWidget* cardTarget(const QString& key, QPoint* centre);
+    // What dragging a card carries (owned by the caller; null when there is no such card).
+    QMimeData* cardDragData(const QString& key) const;
+    // The "Objetos" (0) and "Edificios" (1) tab buttons.
+    QAbstractButton* tabButton(int tab) const;
     // Whether a card's thumbnail has been decoded (it is, once drawn).
     bool thumbnailLoaded(const QString& key) const;
     QLabel* emptyLabel() const { return empty_; }

@@ -414,7 +414,7 @@ void Ribbon::buildTabs() {
                 return store_.undoLabel().isEmpty()
                            ? t(ktr("Deshacer"))
                            : store_.text(QString::fromUtf8(ktr("Deshacer: {name}")),
-                                         {{QStringLiteral("name"), store_.text(store_.undoLabel())}});
+                                         {{QStringLiteral("name"), store_.labelText(store_.undoLabel())}});
             },
             [this] { actions_.undo(); }, [this](QToolButton* b) { b->setEnabled(store_.canUndo()); });
         addButton(
@@ -423,7 +423,7 @@ void Ribbon::buildTabs() {
                 return store_.redoLabel().isEmpty()
                            ? t(ktr("Rehacer"))
                            : store_.text(QString::fromUtf8(ktr("Rehacer: {name}")),
-                                         {{QStringLiteral("name"), store_.text(store_.redoLabel())}});
+                                         {{QStringLiteral("name"), store_.labelText(store_.redoLabel())}});
             },
             [this] { actions_.redo(); }, [this](QToolButton* b) { b->setEnabled(store_.canRedo()); });
     });

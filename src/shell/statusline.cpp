@@ -71,7 +71,7 @@ QString statusHint(const AppStore& s) {
     if (tool == QLatin1String("path")) return tr(ktr("Camino o río — clic para añadir puntos; Enter cierra"));
     if (s.structure())
         return tr(ktr("{name} — arrastra para mover; Supr lo elimina"),
-                  {{QStringLiteral("name"), s.structure()->name}});
+                  {{QStringLiteral("name"), s.text(s.structure()->name)}});
     if (s.selection())
         return tr(ktr("{name} — tiradores para escalar, perilla para girar; R/L giran 45°"),
                   {{QStringLiteral("name"), s.selection()->name}});

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "base/commandoptions.h"
 #include "base/numeric.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
@@ -14,9 +15,7 @@ namespace kalidora {
 namespace {
 
 int usage(const std::string& message) {
-    std::cerr << message << "\n"
-              << "uso: kalidora-maps " << kWorldUsage << "\n";
-    return 2;
+    return usageFailure(message, kWorldUsage);
 }
 
 int failed(const std::string& message) {
@@ -55,19 +54,14 @@ int runWorldCommand(const std::vector<std::string>& words) {
     std::vector<std::string> args = words;
     if (!args.empty() && args.front() == "world") args.erase(args.begin());
     if (args.empty() || args.front() != "new") return usage("world necesita una orden: new");
-    std::string output, name = "Mi proyecto";
-    std::vector<std::string> maps;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "-o" || a == "--name") {
-            if (i + 1 >= args.size()) return usage(a + " necesita un valor");
-            (a == "-o" ? output : name) = args[++i];
-        } else if (a.size() > 1 && a[0] == '-') {
-            return usage("opción desconocida: " + a);
-        } else {
-            maps.push_back(a);
-        }
-    }
+    CommandOptions opts;
+    std::string error;
+    if (!opts.parse({args.begin() + 1, args.end()},
+                    {.valued = {"--output", "--name"}, .flags = {}, .aliases = {{"-o", "--output"}}}, &error))
+        return usage(error);
+    const std::string output = opts.value("--output");
+    const std::string name = opts.value("--name", "Mi proyecto");
+    const std::vector<std::string>& maps = opts.positional();
     if (output.empty()) return usage("world new necesita -o ARCHIVO.kmundo");
     if (maps.empty()) return usage("world new necesita al menos un MAPA.kmap");
 

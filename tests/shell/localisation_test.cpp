@@ -47,6 +47,25 @@ TEST(Translate, LooksUpTheTables) {
     EXPECT_EQ(translate("en", " giran 45° por pulsación;"), " giran 45° por pulsación;");
 }
 
+TEST(Translate, HistoryLabelsCarryTheirCounts) {
+    const struct {
+        const char* lang;
+        const char* label;
+        const char* shown;
+    } cases[] = {
+        {"en", "Mover 3 objetos", "Move 3 objects"},
+        {"fr", "Formación de 12", "Formation de 12"},
+        {"en", "Rotar objeto", "Rotate object"},
+        {"en", "Eliminar muro de yeso", "Delete plaster wall"},
+        {"es", "Mover 3 objetos", "Mover 3 objetos"},
+        // Neither the label nor its "{n}" form is a key: shown as it came.
+        {"en", "Camino 7 trazado", "Camino 7 trazado"},
+        {"en", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translateLabel(c.lang, QString::fromUtf8(c.label)), QString::fromUtf8(c.shown)) << c.label;
+}
+
 TEST(Translate, FallsBackToTheSpanishKey) {
     // A key neither table has, an unknown language, and Spanish itself.
     EXPECT_EQ(translate("en", "Texto que nadie tradujo {n}", {{"n", 2}}), "Texto que nadie tradujo 2");

@@ -47,6 +47,8 @@ class WorldWire : public ::testing::Test {
 protected:
     // Whether the stage draws with the GPU (under a real display).
     virtual bool gpu() const { return false; }
+    // Whether the side panels are laid out as the program lays them out at start.
+    virtual bool docks() const { return false; }
 
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
@@ -70,6 +72,7 @@ protected:
             questions << q;
             return answer;
         });
+        if (docks()) frame->start();
         frame->boot();
         ASSERT_TRUE(waitFor([&] { return store->ready(); }, 30000)) << store->loadingText().toStdString();
     }

@@ -251,6 +251,10 @@ QString AppStore::text(const QString& key, const TrValues& values) const {
     return translate(state_.lang, key, values);
 }
 
+QString AppStore::labelText(const QString& label) const {
+    return translateLabel(state_.lang, label);
+}
+
 void AppStore::setEditor(MapEditor* editor) {
     if (editor_ == editor) return;
     editor_ = editor;

@@ -206,6 +206,8 @@ public:
 
     // `translate` in the current language.
     QString text(const QString& key, const TrValues& values = {}) const;
+    // `translateLabel` in the current language (history labels carry their counts).
+    QString labelText(const QString& label) const;
 
     // A translator bound to this store, for views that only need to turn keys into text.
     class Translator {

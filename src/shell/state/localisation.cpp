@@ -86,6 +86,21 @@ QString translate(const QString& lang, const QString& key, const TrValues& value
     return values.empty() ? text : fillPlaceholders(std::move(text), values);
 }
 
+QString translateLabel(const QString& lang, const QString& label) {
+    if (QString text = lookupTranslation(lang, label); !text.isEmpty()) return text;
+    qsizetype start = 0;
+    while (start < label.size() && !label[start].isDigit())
+        ++start;
+    if (start == label.size()) return label;
+    qsizetype end = start;
+    while (end < label.size() && label[end].isDigit())
+        ++end;
+    const QString count = label.mid(start, end - start);
+    const QString key = label.left(start) + QStringLiteral("{n}") + label.mid(end);
+    const QString text = lookupTranslation(lang, key);
+    return text.isEmpty() ? label : fillPlaceholders(text, {{QStringLiteral("n"), count}});
+}
+
 QString readLanguage() {
     const auto stored = readSetting(QString::fromLatin1(settingskey::kLang));
     return normaliseLanguage(stored.value_or(QString()));

@@ -55,6 +55,10 @@ QString normaliseLanguage(const QString& lang);
 // stays as it is.
 QString translate(const QString& lang, const QString& key, const TrValues& values = {});
 
+// A history label: its own entry, else the entry of the label with its first number written as
+// "{n}" ("Mover 3 objetos" reads as "Mover {n} objetos" with n = 3), else the label itself.
+QString translateLabel(const QString& lang, const QString& label);
+
 // Only the lookup, without placeholders; empty when the table has no entry.
 QString lookupTranslation(const QString& lang, const QString& key);
 
