@@ -44,8 +44,8 @@ AssetLookup catalogSnapshotLookup(const AssetCatalog& catalog) {
         std::optional<PlaceableAsset> found;
         for (const Entry& e : *entries) {
             const std::string& p = e.path;
-            if (p == file ||
-                (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)) {
+            if (p == file || (p.size() >= suffix.size() &&
+                              p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)) {
                 found = e.asset;
                 break;
             }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,7 +32,8 @@ int SizeSpinBox::sizeFromText(const QString& text, int minimum, int maximum, int
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return fallback;
-    return static_cast<int>(clampValue(roundHalfUp(v), static_cast<double>(minimum), static_cast<double>(maximum)));
+    return static_cast<int>(
+        clampValue(roundHalfUp(v), static_cast<double>(minimum), static_cast<double>(maximum)));
 }
 
 int SizeSpinBox::size() const {
@@ -56,8 +57,8 @@ int SizeSpinBox::valueFromText(const QString& text) const {
     return sizeFromText(text, minimum(), maximum(), fallback_);
 }
 
-CreationDialog::CreationDialog(AppStore& store, const char* titleKey, const char* textKey, const char* confirmKey,
-                               QWidget* parent)
+CreationDialog::CreationDialog(AppStore& store, const char* titleKey, const char* textKey,
+                               const char* confirmKey, QWidget* parent)
     : QDialog(parent), store_(store), confirmKey_(confirmKey) {
     setWindowTitle(t(titleKey));
     auto* column = new QVBoxLayout(this);

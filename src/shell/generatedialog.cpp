@@ -45,10 +45,11 @@ bool chambers(const QString& theme) {
 } // namespace
 
 GenerateDialog::GenerateDialog(AppStore& store, MapEditor& editor, WorldBinding& world, QWidget* parent)
-    : CreationDialog(store, ktr("Generar mapa"),
-                     ktr("Un mapa completo y editable a partir de una semilla. El mismo seed y ajustes repiten "
-                         "el resultado."),
-                     ktr("Generar mapa"), parent),
+    : CreationDialog(
+          store, ktr("Generar mapa"),
+          ktr("Un mapa completo y editable a partir de una semilla. El mismo seed y ajustes repiten "
+              "el resultado."),
+          ktr("Generar mapa"), parent),
       editor_(editor), world_(world) {
     setObjectName(QStringLiteral("GenerateDialog"));
     setMinimumWidth(600);
@@ -185,8 +186,9 @@ GenerateDialog::GenerateDialog(AppStore& store, MapEditor& editor, WorldBinding&
     connect(density_, &QSlider::valueChanged, this, [this] { densityChanged(); });
 
     body()->addStretch(1);
-    setNote(t(ktr("Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se "
-                  "aplica como un solo deshacer.")));
+    setNote(
+        t(ktr("Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se "
+              "aplica como un solo deshacer.")));
 
     connect(theme_, &QComboBox::currentIndexChanged, this, [this] { themeChanged(); });
     setTheme(QStringLiteral("aldea"));

@@ -133,7 +133,8 @@ QDialog* MainFrame::makeDialog(const QString& value) {
     // The creation dialogs work on the real editor and its world.
     if (!mapStage_) return nullptr;
     if (value == QLatin1String(modal::kGenerate)) return new GenerateDialog(store_, editor(), *world_, this);
-    if (value == QLatin1String(modal::kNewScene)) return new NewSceneDialog(store_, editor(), projects(), this);
+    if (value == QLatin1String(modal::kNewScene))
+        return new NewSceneDialog(store_, editor(), projects(), this);
     if (value == QLatin1String(modal::kNewProject)) return new NewProjectDialog(store_, projects(), this);
     return nullptr;
 }

@@ -10,17 +10,19 @@
 namespace kalidora {
 
 NewProjectDialog::NewProjectDialog(AppStore& store, ProjectStore& projects, QWidget* parent)
-    : CreationDialog(store, ktr("Nuevo proyecto"),
-                     ktr("Un proyecto nuevo empieza con una escena en blanco de 1600 × 1100 lista para pintar, "
-                         "colocar objetos o generar."),
-                     ktr("Crear proyecto"), parent),
+    : CreationDialog(
+          store, ktr("Nuevo proyecto"),
+          ktr("Un proyecto nuevo empieza con una escena en blanco de 1600 × 1100 lista para pintar, "
+              "colocar objetos o generar."),
+          ktr("Crear proyecto"), parent),
       projects_(projects) {
     setObjectName(QStringLiteral("NewProjectDialog"));
     setMinimumWidth(480);
     warnsUnsaved_ = projects_.dirty() || store.dirty();
     if (warnsUnsaved_) {
-        auto* warning = new QLabel(t(ktr("El proyecto actual tiene cambios sin guardar. Usa «Guardar proyecto» "
-                                         "antes si lo quieres conservar.")));
+        auto* warning =
+            new QLabel(t(ktr("El proyecto actual tiene cambios sin guardar. Usa «Guardar proyecto» "
+                             "antes si lo quieres conservar.")));
         warning->setObjectName(QStringLiteral("StatusDirty"));
         warning->setWordWrap(true);
         body()->addWidget(warning);

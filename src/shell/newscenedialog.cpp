@@ -72,9 +72,10 @@ QToolButton* kindCard(const QString& label, const QString& hint) {
 } // namespace
 
 NewSceneDialog::NewSceneDialog(AppStore& store, MapEditor& editor, ProjectStore& projects, QWidget* parent)
-    : CreationDialog(store, ktr("Nueva escena"),
-                     ktr("Elige el tipo de escena; se añade como pestaña al proyecto y queda en el autoguardado."),
-                     ktr("Crear escena"), parent),
+    : CreationDialog(
+          store, ktr("Nueva escena"),
+          ktr("Elige el tipo de escena; se añade como pestaña al proyecto y queda en el autoguardado."),
+          ktr("Crear escena"), parent),
       editor_(editor), projects_(projects) {
     setObjectName(QStringLiteral("NewSceneDialog"));
     setMinimumWidth(660);
@@ -204,8 +205,8 @@ void NewSceneDialog::chooseKind(const std::string& kind) {
     height_->setValue(k->height);
     if (kind == "dungeon" || kind == "cave") {
         ambient_->setCurrentIndex(ambient_->findData(QStringLiteral("noche")));
-        theme_->setCurrentIndex(theme_->findData(kind == "dungeon" ? QStringLiteral("mazmorra")
-                                                                   : QStringLiteral("cripta")));
+        theme_->setCurrentIndex(
+            theme_->findData(kind == "dungeon" ? QStringLiteral("mazmorra") : QStringLiteral("cripta")));
     }
     kindChanged();
 }
@@ -226,12 +227,13 @@ void NewSceneDialog::kindChanged() {
     sizeFields_->setHidden(!showsField(QStringLiteral("size")));
     const NewSceneKind* k = findNewSceneKind(kind_);
     range_->setText(t(ktr("Rango {minW}–{maxW} × {minH}–{maxH} px"), {{QStringLiteral("minW"), k->minW},
-                                                                       {QStringLiteral("maxW"), k->maxW},
-                                                                       {QStringLiteral("minH"), k->minH},
-                                                                       {QStringLiteral("maxH"), k->maxH}}));
+                                                                      {QStringLiteral("maxW"), k->maxW},
+                                                                      {QStringLiteral("minH"), k->minH},
+                                                                      {QStringLiteral("maxH"), k->maxH}}));
     name_->setPlaceholderText(QString::fromStdString(defaultSceneName(kind_, projects_.project())));
     if (kind_ == "platform")
-        setNote(t(ktr("Se añade como pestaña al proyecto; su puerta «Volver» enlaza con la escena inicial.")));
+        setNote(
+            t(ktr("Se añade como pestaña al proyecto; su puerta «Volver» enlaza con la escena inicial.")));
     else if (kind_ == "chess")
         setNote(t(ktr("El ajedrez usa un lienzo fijo de 1280 × 1024 y se añade como pestaña al proyecto.")));
     else

@@ -37,30 +37,33 @@ bool nameTaken(const WorldProject* world, const std::string& name) {
 
 const std::vector<NewSceneKind>& newSceneKinds() {
     static const std::vector<NewSceneKind> kinds = {
-        {"exterior", ktr("Mapa"), ktr("Exterior"), ktr("Cenital con césped, rejilla, muros y tejados"), 1600, 1100,
-         256, 4096, 256, 4096, kEditable, true},
-        {"room", ktr("Sala"), ktr("Sala cenital"), ktr("Interior editable generado, listo para amueblar"), 1600,
-         1100, 1280, 4096, 900, 2048, kEditable, false},
+        {"exterior", ktr("Mapa"), ktr("Exterior"), ktr("Cenital con césped, rejilla, muros y tejados"), 1600,
+         1100, 256, 4096, 256, 4096, kEditable, true},
+        {"room", ktr("Sala"), ktr("Sala cenital"), ktr("Interior editable generado, listo para amueblar"),
+         1600, 1100, 1280, 4096, 900, 2048, kEditable, false},
         {"iso", ktr("Mapa isométrico"), ktr("Isométrico"), ktr("Mapa editable con el pack isométrico"), 1600,
          1100, 256, 4096, 256, 4096, kEditable, true},
         {"dungeon", ktr("Mazmorra"), ktr("Mazmorra"), ktr("Salas de piedra, pasillos, puertas y antorchas"),
          2048, 1536, 1280, 4096, 900, 2048, kUnderground, true},
-        {"cave", ktr("Cueva"), ktr("Cueva"), ktr("Galerías orgánicas con charcos, setas y escombros"), 2048, 1536,
-         1280, 4096, 900, 2048, kUnderground, true},
-        {"platform", ktr("Mirador"), ktr("Plataformas (mirador)"), ktr("Plataformas con una puerta Volver al inicio"),
-         1920, 960, 1280, 3072, 720, 1080, kPlayable, false},
-        {"adventure", ktr("Sala de aventura"), ktr("Aventura"), ktr("Sala con ventana y retrato para examinar"), 1600,
-         1100, 1280, 4096, 900, 2048, kPlayable, false},
-        {"shooter", ktr("Arena de naves"), ktr("Naves"), ktr("Reto espacial con oleadas y jefe"), 1600, 900, 960,
-         1920, 600, 900, kChallenges, false},
-        {"arkanoid", ktr("Sala de ladrillos"), ktr("Arkanoid"), ktr("Reto de ladrillos con pala y bola"), 1600, 900,
+        {"cave", ktr("Cueva"), ktr("Cueva"), ktr("Galerías orgánicas con charcos, setas y escombros"), 2048,
+         1536, 1280, 4096, 900, 2048, kUnderground, true},
+        {"platform", ktr("Mirador"), ktr("Plataformas (mirador)"),
+         ktr("Plataformas con una puerta Volver al inicio"), 1920, 960, 1280, 3072, 720, 1080, kPlayable,
+         false},
+        {"adventure", ktr("Sala de aventura"), ktr("Aventura"),
+         ktr("Sala con ventana y retrato para examinar"), 1600, 1100, 1280, 4096, 900, 2048, kPlayable,
+         false},
+        {"shooter", ktr("Arena de naves"), ktr("Naves"), ktr("Reto espacial con oleadas y jefe"), 1600, 900,
          960, 1920, 600, 900, kChallenges, false},
-        {"board", ktr("Tablero de la oca"), ktr("Tablero de la oca"), ktr("Tablero con dado, fichas y casillas"), 1600,
-         1200, 1536, 4096, 1024, 4096, kChallenges, false},
-        {"chess", ktr("Tablero de ajedrez"), ktr("Tablero de ajedrez"), ktr("Tablero 8 × 8 con piezas y FEN inicial"),
-         1280, 1024, 1280, 1280, 1024, 1024, kChallenges, false},
-        {"crashers", ktr("Arena Castle Crashers"), ktr("Arena Castle Crashers"), ktr("Oleadas, jefe y salida sellada"),
-         1920, 960, 1280, 3072, 720, 1080, kChallenges, false},
+        {"arkanoid", ktr("Sala de ladrillos"), ktr("Arkanoid"), ktr("Reto de ladrillos con pala y bola"),
+         1600, 900, 960, 1920, 600, 900, kChallenges, false},
+        {"board", ktr("Tablero de la oca"), ktr("Tablero de la oca"),
+         ktr("Tablero con dado, fichas y casillas"), 1600, 1200, 1536, 4096, 1024, 4096, kChallenges, false},
+        {"chess", ktr("Tablero de ajedrez"), ktr("Tablero de ajedrez"),
+         ktr("Tablero 8 × 8 con piezas y FEN inicial"), 1280, 1024, 1280, 1280, 1024, 1024, kChallenges,
+         false},
+        {"crashers", ktr("Arena Castle Crashers"), ktr("Arena Castle Crashers"),
+         ktr("Oleadas, jefe y salida sellada"), 1920, 960, 1280, 3072, 720, 1080, kChallenges, false},
     };
     return kinds;
 }
@@ -107,8 +110,8 @@ NewSceneResult generateNewScene(const std::string& kind, const NewSceneOptions& 
     scene.storyRole = "nivel";
     if (kind == "exterior" || kind == "iso") {
         double tile = std::isfinite(options.tile) && options.tile > 0 ? options.tile : 64;
-        auto doc = std::make_shared<MapDocument>(
-            newMapDocument(width, height, tile, kind == "iso" ? "iso" : "top"));
+        auto doc =
+            std::make_shared<MapDocument>(newMapDocument(width, height, tile, kind == "iso" ? "iso" : "top"));
         scene.spawn = Point{roundHalfUp(doc->width / 2.0), roundHalfUp(doc->height / 2.0)};
         scene.doc = std::move(doc);
         scene.sceneKind = "exterior";

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "shell/generatedialog.h"
 #include "assets/assetcatalog.h"
 #include "generate/themedmap.h"
 #include "shell/frameactions.h"
+#include "shell/generatedialog.h"
 #include "shell/globalshortcuts.h"
 #include "shell/newprojectdialog.h"
 #include "shell/newscenedialog.h"
@@ -29,7 +29,9 @@ protected:
         EXPECT_NE(d, nullptr) << modal;
         return d;
     }
-    bool closed() { return waitFor([&] { return frame->modalDialog() == nullptr && !store->modal(); }, 60000); }
+    bool closed() {
+        return waitFor([&] { return frame->modalDialog() == nullptr && !store->modal(); }, 60000);
+    }
     QString lastToast() const { return toastTexts().isEmpty() ? QString() : toastTexts().back(); }
     void click(const QString& control) {
         auto* b = qobject_cast<QAbstractButton*>(frame->ribbon()->control(control));
@@ -52,7 +54,7 @@ TEST_F(CreationDialogs, GenerateStartsFromTheOpenMapAndTheDefaults) {
     EXPECT_EQ(r.theme, "aldea");
     EXPECT_EQ(r.ambient, "dia");
     EXPECT_FALSE(r.seed.empty());
-    EXPECT_EQ(r.width, 1300); // the open map is wide enough
+    EXPECT_EQ(r.width, 1300);  // the open map is wide enough
     EXPECT_EQ(r.height, 1280); // but not tall enough
     EXPECT_DOUBLE_EQ(r.density, 0.8);
     EXPECT_EQ(r.buildings, 4);
@@ -91,7 +93,8 @@ TEST_F(CreationDialogs, GenerateSizeFieldsReadTypedText) {
         double width, height;
     };
     const std::vector<Case> cases = {
-        {"abc", 1920, 1280}, {"9999", 4096, 4096}, {"10", 1200, 900}, {"", 1920, 1280}, {"2000.6", 2001, 2001},
+        {"abc", 1920, 1280}, {"9999", 4096, 4096},   {"10", 1200, 900},
+        {"", 1920, 1280},    {"2000.6", 2001, 2001},
     };
     for (const Case& c : cases) {
         d->widthBox()->lineEdit()->setText(c.text);
@@ -118,10 +121,10 @@ TEST_F(CreationDialogs, TheBuildingsSliderFollowsTheTheme) {
         QString family;
     };
     const std::vector<Case> cases = {
-        {"bosque", 0, "Edificios", "Bosque y aldea"},   {"aldea", 1, "Edificios", "Bosque y aldea"},
+        {"bosque", 0, "Edificios", "Bosque y aldea"},      {"aldea", 1, "Edificios", "Bosque y aldea"},
         {"mazmorra", 1, "Estancias", "Mazmorra y cripta"}, {"cripta", 1, "Estancias", "Mazmorra y cripta"},
-        {"costa", 0, "Edificios", "Costa y pantano"},   {"pantano", 1, "Edificios", "Costa y pantano"},
-        {"taberna", 1, "Edificios", "Interiores"},      {"biblioteca", 1, "Edificios", "Interiores"},
+        {"costa", 0, "Edificios", "Costa y pantano"},      {"pantano", 1, "Edificios", "Costa y pantano"},
+        {"taberna", 1, "Edificios", "Interiores"},         {"biblioteca", 1, "Edificios", "Interiores"},
     };
     for (const Case& c : cases) {
         d->setTheme(c.theme);

@@ -10,7 +10,9 @@
 namespace kalidora::test {
 namespace {
 
-const AssetLookup kNoAssets = [](const std::string&) -> std::optional<PlaceableAsset> { return std::nullopt; };
+const AssetLookup kNoAssets = [](const std::string&) -> std::optional<PlaceableAsset> {
+    return std::nullopt;
+};
 
 const Scene& onlyScene(const NewSceneResult& r) {
     EXPECT_TRUE(r.world);
@@ -25,12 +27,9 @@ TEST(NewScene, SizesAreHeldToTheKindsLimits) {
         int expectW, expectH;
     };
     const std::vector<Case> cases = {
-        {"exterior", 100, 9000, 256, 4096},
-        {"exterior", 1000.5, 700.4, 1001, 700},
-        {"iso", 5000, 10, 4096, 256},
-        {"dungeon", 100, 4096, 1280, 2048},
-        {"cave", 9999, 100, 4096, 900},
-        {"dungeon", NAN, NAN, 1280, 900},
+        {"exterior", 100, 9000, 256, 4096}, {"exterior", 1000.5, 700.4, 1001, 700},
+        {"iso", 5000, 10, 4096, 256},       {"dungeon", 100, 4096, 1280, 2048},
+        {"cave", 9999, 100, 4096, 900},     {"dungeon", NAN, NAN, 1280, 900},
     };
     for (const Case& c : cases) {
         NewSceneOptions o;
