@@ -3647,5 +3647,145 @@
         <source>El autoguardado ilegible se apartó en {path}</source>
         <translation>The unreadable autosave was set aside in {path}</translation>
     </message>
+    <message>
+        <source>Mapas editables</source>
+        <translation>Editable maps</translation>
+    </message>
+    <message>
+        <source>Subterráneo</source>
+        <translation>Underground</translation>
+    </message>
+    <message>
+        <source>Escenas jugables</source>
+        <translation>Playable scenes</translation>
+    </message>
+    <message>
+        <source>Retos</source>
+        <translation>Challenges</translation>
+    </message>
+    <message>
+        <source>Cenital con césped, rejilla, muros y tejados</source>
+        <translation>Top-down with grass, grid, walls and roofs</translation>
+    </message>
+    <message>
+        <source>Sala</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Interior editable generado, listo para amueblar</source>
+        <translation>Generated editable interior, ready to furnish</translation>
+    </message>
+    <message>
+        <source>Mapa isométrico</source>
+        <translation>Isometric map</translation>
+    </message>
+    <message>
+        <source>Isométrico</source>
+        <translation>Isometric</translation>
+    </message>
+    <message>
+        <source>Mapa editable con el pack isométrico</source>
+        <translation>Editable map with the isometric pack</translation>
+    </message>
+    <message>
+        <source>Salas de piedra, pasillos, puertas y antorchas</source>
+        <translation>Stone rooms, corridors, doors and torches</translation>
+    </message>
+    <message>
+        <source>Galerías orgánicas con charcos, setas y escombros</source>
+        <translation>Organic galleries with puddles, mushrooms and rubble</translation>
+    </message>
+    <message>
+        <source>Mirador</source>
+        <translation>Lookout</translation>
+    </message>
+    <message>
+        <source>Plataformas (mirador)</source>
+        <translation>Platforms (lookout)</translation>
+    </message>
+    <message>
+        <source>Plataformas con una puerta Volver al inicio</source>
+        <translation>Platforms with a Back door to the start</translation>
+    </message>
+    <message>
+        <source>Sala de aventura</source>
+        <translation>Adventure room</translation>
+    </message>
+    <message>
+        <source>Sala con ventana y retrato para examinar</source>
+        <translation>Room with a window and a portrait to examine</translation>
+    </message>
+    <message>
+        <source>Arena de naves</source>
+        <translation>Ship arena</translation>
+    </message>
+    <message>
+        <source>Reto espacial con oleadas y jefe</source>
+        <translation>Space challenge with waves and a boss</translation>
+    </message>
+    <message>
+        <source>Reto de ladrillos con pala y bola</source>
+        <translation>Brick challenge with paddle and ball</translation>
+    </message>
+    <message>
+        <source>Tablero de la oca</source>
+        <translation>Game of the goose board</translation>
+    </message>
+    <message>
+        <source>Tablero con dado, fichas y casillas</source>
+        <translation>Board with dice, tokens and squares</translation>
+    </message>
+    <message>
+        <source>Tablero de ajedrez</source>
+        <translation>Chess board</translation>
+    </message>
+    <message>
+        <source>Tablero 8 × 8 con piezas y FEN inicial</source>
+        <translation>8 × 8 board with pieces and a starting FEN</translation>
+    </message>
+    <message>
+        <source>Oleadas, jefe y salida sellada</source>
+        <translation>Waves, a boss and a sealed exit</translation>
+    </message>
+    <message>
+        <source>Este tipo de escena todavía no se puede crear</source>
+        <translation>This kind of scene cannot be created yet</translation>
+    </message>
+    <message>
+        <source>No se pudo generar el mapa: {msg}</source>
+        <translation>Could not generate the map: {msg}</translation>
+    </message>
+    <message>
+        <source>Compacto</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Estándar</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Cuadrado</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Un mapa completo y editable a partir de una semilla. El mismo seed y ajustes repiten el resultado.</source>
+        <translation>A complete, editable map from a seed. The same seed and settings repeat the result.</translation>
+    </message>
+    <message>
+        <source>Cambia oscuridad y luces</source>
+        <translation>Changes darkness and lights</translation>
+    </message>
+    <message>
+        <source>Escribe una semilla</source>
+        <translation>Type a seed</translation>
+    </message>
+    <message>
+        <source>Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se aplica como un solo deshacer.</source>
+        <translation>Roofs come out hidden so you can edit interiors; the eye of the Roofs layer shows them. Everything is applied as a single undo.</translation>
+    </message>
 </context>
 </TS>

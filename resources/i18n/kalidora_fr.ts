@@ -3647,5 +3647,145 @@
         <source>El autoguardado ilegible se apartó en {path}</source>
         <translation>L’enregistrement automatique illisible a été mis de côté dans {path}</translation>
     </message>
+    <message>
+        <source>Mapas editables</source>
+        <translation>Cartes modifiables</translation>
+    </message>
+    <message>
+        <source>Subterráneo</source>
+        <translation>Souterrain</translation>
+    </message>
+    <message>
+        <source>Escenas jugables</source>
+        <translation>Scènes jouables</translation>
+    </message>
+    <message>
+        <source>Retos</source>
+        <translation>Défis</translation>
+    </message>
+    <message>
+        <source>Cenital con césped, rejilla, muros y tejados</source>
+        <translation>Vue de dessus avec herbe, grille, murs et toits</translation>
+    </message>
+    <message>
+        <source>Sala</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Interior editable generado, listo para amueblar</source>
+        <translation>Intérieur modifiable généré, prêt à meubler</translation>
+    </message>
+    <message>
+        <source>Mapa isométrico</source>
+        <translation>Carte isométrique</translation>
+    </message>
+    <message>
+        <source>Isométrico</source>
+        <translation>Isométrique</translation>
+    </message>
+    <message>
+        <source>Mapa editable con el pack isométrico</source>
+        <translation>Carte modifiable avec le pack isométrique</translation>
+    </message>
+    <message>
+        <source>Salas de piedra, pasillos, puertas y antorchas</source>
+        <translation>Salles de pierre, couloirs, portes et torches</translation>
+    </message>
+    <message>
+        <source>Galerías orgánicas con charcos, setas y escombros</source>
+        <translation>Galeries organiques avec flaques, champignons et éboulis</translation>
+    </message>
+    <message>
+        <source>Mirador</source>
+        <translation>Belvédère</translation>
+    </message>
+    <message>
+        <source>Plataformas (mirador)</source>
+        <translation>Plateformes (belvédère)</translation>
+    </message>
+    <message>
+        <source>Plataformas con una puerta Volver al inicio</source>
+        <translation>Plateformes avec une porte Retour vers le début</translation>
+    </message>
+    <message>
+        <source>Sala de aventura</source>
+        <translation>Salle d’aventure</translation>
+    </message>
+    <message>
+        <source>Sala con ventana y retrato para examinar</source>
+        <translation>Salle avec une fenêtre et un portrait à examiner</translation>
+    </message>
+    <message>
+        <source>Arena de naves</source>
+        <translation>Arène de vaisseaux</translation>
+    </message>
+    <message>
+        <source>Reto espacial con oleadas y jefe</source>
+        <translation>Défi spatial avec vagues et boss</translation>
+    </message>
+    <message>
+        <source>Reto de ladrillos con pala y bola</source>
+        <translation>Défi de briques avec raquette et balle</translation>
+    </message>
+    <message>
+        <source>Tablero de la oca</source>
+        <translation>Plateau du jeu de l’oie</translation>
+    </message>
+    <message>
+        <source>Tablero con dado, fichas y casillas</source>
+        <translation>Plateau avec dé, pions et cases</translation>
+    </message>
+    <message>
+        <source>Tablero de ajedrez</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>Tablero 8 × 8 con piezas y FEN inicial</source>
+        <translation>Plateau 8 × 8 avec pièces et FEN initiale</translation>
+    </message>
+    <message>
+        <source>Oleadas, jefe y salida sellada</source>
+        <translation>Vagues, boss et sortie scellée</translation>
+    </message>
+    <message>
+        <source>Este tipo de escena todavía no se puede crear</source>
+        <translation>Ce type de scène ne peut pas encore être créé</translation>
+    </message>
+    <message>
+        <source>No se pudo generar el mapa: {msg}</source>
+        <translation>Impossible de générer la carte : {msg}</translation>
+    </message>
+    <message>
+        <source>Compacto</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Estándar</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Cuadrado</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Un mapa completo y editable a partir de una semilla. El mismo seed y ajustes repiten el resultado.</source>
+        <translation>Une carte complète et modifiable à partir d’une graine. La même graine et les mêmes réglages donnent le même résultat.</translation>
+    </message>
+    <message>
+        <source>Cambia oscuridad y luces</source>
+        <translation>Change l’obscurité et les lumières</translation>
+    </message>
+    <message>
+        <source>Escribe una semilla</source>
+        <translation>Saisissez une graine</translation>
+    </message>
+    <message>
+        <source>Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se aplica como un solo deshacer.</source>
+        <translation>Les toits sont masqués pour modifier les intérieurs ; l’œil du calque Toits les affiche. Tout s’applique en une seule annulation.</translation>
+    </message>
 </context>
 </TS>

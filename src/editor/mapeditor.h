@@ -32,6 +32,7 @@ namespace kalidora {
 
 class AppStore;
 struct EditOutcome;
+struct ThemedMapRequest;
 struct ObjectChanges;
 class BuildingPlacement;
 class EditorToolHost;
@@ -86,6 +87,10 @@ public:
     void setDoc(MapDocument doc, const QString& name, const std::optional<QString>& path = std::nullopt,
                 SetDocOptions options = {});
     void newMap(double width, double height, double tile = 64, const std::string& projection = "top");
+    // Runs the themed generator off the interface thread, then adds its map as a scene (a loose
+    // map without the world), marks dirty and toasts the seed. The future finishes once it is in.
+    QFuture<void> generate(const ThemedMapRequest& request);
+    bool generating() const { return generating_; }
     // Asks for a file with the dialog; any failure toasts "No se pudo abrir: {msg}".
     void open();
     // Opens a file known by path, as `open` does with the chosen file (command line, desktop).
@@ -313,6 +318,7 @@ private:
     AutosaveWriter autosaveWriter_;
     ProjectHooks projectHooks_;
     bool autosaveFailureShown_ = false;
+    bool generating_ = false;
     std::size_t uploadedBytes_ = 0;
     std::size_t lastFrameUpload_ = 0;
     Qt::CursorShape cursor_ = Qt::ArrowCursor;

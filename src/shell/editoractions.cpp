@@ -49,8 +49,10 @@ bool EditorActions::supports(FrameFeature feature) const {
     }
 }
 
-bool EditorActions::hasDialog(const QString& modal) const {
-    return modal == QLatin1String("help");
+bool EditorActions::hasDialog(const QString& value) const {
+    for (const char* shown : {modal::kHelp, modal::kGenerate, modal::kNewScene, modal::kNewProject})
+        if (value == QLatin1String(shown)) return true;
+    return false;
 }
 
 void EditorActions::openFile() {

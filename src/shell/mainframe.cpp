@@ -11,10 +11,13 @@
 #include "shell/dockworkspace.h"
 #include "shell/editoractions.h"
 #include "shell/frameactions.h"
+#include "shell/generatedialog.h"
 #include "shell/globalshortcuts.h"
 #include "shell/helpdialog.h"
 #include "shell/layerspanel.h"
 #include "shell/loadingscreen.h"
+#include "shell/newprojectdialog.h"
+#include "shell/newscenedialog.h"
 #include "shell/propertiespanel.h"
 #include "shell/ribbon.h"
 #include "shell/sceneobjectspanel.h"
@@ -131,19 +134,41 @@ void MainFrame::chooseTheme(const QString& themeId) {
     ribbon_->refreshTheme();
 }
 
+HelpDialog* MainFrame::helpDialog() const {
+    return qobject_cast<HelpDialog*>(dialog_.data());
+}
+
+QDialog* MainFrame::makeDialog(const QString& value) {
+    if (value == QLatin1String(modal::kHelp)) return new HelpDialog(store_, this);
+    // The creation dialogs work on the real editor and its world.
+    if (!mapStage_) return nullptr;
+    if (value == QLatin1String(modal::kGenerate)) return new GenerateDialog(store_, editor(), *world_, this);
+    if (value == QLatin1String(modal::kNewScene))
+        return new NewSceneDialog(store_, editor(), projects(), this);
+    if (value == QLatin1String(modal::kNewProject)) return new NewProjectDialog(store_, projects(), this);
+    return nullptr;
+}
+
 void MainFrame::syncModal() {
-    const bool help = store_.modal() == QStringLiteral("help");
-    if (help && !help_) {
-        help_ = new HelpDialog(store_, this);
-        connect(help_, &QDialog::finished, this, [this] {
-            if (store_.modal() == QStringLiteral("help")) store_.setModal(std::nullopt);
-            help_->deleteLater();
-            help_ = nullptr;
-        });
-        help_->open();
-    } else if (!help && help_) {
-        help_->close();
-    }
+    const std::optional<QString>& wanted = store_.modal();
+    // A dialog that is working refuses to close and stays until it is done.
+    if (dialog_ && wanted != dialogModal_) dialog_->close();
+    if (dialog_ || !wanted) return;
+    QDialog* dialog = makeDialog(*wanted);
+    if (!dialog) return;
+    dialog_ = dialog;
+    dialogModal_ = *wanted;
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (dialog_ == dialog) {
+            if (store_.modal() == dialogModal_) store_.setModal(std::nullopt);
+            dialog_ = nullptr;
+            dialogModal_.clear();
+        }
+        dialog->deleteLater();
+        // Another dialog may have been asked for meanwhile.
+        syncModal();
+    });
+    dialog->open();
 }
 
 } // namespace kalidora

@@ -3,6 +3,8 @@
 // bar, the help dialog and the toasts, with the theme applied before the first frame; over the
 // real editor it also hosts the map stage and, while the program starts, the loading screen.
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -52,7 +54,9 @@ public:
     SceneTabs* sceneTabs() const { return sceneTabs_; }
     StatusLine* statusLine() const { return status_; }
     GlobalShortcuts* shortcuts() const { return shortcuts_; }
-    HelpDialog* helpDialog() const { return help_; }
+    HelpDialog* helpDialog() const;
+    // The dialog shown for the store's `modal`, or null.
+    QDialog* modalDialog() const { return dialog_; }
     ToastList* toasts() const { return toasts_; }
     LoadingScreen* loadingScreen() const { return loading_; }
     FrameActions& actions() const { return *actions_; }
@@ -71,6 +75,8 @@ public:
 private:
     void build();
     void syncModal();
+    // The dialog for a `modal` value; null when this frame has none for it.
+    QDialog* makeDialog(const QString& value);
 
     AppStore& store_;
     std::unique_ptr<EditorActions> ownActions_;
@@ -84,7 +90,8 @@ private:
     GlobalShortcuts* shortcuts_;
     ToastList* toasts_;
     LoadingScreen* loading_ = nullptr;
-    HelpDialog* help_ = nullptr;
+    QPointer<QDialog> dialog_;
+    QString dialogModal_;
     BootSequence* boot_ = nullptr;
     WorldBinding* world_ = nullptr;
 };

@@ -125,9 +125,17 @@ TEST_F(Shortcuts, UndoRedoZoomAndEscape) {
     EXPECT_NEAR(store->zoom(), 1, 1e-12);
     key(Qt::Key_0);
     EXPECT_NE(store->zoom(), 1);
-    // No scene dialog yet: Ctrl+N is taken and opens nothing.
+    // Ctrl+N opens the new-scene dialog; Escape closes it again.
     key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(store->modal(), std::optional<QString>("new"));
+    QApplication::processEvents();
+    ASSERT_NE(frame->modalDialog(), nullptr);
+    QTest::keyClick(frame->modalDialog(), Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_FALSE(store->modal());
+    frame->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->window()));
+    frame->mapStage().overlay()->setFocus();
     key(Qt::Key_C);
     key(Qt::Key_Escape);
     EXPECT_EQ(store->tool(), "select");

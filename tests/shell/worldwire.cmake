@@ -7,3 +7,9 @@ kalidora_add_test(worldwire_start GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/worldwir
 # The program's frame over the real editor.
 kalidora_add_test(frameeditor QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/frameeditor_test.cpp
   DEPENDS kalidora_shell Qt6::Test TIMEOUT 300)
+# The creation dialogs over the real editor and its world.
+kalidora_add_test(creationdialogs QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/creationdialogs_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 600)
+# Pictures of the creation dialogs per theme and language, for a person to look at.
+kalidora_add_test(dialogscreens QT SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialogscreens_test.cpp
+  DEPENDS kalidora_shell Qt6::Test TIMEOUT 300)
