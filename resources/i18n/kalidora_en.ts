@@ -4,6 +4,14 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
         <source>Tejado de tablones</source>
         <translation>Plank roof</translation>
     </message>

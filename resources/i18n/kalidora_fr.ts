@@ -4,6 +4,14 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>Sí</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
         <source>Tejado de tablones</source>
         <translation>Toit de planches</translation>
     </message>

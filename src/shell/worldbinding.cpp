@@ -2,10 +2,12 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
 #include "shell/state/appstore.h"
+#include "shell/state/localisation.h"
 
 namespace kalidora {
 
@@ -98,8 +100,15 @@ void WorldBinding::toast(const std::string& key, const MessageValues& values, co
 bool WorldBinding::confirm(const std::string& question) {
     const QString text = store_.text(QString::fromStdString(question));
     if (asker_) return asker_(text);
-    return QMessageBox::question(dialogParent_, QStringLiteral("Kalidora Maps"), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    // The buttons speak the interface's language, not the platform's.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kalidora Maps"), text, QMessageBox::NoButton,
+                    dialogParent_);
+    QPushButton* yes = box.addButton(store_.text(QString::fromUtf8(ktr("Sí"))), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(store_.text(QString::fromUtf8(ktr("No"))), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void WorldBinding::registerAssetRefs(const std::vector<AssetRef>& refs) {
