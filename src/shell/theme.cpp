@@ -182,6 +182,16 @@ QToolTip { background: @chrome; color: @text; border: 1px solid @line; padding: 
   border-radius: 0px; font-weight: 700; font-size: 11px; }
 #LangSwitch QToolButton:checked { background: @teal; color: @chrome2; border-color: @teal; }
 
+kalidora--ToastCard { background: @panel2; border: 1px solid @line; border-radius: 12px; }
+QLabel#toastText { color: @text; background: transparent; font-size: 13px; }
+QPushButton#toastAction { color: @chrome2; background: @teal; border: none; border-radius: 7px;
+  padding: 5px 12px; font-weight: 600; font-size: 12px; }
+QPushButton#toastAction:hover { background: @tealHover; }
+QPushButton#toastAction:pressed { background: @tealDeep; }
+QToolButton#toastClose { color: @muted; background: transparent; border: none; border-radius: 6px;
+  font-size: 15px; padding: 0px; }
+QToolButton#toastClose:hover { color: @text; background: @panel3; }
+
 QMenu { background: @panel; color: @text; border: 1px solid @line; padding: 4px; }
 QMenu::item { padding: 5px 22px 5px 10px; border-radius: 4px; }
 QMenu::item:selected { background: @panel3; color: @tealHover; }

@@ -22,31 +22,10 @@ const Toast* findToast(const AppStore& store, int id) {
     return nullptr;
 }
 
-constexpr char kCardStyle[] = R"(
-kalidora--ToastCard {
-    background: rgba(20, 26, 33, 235);
-    border: 1px solid rgba(255, 255, 255, 26);
-    border-radius: 12px;
-}
-QLabel#toastText { color: #e8eef3; background: transparent; font-size: 13px; }
-QPushButton#toastAction {
-    color: #0f1a1c; background: #5fd3c2; border: none; border-radius: 7px;
-    padding: 5px 12px; font-weight: 600; font-size: 12px;
-}
-QPushButton#toastAction:hover { background: #7fe2d4; }
-QPushButton#toastAction:pressed { background: #46b8a8; }
-QToolButton#toastClose {
-    color: #9aa8b5; background: transparent; border: none; border-radius: 6px;
-    font-size: 15px; padding: 0px;
-}
-QToolButton#toastClose:hover { color: #ffffff; background: rgba(255, 255, 255, 20); }
-)";
-
 } // namespace
 
 ToastCard::ToastCard(AppStore& store, int id, QWidget* parent) : QFrame(parent), store_(store), id_(id) {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromLatin1(kCardStyle));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);

@@ -2,6 +2,7 @@
 // widget a person would press (ribbon tabs and buttons, palette cards, the stage, the night slider)
 // and the outcome is read from the document, the exported files and the saved world.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
@@ -110,6 +111,22 @@ TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     press(frame->ribbon()->control(QStringLiteral("top/fold")));
     if (store->ribbonCollapsed()) press(frame->ribbon()->control(QStringLiteral("top/fold")));
     ASSERT_FALSE(store->ribbonCollapsed());
+
+    // A new scene: "Nueva escena", the "Exterior" card, "Crear escena".
+    ASSERT_EQ(world().scenes.size(), 1u);
+    ribbon(QStringLiteral("inicio/Nueva escena"));
+    QDialog* dialog = frame->modalDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    press(dialog->findChild<QWidget*>(QStringLiteral("exterior")));
+    press(dialog->findChild<QWidget*>(QStringLiteral("DialogConfirm")));
+    ASSERT_TRUE(waitFor([&] { return world().scenes.size() == 2 && !frame->modalDialog(); }))
+        << toastTexts().join("|").toStdString();
+    const std::string sceneId = world().scenes[1].id;
+    EXPECT_EQ(projects().sceneId(), std::optional<std::string>(sceneId));
+    EXPECT_EQ(projects().boundSceneId(), std::optional<std::string>(sceneId));
+    EXPECT_TRUE(editor().doc()->objects.empty());
+    QTest::qWait(100);
 
     const MapDocument& doc = *editor().doc();
     const double w = doc.width, h = doc.height;
@@ -235,7 +252,8 @@ TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     ASSERT_TRUE(waitFor([&] { return toastTexts().contains("Mundo guardado"); }))
         << toastTexts().join("|").toStdString();
     const ParsedWorld saved = parseWorld(readFile(file).toStdString());
-    const Scene* scene = saved.project.findScene(*projects().sceneId());
+    EXPECT_EQ(saved.sceneId, std::optional<std::string>(sceneId));
+    const Scene* scene = saved.project.findScene(sceneId);
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->doc);
     EXPECT_EQ(scene->doc->objects.size(), editor().doc()->objects.size());
@@ -243,6 +261,9 @@ TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     EXPECT_EQ(scene->doc->lights.size(), lights + 1);
     EXPECT_DOUBLE_EQ(scene->doc->ambient, ambient);
     EXPECT_EQ(scene->doc->masks[2], editor().doc()->masks[2]);
+
+    if (qEnvironmentVariableIsSet("KALIDORA_SCREENSHOTS"))
+        frame->grab().save(qEnvironmentVariable("KALIDORA_SCREENSHOTS") + "/walkthrough-end.png");
 }
 
 } // namespace
