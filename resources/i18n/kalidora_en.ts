@@ -3647,5 +3647,33 @@
         <source>El autoguardado ilegible se apartó en {path}</source>
         <translation>The unreadable autosave was set aside in {path}</translation>
     </message>
+    <message>
+        <source>Exportando mapa… {step}</source>
+        <translation>Exporting map… {step}</translation>
+    </message>
+    <message>
+        <source>Exportando mapa… {step} · imagen {n} de {total}</source>
+        <translation>Exporting map… {step} · picture {n} of {total}</translation>
+    </message>
+    <message>
+        <source>dibujo</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>lectura</source>
+        <translation>reading back</translation>
+    </message>
+    <message>
+        <source>luces</source>
+        <translation>lights</translation>
+    </message>
+    <message>
+        <source>codificación</source>
+        <translation>encoding</translation>
+    </message>
+    <message>
+        <source>guardado</source>
+        <translation>saving</translation>
+    </message>
 </context>
 </TS>

@@ -3647,5 +3647,33 @@
         <source>El autoguardado ilegible se apartó en {path}</source>
         <translation>L’enregistrement automatique illisible a été mis de côté dans {path}</translation>
     </message>
+    <message>
+        <source>Exportando mapa… {step}</source>
+        <translation>Export de la carte… {step}</translation>
+    </message>
+    <message>
+        <source>Exportando mapa… {step} · imagen {n} de {total}</source>
+        <translation>Export de la carte… {step} · image {n} sur {total}</translation>
+    </message>
+    <message>
+        <source>dibujo</source>
+        <translation>dessin</translation>
+    </message>
+    <message>
+        <source>lectura</source>
+        <translation>relecture</translation>
+    </message>
+    <message>
+        <source>luces</source>
+        <translation>lumières</translation>
+    </message>
+    <message>
+        <source>codificación</source>
+        <translation>encodage</translation>
+    </message>
+    <message>
+        <source>guardado</source>
+        <translation>enregistrement</translation>
+    </message>
 </context>
 </TS>
