@@ -3672,8 +3672,8 @@
         <translation>encoding</translation>
     </message>
     <message>
-        <source>guardado</source>
-        <translation>saving</translation>
+        <source>escritura</source>
+        <translation>writing</translation>
     </message>
 </context>
 </TS>

@@ -3672,8 +3672,8 @@
         <translation>encodage</translation>
     </message>
     <message>
-        <source>guardado</source>
-        <translation>enregistrement</translation>
+        <source>escritura</source>
+        <translation>écriture</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "export/mapexportjob.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
 
@@ -32,6 +33,11 @@ PreparedImagePtr awaitPrepared(QFuture<PreparedImagePtr>& future, const std::ato
         QThread::msleep(5);
     }
     return future.resultCount() > 0 ? future.result() : nullptr;
+}
+
+bool onInterfaceThread() {
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 } // namespace
@@ -107,7 +113,9 @@ void MapExportJob::work() {
             if (auto it = snap.ready.find(key); it != snap.ready.end()) return it->second;
             auto it = snap.pending.find(key);
             if (it == snap.pending.end()) return QImage();
-            PreparedImagePtr image = awaitPrepared(it->second, cancelled_);
+            // Made at once on the interface thread (no threaded GL), whose events cannot run here.
+            PreparedImagePtr image = onInterfaceThread() ? AssetCatalog::instance().prepareNow(key)
+                                                         : awaitPrepared(it->second, cancelled_);
             if (cancelled_) return QImage();
             QImage out = image ? image->image : QImage();
             snap.pending.erase(it);

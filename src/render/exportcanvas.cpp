@@ -5,6 +5,7 @@
 #include <QOpenGLExtraFunctions>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/numeric.h"
@@ -19,7 +20,8 @@ namespace kalidora {
 namespace {
 
 // Tiles stay well below the GPU limits so that a multisampled tile never needs a huge buffer.
-int tileLimit = 2048;
+// Read by exports on worker threads.
+std::atomic<int> tileLimit{2048};
 constexpr int kExportSamples = 4;
 
 int exportSide(double v) {
@@ -76,7 +78,7 @@ QImage drawTiles(MapRenderer& renderer, int maxTarget, int maxSamples, const Map
     if (out.isNull())
         throw KalidoraError("No hay memoria para una imagen de " + std::to_string(outW) + " × " +
                             std::to_string(outH) + " px");
-    const int tile = std::min(tileLimit, maxTarget);
+    const int tile = std::min(tileLimit.load(), maxTarget);
     const int tw = std::min(tile, outW), th = std::min(tile, outH);
     OffscreenTarget target(tw, th, std::min(kExportSamples, maxSamples));
     const DrawOptions options = layerOptions(layer, withGrid);

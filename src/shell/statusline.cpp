@@ -208,7 +208,7 @@ QString exportProgressText(const AppStore& s, const ExportProgress& p) {
         step = ktr("codificación");
         break;
     case ExportStep::Write:
-        step = ktr("guardado");
+        step = ktr("escritura");
         break;
     }
     const QString stepText = s.text(QString::fromUtf8(step));

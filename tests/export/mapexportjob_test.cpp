@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QBuffer>
 #include <QTimer>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "assets/assetcatalog.h"
+#include "base/base64.h"
 #include "export/exportbasename.h"
 #include "export/mapexportjob.h"
 #include "shell/editoractions.h"
@@ -136,7 +139,7 @@ TEST_F(FrameExport, RunsOffTheInterfaceThreadOnTheMapAsItWas) {
     // The status line shows how far it got.
     StatusLine* status = frame->statusLine();
     EXPECT_TRUE(status->exportLabel()->isVisible());
-    EXPECT_TRUE(status->exportLabel()->text().startsWith(QStringLiteral("Exportando mapa… guardado")))
+    EXPECT_TRUE(status->exportLabel()->text().startsWith(QStringLiteral("Exportando mapa… escritura")))
         << status->exportLabel()->text().toStdString();
     EXPECT_GT(status->exportBar()->value(), 0);
 
@@ -189,7 +192,8 @@ TEST_F(FrameExport, FailuresToastTheirMessage) {
         exportingSeen.clear();
         click(c.control);
         ASSERT_TRUE(waitFor([&] { return !store->exporting(); }, 60000)) << c.control;
-        EXPECT_TRUE(toastTexts().contains(QString::fromUtf8(c.toast))) << c.control;
+        EXPECT_TRUE(toastTexts().contains(QString::fromUtf8(c.toast)))
+            << c.control << ": " << toastTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(exportingSeen, (std::vector<bool>{true, false})) << c.control;
     }
 }
@@ -209,6 +213,81 @@ TEST_F(FrameExport, ClosingTheWindowDuringAnExportIsSafe) {
     stop();
     later.join();
     EXPECT_EQ(QImage(picture, "PNG").size(), QSize(600, 400));
+}
+
+MapObject objectOf(const std::string& key, double x, double y) {
+    MapObject o;
+    o.id = newId();
+    o.key = key;
+    o.x = x;
+    o.y = y;
+    o.w = o.h = 120;
+    return o;
+}
+
+// The job draws from its own copies: a prepared pack image, a disk image still being prepared when
+// the job is made, and scene art not decoded yet. Its picture is the one the export makes on the
+// interface thread from the catalogue and the art store.
+TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
+    auto& catalog = AssetCatalog::instance();
+    catalog.loadDemoBlocking();
+    QTemporaryDir dir;
+    const std::string rock = dir.filePath(QStringLiteral("roca.png")).toStdString();
+    QImage disk(40, 40, QImage::Format_ARGB32);
+    disk.fill(QColor(220, 30, 200));
+    ASSERT_TRUE(disk.save(QString::fromStdString(rock), "PNG"));
+    const AssetRef rockRef{"file", rock};
+    catalog.registerProjectRef(rockRef, "roca");
+    ASSERT_FALSE(catalog.loaded(rockRef.key()));
+
+    MapDocument doc = newMapDocument(600, 400, 64);
+    doc.grid.visible = false;
+    doc.objects.push_back(objectOf(catalog.list().front().key, 150, 200));
+    MapObject fromDisk = objectOf(rockRef.key(), 420, 200);
+    fromDisk.ref = rockRef;
+    doc.objects.push_back(fromDisk);
+    QImage art(30, 20, QImage::Format_ARGB32);
+    art.fill(QColor(20, 40, 230));
+    QByteArray artPng;
+    QBuffer buffer(&artPng);
+    buffer.open(QIODevice::WriteOnly);
+    art.save(&buffer, "PNG");
+    doc.art = ArtImage{"ART-JOB1", "Arte", 30, 20, base64Encode(artPng.toStdString()), "image/png", Json::object()};
+
+    std::map<std::string, QByteArray> written;
+    ExportWriter capture;
+    capture.savePng = [&written](const std::string&, const std::string& name, const QByteArray& png) {
+        written[name] = png;
+    };
+    capture.saveText = [](const std::string&, const std::string&, const std::string&) {};
+    setExportWriter(capture);
+    MapExportRequest request;
+    request.doc = doc;
+    request.baseName = "job";
+    request.lightsOn = false;
+    std::optional<MapExportResult> result;
+    {
+        MapExportJob job(request);
+        job.onFinished = [&result](const MapExportResult& r) { result = r; };
+        job.start();
+        QElapsedTimer t;
+        t.start();
+        while (!result && t.elapsed() < 60000)
+            QTest::qWait(10);
+    }
+    setExportWriter({});
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(result->error) << *result->error;
+    EXPECT_EQ(result->files, (std::vector<std::string>{"job.png"}));
+
+    const QImage fromJob = QImage::fromData(written.at("job.png"), "PNG").convertToFormat(QImage::Format_RGBA8888);
+    EXPECT_EQ(fromJob, pictureOf(doc, false));
+    // The art and both objects are in it.
+    EXPECT_EQ(fromJob.pixelColor(300, 30), QColor(20, 40, 230));
+    EXPECT_EQ(fromJob.pixelColor(420, 200), QColor(220, 30, 200));
+    MapDocument bare = doc;
+    bare.objects.erase(bare.objects.begin());
+    EXPECT_NE(pictureOf(bare, false), fromJob);
 }
 
 // Off the interface thread a context needs a lent surface; without one the export fails with the
