@@ -19,9 +19,9 @@ namespace kalidora {
 struct MapExportJob::Snapshot {
     std::map<std::string, QImage> ready;
     std::map<std::string, QFuture<PreparedImagePtr>> pending;
-    std::string artKey;             // "art:" + the art key, when the map has art
-    QImage art;                     // decoded, or null
-    bool decodeArt = false;         // not decoded yet: the worker decodes its own copy
+    std::string artKey;     // "art:" + the art key, when the map has art
+    QImage art;             // decoded, or null
+    bool decodeArt = false; // not decoded yet: the worker decodes its own copy
 };
 
 namespace {
@@ -67,9 +67,8 @@ MapExportJob::MapExportJob(MapExportRequest request, QObject* parent)
                 snapshot_->decodeArt = true;
         }
     }
-    progress_.pictures = request_.tabletop
-                             ? 1
-                             : exportPictureCount(request_.doc, request_.layers, request_.lightsOn);
+    progress_.pictures =
+        request_.tabletop ? 1 : exportPictureCount(request_.doc, request_.layers, request_.lightsOn);
 }
 
 MapExportJob::~MapExportJob() {

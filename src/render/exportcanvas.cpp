@@ -72,7 +72,8 @@ private:
 
 // Draws the document tile by tile with a renderer whose context is current and reads it back.
 QImage drawTiles(MapRenderer& renderer, int maxTarget, int maxSamples, const MapDocument& doc, double scale,
-                 const std::string& layer, bool withGrid, Laps& laps, const ExportRenderControl& control = {}) {
+                 const std::string& layer, bool withGrid, Laps& laps,
+                 const ExportRenderControl& control = {}) {
     const int outW = exportSide(doc.width * scale), outH = exportSide(doc.height * scale);
     QImage out(outW, outH, QImage::Format_RGBA8888);
     if (out.isNull())

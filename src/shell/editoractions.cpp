@@ -293,8 +293,10 @@ bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
     const std::string where = *folder;
     export_->onFinished = [this, desktop, tabletop, where](const MapExportResult& result) {
         if (result.error) {
-            const char* failed = tabletop ? ktr("No se pudo exportar UVTT: {msg}") : ktr("No se pudo exportar: {msg}");
-            store_.toast(store_.text(key(failed), {{QStringLiteral("msg"), QString::fromStdString(*result.error)}}));
+            const char* failed =
+                tabletop ? ktr("No se pudo exportar UVTT: {msg}") : ktr("No se pudo exportar: {msg}");
+            store_.toast(
+                store_.text(key(failed), {{QStringLiteral("msg"), QString::fromStdString(*result.error)}}));
         } else if (!desktop) {
             store_.toast(store_.text(key(tabletop ? ktr("UVTT descargado") : ktr("Mapa descargado"))));
         } else {

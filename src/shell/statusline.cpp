@@ -213,7 +213,8 @@ QString exportProgressText(const AppStore& s, const ExportProgress& p) {
     }
     const QString stepText = s.text(QString::fromUtf8(step));
     if (p.pictures <= 1)
-        return s.text(QString::fromUtf8(ktr("Exportando mapa… {step}")), {{QStringLiteral("step"), stepText}});
+        return s.text(QString::fromUtf8(ktr("Exportando mapa… {step}")),
+                      {{QStringLiteral("step"), stepText}});
     return s.text(QString::fromUtf8(ktr("Exportando mapa… {step} · imagen {n} de {total}")),
                   {{QStringLiteral("step"), stepText},
                    {QStringLiteral("n"), p.picture},

@@ -2,9 +2,9 @@
 // the picture is the map as it was when the button was pressed, the toast comes after the files,
 // failures toast their message and closing the window meanwhile is safe.
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QLabel>
 #include <QProgressBar>
-#include <QBuffer>
 #include <QTimer>
 
 #include <chrono>
@@ -62,7 +62,8 @@ ExportWriter gatedWriter(Gate& gate) {
         gate.pass();
         bridge.savePng(folder, name, png);
     };
-    w.saveText = [&gate, bridge](const std::string& folder, const std::string& name, const std::string& text) {
+    w.saveText = [&gate, bridge](const std::string& folder, const std::string& name,
+                                 const std::string& text) {
         gate.pass();
         bridge.saveText(folder, name, text);
     };
@@ -73,7 +74,9 @@ ExportWriter gatedWriter(Gate& gate) {
 QImage pictureOf(const MapDocument& doc, bool lightsOn) {
     QByteArray png;
     ExportWriter capture;
-    capture.savePng = [&png](const std::string&, const std::string&, const QByteArray& bytes) { png = bytes; };
+    capture.savePng = [&png](const std::string&, const std::string&, const QByteArray& bytes) {
+        png = bytes;
+    };
     capture.saveText = [](const std::string&, const std::string&, const std::string&) {};
     setExportWriter(capture);
     exportPng(doc, "/out", "m", 1, false, lightsOn);
@@ -152,12 +155,12 @@ TEST_F(FrameExport, RunsOffTheInterfaceThreadOnTheMapAsItWas) {
     const QString picture = picturePath();
     QImage atToast;
     QObject::connect(store.get(), &AppStore::changed, store.get(), [&](const QString& field) {
-        if (field == QLatin1String("toasts") && atToast.isNull())
-            atToast = QImage(picture, "PNG");
+        if (field == QLatin1String("toasts") && atToast.isNull()) atToast = QImage(picture, "PNG");
     });
     gate.release();
     ASSERT_TRUE(waitFor([&] { return !store->exporting(); }, 60000));
-    EXPECT_TRUE(toastTexts().contains(QStringLiteral("Mapa exportado"))) << toastTexts().join('|').toStdString();
+    EXPECT_TRUE(toastTexts().contains(QStringLiteral("Mapa exportado")))
+        << toastTexts().join('|').toStdString();
     EXPECT_EQ(exportingSeen, (std::vector<bool>{true, false}));
     EXPECT_EQ(actions().runningExport(), nullptr);
     EXPECT_FALSE(status->exportLabel()->isVisible());
@@ -252,7 +255,8 @@ TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
     QBuffer buffer(&artPng);
     buffer.open(QIODevice::WriteOnly);
     art.save(&buffer, "PNG");
-    doc.art = ArtImage{"ART-JOB1", "Arte", 30, 20, base64Encode(artPng.toStdString()), "image/png", Json::object()};
+    doc.art =
+        ArtImage{"ART-JOB1", "Arte", 30, 20, base64Encode(artPng.toStdString()), "image/png", Json::object()};
 
     std::map<std::string, QByteArray> written;
     ExportWriter capture;
@@ -280,7 +284,8 @@ TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
     ASSERT_FALSE(result->error) << *result->error;
     EXPECT_EQ(result->files, (std::vector<std::string>{"job.png"}));
 
-    const QImage fromJob = QImage::fromData(written.at("job.png"), "PNG").convertToFormat(QImage::Format_RGBA8888);
+    const QImage fromJob =
+        QImage::fromData(written.at("job.png"), "PNG").convertToFormat(QImage::Format_RGBA8888);
     EXPECT_EQ(fromJob, pictureOf(doc, false));
     // The art and both objects are in it.
     EXPECT_EQ(fromJob.pixelColor(300, 30), QColor(20, 40, 230));
