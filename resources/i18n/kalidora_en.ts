@@ -3795,5 +3795,33 @@
         <source>Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se aplica como un solo deshacer.</source>
         <translation>Roofs come out hidden so you can edit interiors; the eye of the Roofs layer shows them. Everything is applied as a single undo.</translation>
     </message>
+    <message>
+        <source>Exportando mapa… {step}</source>
+        <translation>Exporting map… {step}</translation>
+    </message>
+    <message>
+        <source>Exportando mapa… {step} · imagen {n} de {total}</source>
+        <translation>Exporting map… {step} · picture {n} of {total}</translation>
+    </message>
+    <message>
+        <source>dibujo</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>lectura</source>
+        <translation>reading back</translation>
+    </message>
+    <message>
+        <source>luces</source>
+        <translation>lights</translation>
+    </message>
+    <message>
+        <source>codificación</source>
+        <translation>encoding</translation>
+    </message>
+    <message>
+        <source>escritura</source>
+        <translation>writing</translation>
+    </message>
 </context>
 </TS>

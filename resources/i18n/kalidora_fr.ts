@@ -3795,5 +3795,33 @@
         <source>Los tejados salen ocultos para editar interiores; el ojo de la capa Tejados los pone. Todo se aplica como un solo deshacer.</source>
         <translation>Les toits sont masqués pour modifier les intérieurs ; l’œil du calque Toits les affiche. Tout s’applique en une seule annulation.</translation>
     </message>
+    <message>
+        <source>Exportando mapa… {step}</source>
+        <translation>Export de la carte… {step}</translation>
+    </message>
+    <message>
+        <source>Exportando mapa… {step} · imagen {n} de {total}</source>
+        <translation>Export de la carte… {step} · image {n} sur {total}</translation>
+    </message>
+    <message>
+        <source>dibujo</source>
+        <translation>dessin</translation>
+    </message>
+    <message>
+        <source>lectura</source>
+        <translation>relecture</translation>
+    </message>
+    <message>
+        <source>luces</source>
+        <translation>lumières</translation>
+    </message>
+    <message>
+        <source>codificación</source>
+        <translation>encodage</translation>
+    </message>
+    <message>
+        <source>escritura</source>
+        <translation>écriture</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "export/mapimageexport.h"
 
+#include <algorithm>
+
 #include "assets/sceneartstore.h"
 #include "base/base64.h"
 #include "document/bridge.h"
@@ -23,12 +25,69 @@ struct Drawing {
 };
 
 Drawing drawingFor(const MapDocument& doc, const ExportSources& s) {
-    if (doc.art) SceneArtStore::instance().awaitArt(*doc.art);
+    // Images brought along answer the art themselves; the art store is asked only otherwise.
+    if (doc.art && !s.images) SceneArtStore::instance().awaitArt(*doc.art);
     return {s.textures ? *s.textures : standardRenderTextures(), s.images ? s.images : preparedImageSource()};
 }
 
-QImage renderLayer(const MapDocument& doc, const Drawing& d, int scale, const std::string& layer, bool grid) {
-    return renderDocumentImage(doc, d.textures.terrain, d.textures.structures, scale, layer, grid, d.images);
+// Where one export is: which picture, and the progress and stop hooks around each step.
+class Run {
+public:
+    Run(const ExportHooks& hooks, int pictures)
+        : hooks_(hooks), writer_(hooks.writer ? *hooks.writer : exportWriter()), pictures_(pictures) {}
+
+    const ExportWriter& writer() const { return writer_; }
+    void nextPicture() { ++picture_; }
+
+    // Shares of one picture's time: drawing and reading the tiles, then lighting, encoding, writing.
+    void step(ExportStep s, double fraction = 0) {
+        if (hooks_.cancelled && hooks_.cancelled()) throw ExportCancelled();
+        if (!hooks_.progress) return;
+        double within = 0;
+        switch (s) {
+        case ExportStep::Draw:
+        case ExportStep::Read:
+            within = 0.65 * std::clamp(fraction, 0.0, 1.0);
+            break;
+        case ExportStep::Light:
+            within = 0.65;
+            break;
+        case ExportStep::Encode:
+            within = 0.72;
+            break;
+        case ExportStep::Write:
+            within = 0.95;
+            break;
+        }
+        const int index = std::clamp(picture_, 1, pictures_);
+        hooks_.progress({s, index, pictures_, (index - 1 + within) / pictures_});
+    }
+
+    ExportRenderControl control() {
+        ExportRenderControl c;
+        c.surface = hooks_.surface;
+        c.cancelled = hooks_.cancelled;
+        if (hooks_.progress) c.progress = [this](ExportStep s, double f) { step(s, f); };
+        return c;
+    }
+
+    void finished() {
+        if (hooks_.progress) hooks_.progress({ExportStep::Write, pictures_, pictures_, 1});
+    }
+
+private:
+    const ExportHooks& hooks_;
+    const ExportWriter& writer_;
+    int pictures_;
+    int picture_ = 0;
+};
+
+QImage renderLayer(const MapDocument& doc, const Drawing& d, int scale, const std::string& layer, bool grid,
+                   Run& run) {
+    run.nextPicture();
+    run.step(ExportStep::Draw, 0);
+    return renderDocumentImage(doc, d.textures.terrain, d.textures.structures, scale, layer, grid, d.images,
+                               run.control());
 }
 
 } // namespace
@@ -58,34 +117,48 @@ QByteArray exportPngBytes(const QImage& picture) {
     return bytes;
 }
 
+int exportPictureCount(const MapDocument& doc, bool layers, bool lightsOn) {
+    return 1 + (layers ? 3 + (doc.grid.visible ? 1 : 0) + (lightsOn ? 1 : 0) : 0);
+}
+
 std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder,
                                    const std::string& baseName, int scale, bool layers, bool lightsOn,
-                                   const ExportSources& sources) {
+                                   const ExportSources& sources, const ExportHooks& hooks) {
     scale = scale == 2 ? 2 : 1;
     const Drawing d = drawingFor(doc, sources);
-    const ExportWriter& writer = exportWriter();
+    Run run(hooks, exportPictureCount(doc, layers, lightsOn));
     std::vector<std::string> written;
     // One picture at a time: render, encode, write, so the largest maps hold one picture in memory.
     auto save = [&](const QImage& picture, const std::string& suffix) {
         const std::string name = baseName + suffix;
-        writer.savePng(folder, name, exportPngBytes(picture));
+        run.step(ExportStep::Encode);
+        const QByteArray bytes = exportPngBytes(picture);
+        run.step(ExportStep::Write);
+        run.writer().savePng(folder, name, bytes);
         written.push_back(name);
     };
     {
-        QImage flat = renderLayer(doc, d, scale, kLayerFlat, doc.grid.visible);
-        if (lightsOn) bakeLighting(flat, doc, scale);
+        QImage flat = renderLayer(doc, d, scale, kLayerFlat, doc.grid.visible, run);
+        if (lightsOn) {
+            run.step(ExportStep::Light);
+            bakeLighting(flat, doc, scale);
+        }
         save(flat, ".png");
     }
-    if (!layers) return written;
-    save(renderLayer(doc, d, scale, kLayerTerrain, false), "_terreno.png");
-    save(renderLayer(doc, d, scale, kLayerStructures, false), "_construccion.png");
-    save(renderLayer(doc, d, scale, kLayerObjects, false), "_objetos.png");
-    if (doc.grid.visible) save(renderLayer(doc, d, scale, kLayerGrid, false), "_rejilla.png");
-    if (lightsOn) {
-        QImage lights = lightingLayer(doc, scale);
-        if (lights.isNull()) throw KalidoraError("PNG vacío");
-        save(lights, "_luces.png");
+    if (layers) {
+        save(renderLayer(doc, d, scale, kLayerTerrain, false, run), "_terreno.png");
+        save(renderLayer(doc, d, scale, kLayerStructures, false, run), "_construccion.png");
+        save(renderLayer(doc, d, scale, kLayerObjects, false, run), "_objetos.png");
+        if (doc.grid.visible) save(renderLayer(doc, d, scale, kLayerGrid, false, run), "_rejilla.png");
+        if (lightsOn) {
+            run.nextPicture();
+            run.step(ExportStep::Light);
+            QImage lights = lightingLayer(doc, scale);
+            if (lights.isNull()) throw KalidoraError("PNG vacío");
+            save(lights, "_luces.png");
+        }
     }
+    run.finished();
     return written;
 }
 
@@ -94,14 +167,20 @@ std::string vttJson(const MapDocument& doc, const std::string& imageBase64) {
 }
 
 std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder,
-                                   const std::string& baseName, const ExportSources& sources) {
+                                   const std::string& baseName, const ExportSources& sources,
+                                   const ExportHooks& hooks) {
     const Drawing d = drawingFor(doc, sources);
-    const QByteArray png = exportPngBytes(renderLayer(doc, d, 1, kLayerFlat, false));
+    Run run(hooks, 1);
+    const QImage picture = renderLayer(doc, d, 1, kLayerFlat, false, run);
+    run.step(ExportStep::Encode);
+    const QByteArray png = exportPngBytes(picture);
     const std::string b64 = base64Encode(std::string_view(png.constData(), std::size_t(png.size())));
     const std::string text = vttJson(doc, b64);
-    const ExportWriter& writer = exportWriter();
-    writer.savePng(folder, baseName + ".png", png);
-    writer.saveText(folder, baseName + ".dd2vtt", text);
+    run.step(ExportStep::Write);
+    run.writer().savePng(folder, baseName + ".png", png);
+    run.step(ExportStep::Write);
+    run.writer().saveText(folder, baseName + ".dd2vtt", text);
+    run.finished();
     return {baseName + ".png", baseName + ".dd2vtt"};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The map picture exports: "PNG" (the picture), "+ Capas" (the picture and one picture per layer)
-// and "VTT" (the tabletop map and its picture). Rendering needs a GUI application with GL and runs
-// on the calling (interface) thread; encoding runs in parallel bands.
+// and "VTT" (the tabletop map and its picture). Rendering needs a GUI application with GL; it runs
+// on the calling thread, which is the GUI thread unless the hooks lend a surface (MapExportJob runs
+// it on a worker). Encoding runs in parallel bands.
 
 #include <QByteArray>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "document/mapdocument.h"
+#include "render/exportrender.h"
 #include "render/maprenderer.h"
 #include "render/rendertextures.h"
 
@@ -28,9 +30,27 @@ void setExportWriter(ExportWriter writer); // an empty writer restores the bridg
 const ExportWriter& exportWriter();
 
 // What the pictures are drawn with; the defaults are the generated textures and the catalogue.
+// The catalogue and the art store belong to the GUI thread: an export elsewhere brings `images`
+// that answer every object key and "art:" + the art key by themselves.
 struct ExportSources {
     const RenderTextures* textures = nullptr; // null: standardRenderTextures()
-    SpriteImageSource images;                 // empty: preparedImageSource()
+    SpriteImageSource images;                 // empty: preparedImageSource() and the art store
+};
+
+// How far an export got: the step of the picture being made and the share of the whole export done.
+struct ExportProgress {
+    ExportStep step = ExportStep::Draw;
+    int picture = 1;  // from 1
+    int pictures = 1; // pictures this export writes
+    double done = 0;  // 0..1 of the whole export
+};
+
+// What an export run off the interface thread needs besides its inputs.
+struct ExportHooks {
+    const ExportWriter* writer = nullptr; // null: exportWriter()
+    QOffscreenSurface* surface = nullptr; // lent for the renders (see ExportRenderControl)
+    std::function<void(const ExportProgress&)> progress;
+    std::function<bool()> cancelled; // true stops the export with ExportCancelled
 };
 
 // Writes base + ".png" ("flat" at `scale`, grid when visible, lighting baked when `lightsOn`)
@@ -40,12 +60,15 @@ struct ExportSources {
 // files written before a failure stay.
 std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder,
                                    const std::string& baseName, int scale, bool layers, bool lightsOn,
-                                   const ExportSources& sources = {});
+                                   const ExportSources& sources = {}, const ExportHooks& hooks = {});
+// The number of pictures exportPng writes for these settings.
+int exportPictureCount(const MapDocument& doc, bool layers, bool lightsOn);
 
 // Writes base + ".png" (flat, scale 1, no grid, no lighting) and base + ".dd2vtt" (the tabletop map
 // with that picture, compact JSON). Answers the file names written. Throws KalidoraError.
 std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder,
-                                   const std::string& baseName, const ExportSources& sources = {});
+                                   const std::string& baseName, const ExportSources& sources = {},
+                                   const ExportHooks& hooks = {});
 
 // The tabletop map text for a picture given as base64.
 std::string vttJson(const MapDocument& doc, const std::string& imageBase64);

@@ -5,10 +5,12 @@
 #include <QOpenGLExtraFunctions>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/numeric.h"
 #include "document/mapfile.h"
+#include "render/exportrender.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"
 #include "render/rendertextures.h"
@@ -18,7 +20,8 @@ namespace kalidora {
 namespace {
 
 // Tiles stay well below the GPU limits so that a multisampled tile never needs a huge buffer.
-int tileLimit = 2048;
+// Read by exports on worker threads.
+std::atomic<int> tileLimit{2048};
 constexpr int kExportSamples = 4;
 
 int exportSide(double v) {
@@ -69,18 +72,26 @@ private:
 
 // Draws the document tile by tile with a renderer whose context is current and reads it back.
 QImage drawTiles(MapRenderer& renderer, int maxTarget, int maxSamples, const MapDocument& doc, double scale,
-                 const std::string& layer, bool withGrid, Laps& laps) {
+                 const std::string& layer, bool withGrid, Laps& laps,
+                 const ExportRenderControl& control = {}) {
     const int outW = exportSide(doc.width * scale), outH = exportSide(doc.height * scale);
     QImage out(outW, outH, QImage::Format_RGBA8888);
     if (out.isNull())
         throw KalidoraError("No hay memoria para una imagen de " + std::to_string(outW) + " × " +
                             std::to_string(outH) + " px");
-    const int tile = std::min(tileLimit, maxTarget);
+    const int tile = std::min(tileLimit.load(), maxTarget);
     const int tw = std::min(tile, outW), th = std::min(tile, outH);
     OffscreenTarget target(tw, th, std::min(kExportSamples, maxSamples));
     const DrawOptions options = layerOptions(layer, withGrid);
+    const int tiles = ((outW + tw - 1) / tw) * ((outH + th - 1) / th);
+    int done = 0;
+    auto report = [&](ExportStep step) {
+        if (control.progress) control.progress(step, double(done) / tiles);
+    };
     for (int ty = 0; ty < outH; ty += th) {
         for (int tx = 0; tx < outW; tx += tw) {
+            if (control.cancelled && control.cancelled()) throw ExportCancelled();
+            report(ExportStep::Draw);
             const int w = std::min(tw, outW - tx), h = std::min(th, outH - ty);
             target.bind();
             renderer.resize(w, h, 1);
@@ -88,10 +99,18 @@ QImage drawTiles(MapRenderer& renderer, int maxTarget, int maxSamples, const Map
             const Camera camera{(tx + w / 2.0) / scale, (ty + h / 2.0) / scale, scale};
             renderer.draw(doc, camera, ViewSize{double(w), double(h)}, options);
             laps.lap(&ExportTimings::draw);
+            if (control.progress) {
+                // The drawing really happens when it is waited for: wait here so that the read
+                // step shows only the read.
+                QOpenGLContext::currentContext()->extraFunctions()->glFinish();
+                report(ExportStep::Read);
+            }
             target.readInto(out, tx, ty, w, h);
             laps.lapCpu(&ExportTimings::readBack);
+            ++done;
         }
     }
+    report(ExportStep::Read);
     return out;
 }
 
@@ -143,10 +162,17 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
                            const std::map<std::string, QImage>& textures, double scale,
                            const std::string& layer, bool withGrid, const SpriteImageSource& source,
                            ExportTimings* timings) {
+    return renderDocumentImage(doc, terrainImages, textures, scale, layer, withGrid, source, {}, timings);
+}
+
+QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
+                           const std::map<std::string, QImage>& textures, double scale,
+                           const std::string& layer, bool withGrid, const SpriteImageSource& source,
+                           const ExportRenderControl& control, ExportTimings* timings) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1;
     QElapsedTimer setup;
     setup.start();
-    OffscreenGl gl;
+    OffscreenGl gl(control.surface);
     QImage out;
     {
         MapRenderer renderer(layer != kLayerFlat);
@@ -158,7 +184,13 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
         Laps laps(timings);
         laps.lap(&ExportTimings::setup);
         if (timings) timings->setup += double(setup.nsecsElapsed()) / 1e6;
-        out = drawTiles(renderer, gl.maxTarget(), gl.maxSamples(), doc, scale, layer, withGrid, laps);
+        try {
+            out = drawTiles(renderer, gl.maxTarget(), gl.maxSamples(), doc, scale, layer, withGrid, laps,
+                            control);
+        } catch (...) {
+            renderer.releaseGl();
+            throw;
+        }
         renderer.releaseGl();
     }
     Laps finish(timings);

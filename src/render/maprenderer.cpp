@@ -424,8 +424,10 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     } else if (key.rfind("art:", 0) == 0) {
         // Scene art comes decoded from the art store; until then it is asked for and skipped.
         if (g->failedArt.count(key) || !doc_ || !doc_->art || "art:" + doc_->art->key != key) return;
+        // An export off the interface thread brings the art in its own image source.
         auto& store = SceneArtStore::instance();
-        QImage img = store.artImage(doc_->art->key);
+        QImage img = imageSource_ ? imageSource_(key) : QImage();
+        if (img.isNull()) img = store.artImage(doc_->art->key);
         if (img.isNull()) {
             if (store.failed(doc_->art->key))
                 g->failedArt.insert(key);

@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -32,18 +33,50 @@ QSurfaceFormat rendererSurfaceFormat(bool alpha, int samples) {
     return fmt;
 }
 
-OffscreenGl::OffscreenGl() {
+namespace {
+
+bool onGuiThread() {
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+LentSurface::LentSurface() {
+    // Without a GUI application there is no platform to make a surface with; the context that
+    // would use it fails with the usual message then.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !onGuiThread()) return;
+    surface_ = std::make_unique<QOffscreenSurface>();
+    surface_->setFormat(rendererSurfaceFormat(true, 0));
+    surface_->create();
+}
+
+LentSurface::~LentSurface() = default;
+
+bool LentSurface::workersMayDraw() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QOpenGLContext::supportsThreadedOpenGL();
+}
+
+OffscreenGl::OffscreenGl(QOffscreenSurface* lent) {
     // Without a GUI application there is no platform to ask for a context.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw KalidoraError(kNoGpuMessage);
+    // A surface of its own is made here only on the GUI thread; elsewhere one must be lent.
+    if (!lent && !onGuiThread()) throw KalidoraError(kNoGpuMessage);
     previous_ = QOpenGLContext::currentContext();
     auto fmt = rendererSurfaceFormat(true, 0);
     context_ = std::make_unique<QOpenGLContext>();
     context_->setFormat(fmt);
     if (!context_->create()) throw KalidoraError(kNoGpuMessage);
-    surface_ = std::make_unique<QOffscreenSurface>();
-    surface_->setFormat(context_->format());
-    surface_->create();
-    if (!surface_->isValid() || !context_->makeCurrent(surface_.get())) {
+    if (lent) {
+        target_ = lent;
+    } else {
+        surface_ = std::make_unique<QOffscreenSurface>();
+        surface_->setFormat(context_->format());
+        surface_->create();
+        target_ = surface_.get();
+    }
+    if (!target_->isValid() || !context_->makeCurrent(target_)) {
         context_.reset();
         if (previous_ && previous_->surface()) previous_->makeCurrent(previous_->surface());
         throw KalidoraError(kNoGpuMessage);
@@ -78,10 +111,10 @@ QOpenGLContext* OffscreenGl::context() const {
     return context_.get();
 }
 QSurface* OffscreenGl::surface() const {
-    return surface_.get();
+    return target_;
 }
 void OffscreenGl::makeCurrent() {
-    context_->makeCurrent(surface_.get());
+    context_->makeCurrent(target_);
 }
 void OffscreenGl::doneCurrent() {
     context_->doneCurrent();

@@ -1,6 +1,7 @@
 #pragma once
 // A GL context of its own on an offscreen surface, for exports and tests. Making one current
-// remembers the context that was current before and puts it back when the scope ends.
+// remembers the context that was current before and puts it back when the scope ends. Off the
+// interface thread the context draws on a surface lent by that thread (see LentSurface).
 
 #include <QImage>
 #include <QPointer>
@@ -21,10 +22,29 @@ namespace kalidora {
 QSurfaceFormat rendererSurfaceFormat(bool alpha, int samples);
 inline QSurfaceFormat stageSurfaceFormat() { return rendererSurfaceFormat(false, 4); }
 
+// An offscreen surface for contexts made on a worker thread. Some platforms create (and destroy)
+// offscreen surfaces only on the GUI thread, while a context may be made and used on any thread:
+// make this on the GUI thread, hand get() to the worker, and destroy it on the GUI thread after the
+// worker is done with it.
+class LentSurface {
+public:
+    LentSurface();
+    ~LentSurface();
+    LentSurface(const LentSurface&) = delete;
+    LentSurface& operator=(const LentSurface&) = delete;
+    QOffscreenSurface* get() const { return surface_.get(); }
+    // Whether this platform lets a context be made current off the GUI thread.
+    static bool workersMayDraw();
+
+private:
+    std::unique_ptr<QOffscreenSurface> surface_;
+};
+
 class OffscreenGl {
 public:
-    // Throws KalidoraError("WebGL2 no disponible") when no suitable context can be made.
-    OffscreenGl();
+    // Throws KalidoraError("WebGL2 no disponible") when no suitable context can be made. Without
+    // `lent` it makes a surface of its own, which only the GUI thread may do.
+    explicit OffscreenGl(QOffscreenSurface* lent = nullptr);
     ~OffscreenGl();
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;
@@ -42,7 +62,8 @@ public:
     int maxSamples() const { return maxSamples_; }
 
 private:
-    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOffscreenSurface> surface_; // own surface; null with a lent one
+    QOffscreenSurface* target_ = nullptr;        // the surface drawn on
     std::unique_ptr<QOpenGLContext> context_;
     QPointer<QOpenGLContext> previous_;
     int maxTarget_ = 0;

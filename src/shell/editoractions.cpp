@@ -9,6 +9,7 @@
 #include "editor/mapeditor.h"
 #include "editor/objectedits.h"
 #include "export/exportbasename.h"
+#include "export/mapexportjob.h"
 #include "export/mapimageexport.h"
 #include "shell/state/appstore.h"
 #include "world/projectstore.h"
@@ -39,6 +40,8 @@ EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* p
     store_.observe(this, {"brushSize", "hardness", "opacity"},
                    [this] { editor_.requestFrame(kOverlayLayer); });
 }
+
+EditorActions::~EditorActions() = default;
 
 bool EditorActions::supports(FrameFeature feature) const {
     switch (feature) {
@@ -257,58 +260,57 @@ void EditorActions::exportLayers(int scale) {
 
 void EditorActions::exportPicture(int scale, bool layers) {
     const MapDocument* doc = editor_.doc();
-    if (!doc || store_.exporting()) return;
-    store_.setExporting(true);
-    try {
-        // Without a desktop host the files go to the download fallback, with no folder.
-        const bool desktop = bridge::desktopHost() != nullptr;
-        const std::optional<std::string> folder = desktop ? bridge::pickExportFolder() : std::string();
-        if (!folder) {
-            store_.toast(store_.text(key(ktr("Exportación cancelada"))));
-            store_.setExporting(false);
-            return;
-        }
-        const std::string base = exportBaseName(editor_.projectName().toStdString());
-        kalidora::exportPng(*doc, *folder, base, std::max(1, scale), layers, store_.lightsOn());
-        const std::string where = *folder;
-        if (!desktop)
-            store_.toast(store_.text(key(ktr("Mapa descargado"))));
-        else
-            store_.toast(store_.text(key(ktr("Mapa exportado"))), store_.text(key(ktr("Abrir carpeta"))),
-                         [where] { bridge::openFolder(where); });
-    } catch (const std::exception& e) {
-        store_.toast(store_.text(key(ktr("No se pudo exportar: {msg}")),
-                                 {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
-    }
-    store_.setExporting(false);
+    if (!doc || store_.exporting() || export_) return;
+    MapExportRequest request;
+    request.doc = *doc; // the picture is the map as it is now; editing goes on meanwhile
+    request.scale = std::max(1, scale);
+    request.layers = layers;
+    request.lightsOn = store_.lightsOn();
+    startExport(std::move(request), false);
 }
 
 void EditorActions::exportVtt() {
     const MapDocument* doc = editor_.doc();
-    if (!doc || store_.exporting()) return;
+    if (!doc || store_.exporting() || export_) return;
+    MapExportRequest request;
+    request.doc = *doc;
+    startExport(std::move(request), true);
+}
+
+bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
     store_.setExporting(true);
-    try {
-        // Without a desktop host the files go to the download fallback, with no folder.
-        const bool desktop = bridge::desktopHost() != nullptr;
-        const std::optional<std::string> folder = desktop ? bridge::pickExportFolder() : std::string();
-        if (!folder) {
-            store_.toast(store_.text(key(ktr("Exportación cancelada"))));
-            store_.setExporting(false);
-            return;
-        }
-        const std::string base = exportBaseName(editor_.projectName().toStdString());
-        kalidora::exportVtt(*doc, *folder, base);
-        const std::string where = *folder;
-        if (!desktop)
-            store_.toast(store_.text(key(ktr("UVTT descargado"))));
-        else
-            store_.toast(store_.text(key(ktr("PNG y UVTT exportados"))),
-                         store_.text(key(ktr("Abrir carpeta"))), [where] { bridge::openFolder(where); });
-    } catch (const std::exception& e) {
-        store_.toast(store_.text(key(ktr("No se pudo exportar UVTT: {msg}")),
-                                 {{QStringLiteral("msg"), QString::fromUtf8(e.what())}}));
+    // Without a desktop host the files go to the download fallback, with no folder.
+    const bool desktop = bridge::desktopHost() != nullptr;
+    const std::optional<std::string> folder = desktop ? bridge::pickExportFolder() : std::string();
+    // An empty choice would make every file ask for its own place, from the worker.
+    if (!folder || (desktop && folder->empty())) {
+        store_.toast(store_.text(key(ktr("Exportación cancelada"))));
+        store_.setExporting(false);
+        return false;
     }
-    store_.setExporting(false);
+    request.folder = *folder;
+    request.baseName = exportBaseName(editor_.projectName().toStdString());
+    request.tabletop = tabletop;
+    export_ = std::make_unique<MapExportJob>(std::move(request));
+    const std::string where = *folder;
+    export_->onFinished = [this, desktop, tabletop, where](const MapExportResult& result) {
+        if (result.error) {
+            const char* failed =
+                tabletop ? ktr("No se pudo exportar UVTT: {msg}") : ktr("No se pudo exportar: {msg}");
+            store_.toast(
+                store_.text(key(failed), {{QStringLiteral("msg"), QString::fromStdString(*result.error)}}));
+        } else if (!desktop) {
+            store_.toast(store_.text(key(tabletop ? ktr("UVTT descargado") : ktr("Mapa descargado"))));
+        } else {
+            store_.toast(store_.text(key(tabletop ? ktr("PNG y UVTT exportados") : ktr("Mapa exportado"))),
+                         store_.text(key(ktr("Abrir carpeta"))), [where] { bridge::openFolder(where); });
+        }
+        // The job is inside its own call now: it goes once that returns.
+        export_.release()->deleteLater();
+        store_.setExporting(false);
+    };
+    export_->start();
+    return true;
 }
 
 // --- Selection bar, organise and tint pop-ups, structure bar.

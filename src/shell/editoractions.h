@@ -5,12 +5,16 @@
 #include <QObject>
 #include <QPointF>
 
+#include <memory>
+
 #include "shell/frameactions.h"
 
 namespace kalidora {
 
 class AppStore;
 class MapEditor;
+class MapExportJob;
+struct MapExportRequest;
 class ProjectStore;
 
 class EditorActions : public QObject, public FrameActions {
@@ -19,6 +23,8 @@ public:
     // `projects` (may be null) is the world project the saves go to while one is open.
     EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects = nullptr,
                   QObject* parent = nullptr);
+    // An export still running is stopped after its current step and waited for.
+    ~EditorActions() override;
 
     bool supports(FrameFeature feature) const override;
     bool hasDialog(const QString& modal) const override;
@@ -83,13 +89,19 @@ public:
     // Places a catalogue entry dropped on the stage at a point of the stage (view coordinates).
     void dropAsset(const QString& key, QPointF view);
 
+    // The export running now (null when none), for tests.
+    MapExportJob* runningExport() const { return export_.get(); }
+
 private:
     void exportPicture(int scale, bool layers);
+    // Asks for the folder and starts the job; false when nothing was started.
+    bool startExport(MapExportRequest request, bool tabletop);
 
     MapEditor& editor_;
     AppStore& store_;
     ProjectStore* projects_;
     bool objectEditOpen_ = false; // inside beginObjectEdit / endObjectEdit
+    std::unique_ptr<MapExportJob> export_;
 };
 
 } // namespace kalidora

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "export/exportactivity.h"
 #include "shell/frameactions.h"
 #include "shell/state/appstore.h"
 
@@ -191,6 +193,34 @@ void GridCellPopup::apply() {
     close();
 }
 
+QString exportProgressText(const AppStore& s, const ExportProgress& p) {
+    const char* step = ktr("dibujo");
+    switch (p.step) {
+    case ExportStep::Draw:
+        break;
+    case ExportStep::Read:
+        step = ktr("lectura");
+        break;
+    case ExportStep::Light:
+        step = ktr("luces");
+        break;
+    case ExportStep::Encode:
+        step = ktr("codificación");
+        break;
+    case ExportStep::Write:
+        step = ktr("escritura");
+        break;
+    }
+    const QString stepText = s.text(QString::fromUtf8(step));
+    if (p.pictures <= 1)
+        return s.text(QString::fromUtf8(ktr("Exportando mapa… {step}")),
+                      {{QStringLiteral("step"), stepText}});
+    return s.text(QString::fromUtf8(ktr("Exportando mapa… {step} · imagen {n} de {total}")),
+                  {{QStringLiteral("step"), stepText},
+                   {QStringLiteral("n"), p.picture},
+                   {QStringLiteral("total"), p.pictures}});
+}
+
 StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     : QFrame(parent), store_(store), actions_(actions) {
     setObjectName(QStringLiteral("StatusBar"));
@@ -231,6 +261,17 @@ StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
         button(QStringLiteral("zoom-in"), [this] { actions_.zoomBy(1.2); });
         button(QStringLiteral("fit"), [this] { actions_.fitView(); });
     }
+    // Shown only while a map export runs.
+    export_ = new QLabel(this);
+    export_->setObjectName(QStringLiteral("StatusExport"));
+    row->addWidget(export_);
+    exportBar_ = new QProgressBar(this);
+    exportBar_->setObjectName(QStringLiteral("StatusExportBar"));
+    exportBar_->setRange(0, 100);
+    exportBar_->setFixedWidth(110);
+    exportBar_->setMaximumHeight(14);
+    exportBar_->setTextVisible(false);
+    row->addWidget(exportBar_);
     size_ = new QLabel(this);
     row->addWidget(size_);
     save_ = new QLabel(this);
@@ -239,6 +280,7 @@ StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     row->addWidget(save_);
     refresh();
     connect(&store_, &AppStore::changed, this, [this] { refresh(); });
+    connect(&ExportActivity::instance(), &ExportActivity::changed, this, [this] { refresh(); });
 }
 
 QToolButton* StatusLine::button(const QString& name) const {
@@ -279,6 +321,15 @@ void StatusLine::refresh() {
     set("zoom-in", QStringLiteral("+"), tr(ktr("Acercar")));
     set("fit", tr(ktr("Ajustar (0)")), tr(ktr("Ajustar (0)")));
     size_->setText(QStringLiteral("%1 × %2").arg(store_.docW()).arg(store_.docH()));
+    const auto& running = ExportActivity::instance().current();
+    const bool exporting = store_.exporting() && running.has_value();
+    export_->setVisible(exporting);
+    exportBar_->setVisible(exporting);
+    if (exporting) {
+        export_->setText(exportProgressText(store_, *running));
+        exportBar_->setValue(int(roundHalfUp(clampValue(running->done, 0.0, 1.0) * 100)));
+        exportBar_->setToolTip(QStringLiteral("%1 %").arg(exportBar_->value()));
+    }
     if (store_.dirty()) {
         save_->setObjectName(QStringLiteral("StatusDirty"));
         save_->setText(tr(ktr("Cambios sin guardar")));

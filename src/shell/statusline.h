@@ -1,6 +1,6 @@
 #pragma once
 // The status bar under the workspace: the hint for the situation, the pointer, the grid toggles,
-// the grid cell pop-up, zoom, the map size and the save state.
+// the grid cell pop-up, zoom, the map size, the progress of a map export and the save state.
 
 #include <QFrame>
 
@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QToolButton;
 
 namespace kalidora {
@@ -18,6 +19,10 @@ class FrameActions;
 
 // The hint of the first situation that applies.
 QString statusHint(const AppStore& store);
+
+struct ExportProgress;
+// "Exportando mapa… dibujo", with "· imagen 2 de 5" when the export writes several pictures.
+QString exportProgressText(const AppStore& store, const ExportProgress& progress);
 
 // The cell the grid pop-up applies: each entry rounded and limited to 8–512, the current value for
 // an empty or zero entry, the height following the width while square.
@@ -62,6 +67,8 @@ public:
     QLabel* cursorLabel() const { return cursor_; }
     QLabel* sizeLabel() const { return size_; }
     QLabel* saveLabel() const { return save_; }
+    QLabel* exportLabel() const { return export_; }
+    QProgressBar* exportBar() const { return exportBar_; }
     QToolButton* button(const QString& name) const;
     GridCellPopup* gridPopup() const { return popup_; }
 
@@ -74,6 +81,8 @@ private:
     QLabel* cursor_;
     QLabel* size_;
     QLabel* save_;
+    QLabel* export_;
+    QProgressBar* exportBar_;
     std::vector<std::pair<QString, QToolButton*>> buttons_;
     GridCellPopup* popup_;
 };
