@@ -2,6 +2,7 @@
 // buildings, with the selection handles, a guide and a building preview on screen. The pictures go
 // beside the test program so a person can look at them.
 
+#include <QElapsedTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,16 @@ TEST(ToolScreenshot, ObjectsRoomDoorAndBuildingsWithTheirFeedback) {
         const Point v = e.worldToScreen({x, y});
         return QPoint(int(v.x), int(v.y));
     };
+    // Waits for the stage to draw the state just reached: a fixed pause is too short on a busy machine.
+    auto settleFrames = [&] {
+        const int map = frame->mapStage().mapFrames(), over = frame->mapStage().overlayFrames();
+        QElapsedTimer t;
+        t.start();
+        while ((frame->mapStage().mapFrames() == map || frame->mapStage().overlayFrames() == over) &&
+               t.elapsed() < 10000)
+            QTest::qWait(10);
+        QTest::qWait(50);
+    };
     auto click = [&](double x, double y) { QTest::mouseClick(overlay, Qt::LeftButton, {}, viewOf(x, y)); };
     auto drag = [&](double x1, double y1, double x2, double y2) {
         QTest::mousePress(overlay, Qt::LeftButton, {}, viewOf(x1, y1));
@@ -94,13 +105,13 @@ TEST(ToolScreenshot, ObjectsRoomDoorAndBuildingsWithTheirFeedback) {
     QTest::mousePress(overlay, Qt::LeftButton, {}, viewOf(560, 280));
     QTest::mouseMove(overlay, viewOf(520, 283));
     QTest::mouseMove(overlay, viewOf(450, 284));
-    QTest::qWait(150);
+    settleFrames();
     const QImage moving = frame->mapStage().grab().toImage();
     moving.save(QDir::current().filePath("tools-guides.png"));
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, viewOf(450, 284));
     e.armBuilding("casa-mediana");
     QTest::mouseMove(overlay, viewOf(1200, 700));
-    QTest::qWait(150);
+    settleFrames();
     const QImage shot = frame->mapStage().grab().toImage();
     shot.save(QDir::current().filePath("tools-stage.png"));
     EXPECT_GT(amberPixels(shot), 100); // the knob, the angle label and the building preview
