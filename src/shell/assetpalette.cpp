@@ -155,6 +155,8 @@ class PaletteModel : public QAbstractListModel {
 public:
     std::vector<PaletteCardData> cards;
     std::unique_ptr<BuildingAssets> buildingAssets;
+    // Every card of a group has the same size, so its caption wraps instead of being cut short.
+    QSize cardSize;
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(cards.size());
@@ -167,6 +169,8 @@ public:
             return c.caption;
         case Qt::ToolTipRole:
             return c.tooltip;
+        case Qt::SizeHintRole:
+            return cardSize.isValid() ? QVariant(cardSize) : QVariant();
         case Qt::DecorationRole:
             // Asked for only when the card is drawn: thousands of cards cost nothing until seen.
             if (!c.loaded) {
@@ -393,6 +397,9 @@ void AssetPalette::rebuild() {
     if (actions_.supports(FrameFeature::Buildings)) {
         for (const BuildingGroup& g : kBuildingGroups) {
             Section& s = addSection(buildingSections_, QString::fromUtf8(g.heading), false);
+            // A building's card has a line more: its name may wrap above its size.
+            s.view->setGridSize(s.view->gridSize() + QSize(0, 14));
+            s.model.cardSize = s.view->gridSize() - QSize(8, 8);
             for (const Building& b : BUILDINGS) {
                 if (b.kind != g.kind) continue;
                 PaletteCardData c;
