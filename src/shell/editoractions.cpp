@@ -30,11 +30,13 @@ EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* p
     // field is carried into the map (and its history of dirt) here.
     store_.observe(this, {"gridVisible"}, [this] {
         const MapDocument* doc = editor_.doc();
-        if (doc && doc->grid.visible != store_.gridVisible()) editor_.toggleGrid();
+        if (doc && store_.canvasCovered()) store_.setGridVisible(doc->grid.visible);
+        else if (doc && doc->grid.visible != store_.gridVisible()) editor_.toggleGrid();
     });
     store_.observe(this, {"snap"}, [this] {
         const MapDocument* doc = editor_.doc();
-        if (doc && doc->grid.snap != store_.snap()) editor_.toggleSnap();
+        if (doc && store_.canvasCovered()) store_.setSnap(doc->grid.snap);
+        else if (doc && doc->grid.snap != store_.snap()) editor_.toggleSnap();
     });
     // The brush outline follows the size.
     store_.observe(this, {"brushSize", "hardness", "opacity"},
@@ -78,27 +80,33 @@ void EditorActions::saveWorld(bool saveAs) {
 }
 
 void EditorActions::undo() {
+    if (store_.canvasCovered()) return;
     editor_.undo();
 }
 
 void EditorActions::redo() {
+    if (store_.canvasCovered()) return;
     editor_.redo();
 }
 
 void EditorActions::setTool(const QString& tool) {
+    if (store_.canvasCovered()) return;
     editor_.setTool(tool);
 }
 
 void EditorActions::chooseMaterial(int material) {
+    if (store_.canvasCovered()) return;
     store_.setMaterial(material);
     editor_.setTool(QString::fromLatin1(toolid::kTerrain));
 }
 
 void EditorActions::startPath(int material) {
+    if (store_.canvasCovered()) return;
     editor_.startPath(material);
 }
 
 void EditorActions::finishPath() {
+    if (store_.canvasCovered()) return;
     editor_.finishPath();
 }
 
@@ -107,42 +115,52 @@ void EditorActions::cancelPath() {
 }
 
 void EditorActions::toggleRoofs() {
+    if (store_.canvasCovered()) return;
     editor_.toggleRoofs();
 }
 
 void EditorActions::toggleLighting() {
+    if (store_.canvasCovered()) return;
     editor_.toggleLights();
 }
 
 void EditorActions::setAmbient(double darkness) {
+    if (store_.canvasCovered()) return;
     editor_.setAmbient(darkness);
 }
 
 void EditorActions::toggleShadows() {
+    if (store_.canvasCovered()) return;
     editor_.toggleShadows();
 }
 
 void EditorActions::toggleDepth25() {
+    if (store_.canvasCovered()) return;
     editor_.toggleDepth25();
 }
 
 void EditorActions::toggleLightShadows(const QString& lightId) {
+    if (store_.canvasCovered()) return;
     editor_.toggleLightSource(lightId.toStdString());
 }
 
 void EditorActions::deleteLight(const QString& lightId) {
+    if (store_.canvasCovered()) return;
     editor_.deleteLight(lightId.toStdString());
 }
 
 void EditorActions::rotateSelection(double degrees) {
+    if (store_.canvasCovered()) return;
     editor_.rotateSelected(degrees);
 }
 
 void EditorActions::setSelectionAngle(double degrees) {
+    if (store_.canvasCovered()) return;
     editor_.setSelectedRotation(degrees);
 }
 
 void EditorActions::startScatter() {
+    if (store_.canvasCovered()) return;
     editor_.beginScatter();
 }
 
@@ -159,6 +177,7 @@ void EditorActions::fitView() {
 }
 
 void EditorActions::setGridCell(int w, int h) {
+    if (store_.canvasCovered()) return;
     GridChange change;
     change.tileW = w;
     change.tileH = h;
@@ -166,6 +185,7 @@ void EditorActions::setGridCell(int w, int h) {
 }
 
 void EditorActions::selectObject(const QString& id, bool toggle) {
+    if (store_.canvasCovered()) return;
     if (editor_.toolId() != QLatin1String(toolid::kSelect))
         editor_.setTool(QString::fromLatin1(toolid::kSelect));
     if (toggle)
@@ -175,10 +195,12 @@ void EditorActions::selectObject(const QString& id, bool toggle) {
 }
 
 void EditorActions::toggleObjectVisibility(const QString& id) {
+    if (store_.canvasCovered()) return;
     editor_.toggleObjectVisible(id.toStdString());
 }
 
 void EditorActions::editObject(const ObjectEdit& edit) {
+    if (store_.canvasCovered()) return;
     ObjectChanges c;
     c.x = edit.x;
     c.y = edit.y;
@@ -197,10 +219,12 @@ void EditorActions::editObject(const ObjectEdit& edit) {
 }
 
 void EditorActions::deleteSelection() {
+    if (store_.canvasCovered()) return;
     editor_.deleteSelected();
 }
 
 void EditorActions::duplicateSelection() {
+    if (store_.canvasCovered()) return;
     editor_.duplicateSelected();
 }
 
@@ -225,10 +249,12 @@ void EditorActions::endPlacement() {
 }
 
 void EditorActions::armAsset(const QString& key) {
+    if (store_.canvasCovered()) return;
     editor_.armAsset(key.toStdString());
 }
 
 void EditorActions::armBuilding(const QString& id) {
+    if (store_.canvasCovered()) return;
     editor_.armBuilding(id.toStdString());
 }
 
@@ -237,6 +263,7 @@ void EditorActions::loadFolder() {
 }
 
 void EditorActions::dropAsset(const QString& key, QPointF view) {
+    if (store_.canvasCovered()) return;
     if (!editor_.doc()) return;
     editor_.armAsset(key.toStdString());
     StagePointer p;
@@ -259,6 +286,7 @@ void EditorActions::exportLayers(int scale) {
 }
 
 void EditorActions::exportPicture(int scale, bool layers) {
+    if (store_.canvasCovered()) return;
     const MapDocument* doc = editor_.doc();
     if (!doc || store_.exporting() || export_) return;
     MapExportRequest request;
@@ -270,6 +298,7 @@ void EditorActions::exportPicture(int scale, bool layers) {
 }
 
 void EditorActions::exportVtt() {
+    if (store_.canvasCovered()) return;
     const MapDocument* doc = editor_.doc();
     if (!doc || store_.exporting() || export_) return;
     MapExportRequest request;
@@ -316,6 +345,7 @@ bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
 // --- Selection bar, organise and tint pop-ups, structure bar.
 
 void EditorActions::beginObjectEdit() {
+    if (store_.canvasCovered()) return;
     // A bracket left open (a drag whose release never came) is closed before the next one.
     if (objectEditOpen_) endObjectEdit();
     objectEditOpen_ = true;
@@ -329,26 +359,32 @@ void EditorActions::endObjectEdit() {
 }
 
 void EditorActions::reorderSelection(const QString& where) {
+    if (store_.canvasCovered()) return;
     editor_.reorderSelected(where.toStdString());
 }
 
 void EditorActions::alignSelection(const QString& how) {
+    if (store_.canvasCovered()) return;
     editor_.alignSelected(how.toStdString());
 }
 
 void EditorActions::distributeSelection(const QString& axis) {
+    if (store_.canvasCovered()) return;
     editor_.distributeSelected(axis.toStdString());
 }
 
 void EditorActions::formSelection(const QString& shape, int count, int spacing) {
+    if (store_.canvasCovered()) return;
     editor_.formSelected(shape.toStdString(), count, spacing);
 }
 
 void EditorActions::fillSelection(int count, int radius) {
+    if (store_.canvasCovered()) return;
     editor_.scatterSelected(count, radius);
 }
 
 void EditorActions::toggleRoof(const QString& id) {
+    if (store_.canvasCovered()) return;
     editor_.toggleRoofVisible(id.toStdString());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The frame's controls over the real editor: every FrameActions operation goes to MapEditor (or
 // the store), and the exports run with their folder question, toasts and `exporting` guard.
+// While a card covers the stage (`canvasCovered`) the editor holds a map that belongs to no
+// scene: the operations that would edit or export it do nothing.
 
 #include <QObject>
 #include <QPointF>

@@ -666,9 +666,32 @@ QStringList Ribbon::controlNames() const {
     return names;
 }
 
+namespace {
+
+// Controls that edit or export the map on the stage, as opposed to the project's and the window's.
+bool editsTheMap(const QString& name) {
+    static const QStringList project = {
+        QStringLiteral("inicio/Nuevo proyecto"), QStringLiteral("inicio/Nueva escena"),
+        QStringLiteral("inicio/Generar"),        QStringLiteral("inicio/Crear mundo"),
+        QStringLiteral("inicio/Abrir"),          QStringLiteral("inicio/Guardar"),
+        QStringLiteral("inicio/Arte con IA"),    QStringLiteral("insertar/Secciones"),
+        QStringLiteral("exportar/Mundo"),        QStringLiteral("exportar/Guardar mundo")};
+    if (project.contains(name)) return false;
+    for (const char* tab : {"inicio/", "insertar/", "diseno/", "exportar/"})
+        if (name.startsWith(QLatin1String(tab))) return true;
+    return false;
+}
+
+} // namespace
+
 void Ribbon::refreshState() {
+    // While a card stands in for the map there is no map to edit.
+    const bool covered = store_.canvasCovered();
     for (const Control& c : controls_) {
+        const bool mapControl = editsTheMap(c.name);
+        if (mapControl) c.widget->setEnabled(true);
         if (c.refresh) c.refresh();
+        if (mapControl && covered) c.widget->setEnabled(false);
         if (c.tooltip) c.widget->setToolTip(c.tooltip());
     }
 }

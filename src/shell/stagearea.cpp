@@ -137,7 +137,11 @@ QToolButton* StageArea::railChip(const QString& panel) const {
 void StageArea::setProjects(ProjectStore* projects) {
     delete cards_;
     cards_ = new StageCards(store_, actions_, projects, this);
-    connect(cards_, &StageCards::coverChanged, this, [this] { refresh(); });
+    connect(cards_, &StageCards::coverChanged, this, [this](bool covering) {
+        store_.setCanvasCovered(covering);
+        refresh();
+    });
+    store_.setCanvasCovered(cards_->covering());
     refresh();
 }
 

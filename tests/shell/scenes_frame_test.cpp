@@ -4,6 +4,7 @@
 
 #include "../world/worldfixtures.h"
 #include "shell/dockworkspace.h"
+#include "shell/frameactions.h"
 #include "shell/ribbon.h"
 #include "shell/scenespanel.h"
 #include "shell/scenetabs.h"
@@ -44,6 +45,20 @@ TEST_F(ScenesFrame, TabsSitBetweenRibbonAndWorkspaceAndDriveTheEditor) {
     EXPECT_EQ(projects().sceneId(), std::optional<std::string>(board.toStdString()));
     EXPECT_TRUE(frame->stage()->overlaysHidden());
     EXPECT_FALSE(frame->stage()->badge()->isVisible());
+
+    // Under the card the editor still holds the last map, which belongs to no scene: the map's
+    // controls are off and the keys and panels that reach the editor change nothing.
+    const MapDocument held = *editor().doc();
+    EXPECT_FALSE(frame->ribbon()->control("insertar/Luz")->isEnabled());
+    EXPECT_FALSE(frame->ribbon()->control("exportar/PNG")->isEnabled());
+    EXPECT_TRUE(frame->ribbon()->control("inicio/Guardar")->isEnabled());
+    FrameActions& actions = frame->actions();
+    actions.toggleRoofs();
+    actions.setAmbient(0.7);
+    actions.setTool("terrain");
+    store->setGridVisible(!held.grid.visible);
+    EXPECT_EQ(*editor().doc(), held);
+    EXPECT_EQ(store->gridVisible(), held.grid.visible);
 
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     EXPECT_FALSE(frame->stage()->overlaysHidden());

@@ -116,6 +116,7 @@ inline constexpr const char* kStartLoadingText = ktr("Preparando el estudio…")
     X(int, pathPoints, setPathPoints, 0)                                                                     \
     X(std::optional<QString>, modal, setModal, std::nullopt)                                                 \
     X(bool, exporting, setExporting, false)                                                                  \
+    X(bool, canvasCovered, setCanvasCovered, false)                                                          \
     X(bool, ribbonCollapsed, setRibbonCollapsed, false)                                                      \
     X(bool, leftOpen, setLeftOpen, true)                                                                     \
     X(bool, rightOpen, setRightOpen, true)                                                                   \
