@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "document/mapdocument.h"
@@ -189,8 +190,14 @@ void BM_EditorFrame(benchmark::State& state) {
     o.grid = layers == 1 || layers == 2;
     const Camera c = cameraFor(int(state.range(0)));
     f.draw(c, o); // sprite textures uploaded once per document
+    // Processor time of every thread (the GL rasteriser's too): the work of a frame, which other
+    // programs loading the machine do not change the way they change the wall time.
+    const std::clock_t start = std::clock();
     for (auto _ : state)
         f.draw(c, o);
+    state.counters["work_ms"] =
+        benchmark::Counter(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC /
+                           double(std::max<benchmark::IterationCount>(state.iterations(), 1)));
     static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects",
                                   " terrain+structures"};
     state.SetLabel(std::string(state.range(0) == 0 ? "fitted" : "1:1") + names[layers]);
