@@ -608,8 +608,6 @@ void MapRenderer::draw(const MapDocument& doc, const Camera& camera, const ViewS
         }
         g->drawQuad(g->docQuad);
         f->glActiveTexture(GL_TEXTURE0);
-        // The terrain goes to the GPU now, so that it is drawn while the sprites are collected.
-        f->glFlush();
     }
 
     spriteBegin(camera, view);

@@ -11,6 +11,7 @@ namespace {
 // page of large images stays small and the mip levels of a changed page are rebuilt quickly.
 constexpr qint64 kPageBytes = 8 << 20;
 constexpr int kMostLayers = 64;
+constexpr int kTiledSide = 256;
 
 // Clamped images sit in layers of whole multiples of 32 texels (powers of two below that): the
 // first five mip levels of the layer then cover exactly the texels of the image's own levels.
@@ -41,7 +42,14 @@ QImage SpritePages::prepared(const QImage& source) const {
 }
 
 std::pair<int, int> SpritePages::layerSize(int w, int h) const {
-    if (repeat_) return {w, h};
+    if (repeat_) {
+        // Repeating images of power-of-two sides up to 256 are tiled over 256 x 256 layers: the
+        // same texels at the same places, at every mip level, so they all share one page.
+        auto pow2 = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
+        if (pow2(w) && pow2(h) && w <= kTiledSide && h <= kTiledSide && kTiledSide <= maxTexture_)
+            return {kTiledSide, kTiledSide};
+        return {w, h};
+    }
     return {std::min<int>(roundedSide(w), std::max<int>(w, maxTexture_)),
             std::min<int>(roundedSide(h), std::max<int>(h, maxTexture_))};
 }
@@ -103,13 +111,20 @@ void SpritePages::upload(Page& page, int layer, const QImage& img) {
     const int w = img.width(), h = img.height();
     QImage layerImage = img;
     if (w != page.w || h != page.h) {
-        // The rest of the layer repeats the last column and row.
+        // A repeating image is tiled over its layer; a clamped one is followed by copies of its
+        // last column and row.
         layerImage = QImage(page.w, page.h, QImage::Format_RGBA8888);
         for (int y = 0; y < page.h; ++y) {
-            const auto* src = reinterpret_cast<const std::uint32_t*>(img.constScanLine(std::min(y, h - 1)));
+            const int sy = repeat_ ? y % h : std::min(y, h - 1);
+            const auto* src = reinterpret_cast<const std::uint32_t*>(img.constScanLine(sy));
             auto* dst = reinterpret_cast<std::uint32_t*>(layerImage.scanLine(y));
-            std::memcpy(dst, src, std::size_t(w) * 4);
-            std::fill(dst + w, dst + page.w, src[w - 1]);
+            if (repeat_) {
+                for (int x = 0; x < page.w; x += w)
+                    std::memcpy(dst + x, src, std::size_t(std::min(w, page.w - x)) * 4);
+            } else {
+                std::memcpy(dst, src, std::size_t(w) * 4);
+                std::fill(dst + w, dst + page.w, src[w - 1]);
+            }
         }
     }
     f->glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);

@@ -26,9 +26,10 @@ struct SpriteSlot {
 
 class SpritePages {
 public:
-    // `repeat`: images repeat in both directions and fill their layers exactly. Otherwise images
-    // are clamped at their edges and may sit in a larger layer, at its top-left corner, with their
-    // last column and row copied into the rest: what clamping would show there.
+    // `repeat`: images repeat in both directions; they fill their layers exactly, or, with sides
+    // that are powers of two, are tiled over a larger layer. Otherwise images are clamped at their
+    // edges and may sit in a larger layer, at its top-left corner, with their last column and row
+    // copied into the rest: what clamping would show there.
     explicit SpritePages(bool repeat) : repeat_(repeat) {}
     SpritePages(const SpritePages&) = delete;
     SpritePages& operator=(const SpritePages&) = delete;
