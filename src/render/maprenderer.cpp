@@ -26,7 +26,7 @@ struct SpriteInstance {
 };
 
 // The view is split into 64 x 36 cells; a run remembers which cells its sprites touch (one word of
-// 64 column bits per cell row), so a later sprite may join an earlier run of its texture when it
+// 64 column bits per cell row), so a later sprite may join an earlier run of its page when it
 // touches nothing drawn in between: pixels then see the same sprites in the same order.
 constexpr int kCellColumns = 64;
 constexpr int kCellRows = 36;
