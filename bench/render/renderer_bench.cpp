@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "document/mapdocument.h"
@@ -161,8 +162,12 @@ struct Frame {
         renderer->releaseGl();
         target.reset();
     }
+    double submitMs = 0; // summed wall time of the draw calls before waiting for the GPU
     void draw(const Camera& c, const DrawOptions& o) {
+        QElapsedTimer t;
+        t.start();
         renderer->draw(bigMap(), c, ViewSize{1920, 1080}, o);
+        submitMs += t.nsecsElapsed() / 1e6;
         gl->context()->extraFunctions()->glFinish();
     }
 };
@@ -189,8 +194,17 @@ void BM_EditorFrame(benchmark::State& state) {
     o.grid = layers == 1 || layers == 2;
     const Camera c = cameraFor(int(state.range(0)));
     f.draw(c, o); // sprite textures uploaded once per document
+    // Processor time of every thread (the GL rasteriser's too): the work of a frame, which other
+    // programs loading the machine do not change the way they change the wall time.
+    const std::clock_t start = std::clock();
+    f.submitMs = 0;
     for (auto _ : state)
         f.draw(c, o);
+    state.counters["submit_ms"] =
+        f.submitMs / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["work_ms"] =
+        benchmark::Counter(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC /
+                           double(std::max<benchmark::IterationCount>(state.iterations(), 1)));
     static const char* names[] = {" terrain only", " full", " terrain+grid", " terrain+objects",
                                   " terrain+structures"};
     state.SetLabel(std::string(state.range(0) == 0 ? "fitted" : "1:1") + names[layers]);

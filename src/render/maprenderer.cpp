@@ -7,11 +7,13 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "assets/sceneartstore.h"
 #include "base/numeric.h"
 #include "document/mapfile.h"
 #include "render/shadersources.h"
+#include "render/spritepages.h"
 
 namespace kalidora {
 
@@ -24,14 +26,15 @@ struct SpriteInstance {
 };
 
 // The view is split into 64 x 36 cells; a run remembers which cells its sprites touch (one word of
-// 64 column bits per cell row), so a later sprite may join an earlier run of its texture when it
+// 64 column bits per cell row), so a later sprite may join an earlier run of its page when it
 // touches nothing drawn in between: pixels then see the same sprites in the same order.
 constexpr int kCellColumns = 64;
 constexpr int kCellRows = 36;
 constexpr int kRunLookBack = 48;
 
 struct SpriteRun {
-    GLuint texture = 0;
+    const SpritePages* pages = nullptr; // the page drawn from: its texture is looked up at the end
+    int page = -1;
     std::vector<SpriteInstance> items;
     std::array<std::uint64_t, kCellRows> cells{};
 };
@@ -45,7 +48,8 @@ struct CellSpan {
         return false;
     }
     void mark(SpriteRun& r) const {
-        for (int y = row0; y <= row1; ++y) r.cells[y] |= bits;
+        for (int y = row0; y <= row1; ++y)
+            r.cells[y] |= bits;
     }
 };
 
@@ -81,12 +85,16 @@ struct MapRenderer::Gl {
     std::array<GLuint, 3> maskTex{0, 0, 0};
     int maskW = 0, maskH = 0;
     std::array<GLuint, 3> terrainTex{0, 0, 0};
-    std::map<std::string, GLuint> spriteTex;
+    // Asset images and scene art (emptied by setDoc), and the registered images (kept).
+    SpritePages spritePages{false};
+    SpritePages runtimePages{true};
+    std::unordered_map<std::string, SpriteSlot> spriteTex;
     std::set<std::string> failedArt;
-    std::map<std::string, GLuint> runtimeTex;
+    std::unordered_map<std::string, SpriteSlot> runtimeTex;
     // The frame being collected.
     std::vector<SpriteInstance> instances;
     std::vector<SpriteRun> runs;
+    std::vector<std::pair<int, int>> spans;
     Camera camera;
     ViewSize view;
 
@@ -262,6 +270,8 @@ void MapRenderer::initialize() {
     g->es = es;
     g->f->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &g->maxTexture);
     g->maxTexture = std::max<GLint>(g->maxTexture, 64);
+    g->spritePages.initialize(g->f, g->maxTexture);
+    g->runtimePages.initialize(g->f, g->maxTexture);
     auto* f = g->f;
     g->terrainProgram = g->link(terrainShaderBodies());
     g->gridProgram = g->link(gridShaderBodies());
@@ -312,7 +322,7 @@ void MapRenderer::initialize() {
     f->glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl_ = std::move(g);
     for (auto& [key, image] : runtimeCanvases_)
-        gl_->runtimeTex[key] = gl_->makeTexture(image, true);
+        gl_->runtimeTex[key] = gl_->runtimePages.add(image);
     if (doc_) setDoc(doc_, terrainData_);
 }
 
@@ -325,10 +335,8 @@ void MapRenderer::releaseGl() {
             g->deleteTexture(t);
         for (auto& t : g->terrainTex)
             g->deleteTexture(t);
-        for (auto& [k, t] : g->spriteTex)
-            g->deleteTexture(t);
-        for (auto& [k, t] : g->runtimeTex)
-            g->deleteTexture(t);
+        g->spritePages.clear();
+        g->runtimePages.clear();
         GLuint buffers[3] = {g->docQuad, g->unitQuad, g->instanceBuffer};
         f->glDeleteBuffers(3, buffers);
         if (g->vao) f->glDeleteVertexArrays(1, &g->vao);
@@ -355,8 +363,7 @@ void MapRenderer::setDoc(const MapDocument* doc, const std::vector<QImage>& terr
     terrainData_ = terrainImages;
     if (!isInitialized()) return;
     auto* g = gl_.get();
-    for (auto& [k, t] : g->spriteTex)
-        g->deleteTexture(t);
+    g->spritePages.clear();
     g->spriteTex.clear();
     g->failedArt.clear();
     if (!doc) return;
@@ -371,8 +378,7 @@ void MapRenderer::registerCanvasTexture(const std::string& key, const QImage& im
     runtimeCanvases_[key] = image;
     if (!isInitialized()) return;
     auto& slot = gl_->runtimeTex[key];
-    gl_->deleteTexture(slot);
-    slot = gl_->makeTexture(image, true);
+    slot = gl_->runtimePages.replace(slot, image);
 }
 
 void MapRenderer::updateMasksRect(double x, double y, double w, double h) {
@@ -416,11 +422,11 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
                              const SpriteOptions& o) {
     if (!isInitialized()) return;
     auto* g = gl_.get();
-    GLuint tex = 0;
+    SpriteSlot slot;
     if (auto it = g->runtimeTex.find(key); it != g->runtimeTex.end()) {
-        tex = it->second;
+        slot = it->second;
     } else if (auto it = g->spriteTex.find(key); it != g->spriteTex.end()) {
-        tex = it->second;
+        slot = it->second;
     } else if (key.rfind("art:", 0) == 0) {
         // Scene art comes decoded from the art store; until then it is asked for and skipped.
         if (g->failedArt.count(key) || !doc_ || !doc_->art || "art:" + doc_->art->key != key) return;
@@ -435,13 +441,13 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
                 store.requestArt(*doc_->art);
             return;
         }
-        tex = g->spriteTex[key] = g->makeTexture(img, false);
+        slot = g->spriteTex[key] = g->spritePages.add(img);
     } else if (imageSource_) {
         QImage img = imageSource_(key);
         if (img.isNull()) return;
-        tex = g->spriteTex[key] = g->makeTexture(img, false);
+        slot = g->spriteTex[key] = g->spritePages.add(img);
     }
-    if (!tex) return;
+    if (!slot.valid()) return;
 
     // Off-view quads are culled: the result is the same and large maps stay cheap.
     const auto& c = g->camera;
@@ -454,11 +460,26 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     if (record_) drawn_.push_back({key, x, y, w, h, o});
     if (!visible) return;
 
-    SpriteInstance in{{float(x),           float(y),           float(w),         float(h),
-                       float(ax),          float(ay),          float(o.rot),     o.flip ? 1.f : 0.f,
-                       float(o.repeat[0]), float(o.repeat[1]), float(o.opacity), float(o.tintAmt),
-                       o.tint[0],          o.tint[1],          o.tint[2],        o.tint[3],
-                       o.tintColor[0],     o.tintColor[1],     o.tintColor[2],   0.f}};
+    SpriteInstance in{{float(x),
+                       float(y),
+                       float(w),
+                       float(h),
+                       float(ax),
+                       float(ay),
+                       float(o.rot),
+                       o.flip ? 1.f : 0.f,
+                       float(o.repeat[0]) * slot.fillX,
+                       float(o.repeat[1]) * slot.fillY,
+                       float(o.opacity),
+                       float(o.tintAmt),
+                       o.tint[0],
+                       o.tint[1],
+                       o.tint[2],
+                       o.tint[3],
+                       o.tintColor[0],
+                       o.tintColor[1],
+                       o.tintColor[2],
+                       float(slot.layer)}};
     for (float v : in.v)
         if (!std::isfinite(v)) return;
 
@@ -484,18 +505,19 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     int target = -1;
     if (reorder_) {
         for (int i = int(g->runs.size()) - 1, seen = 0; i >= 0 && seen < kRunLookBack; --i, ++seen) {
-            if (g->runs[i].texture == tex) {
+            if (g->runs[i].pages == slot.pages && g->runs[i].page == slot.page) {
                 target = i;
                 break;
             }
             if (span.meets(g->runs[i])) break;
         }
-    } else if (!g->runs.empty() && g->runs.back().texture == tex) {
+    } else if (!g->runs.empty() && g->runs.back().pages == slot.pages && g->runs.back().page == slot.page) {
         target = int(g->runs.size()) - 1;
     }
     if (target < 0) {
         g->runs.push_back({});
-        g->runs.back().texture = tex;
+        g->runs.back().pages = slot.pages;
+        g->runs.back().page = slot.page;
         target = int(g->runs.size()) - 1;
     }
     g->runs[target].items.push_back(in);
@@ -508,11 +530,14 @@ void MapRenderer::spriteEnd() {
     auto* f = g->f;
     if (g->runs.empty()) return;
     g->instances.clear();
-    std::vector<std::pair<int, int>> spans; // first instance and count of each run
+    auto& spans = g->spans; // first instance and count of each run
+    spans.clear();
     for (const auto& run : g->runs) {
         spans.emplace_back(int(g->instances.size()), int(run.items.size()));
         g->instances.insert(g->instances.end(), run.items.begin(), run.items.end());
     }
+    g->spritePages.finishUploads();
+    g->runtimePages.finishUploads();
     f->glUseProgram(g->spriteProgram);
     g->setCamera(g->su.camera, g->su.zoom, g->su.view, g->camera, g->view);
     f->glBindBuffer(GL_ARRAY_BUFFER, g->unitQuad);
@@ -537,7 +562,7 @@ void MapRenderer::spriteEnd() {
         for (int a = 1; a <= 5; ++a)
             f->glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
                                      reinterpret_cast<const void*>(base + std::uintptr_t(a - 1) * 16));
-        f->glBindTexture(GL_TEXTURE_2D, g->runs[r].texture);
+        f->glBindTexture(GL_TEXTURE_2D_ARRAY, g->runs[r].pages->texture(g->runs[r].page));
         f->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, spans[r].second);
     }
     for (int a = 1; a <= 5; ++a) {

@@ -85,8 +85,8 @@ public:
     void setRecordSprites(bool on) { record_ = on; }
     const std::vector<DrawnSprite>& drawnSprites() const { return drawn_; }
 
-    // Sprites that touch nothing drawn between them and an earlier sprite of the same texture are
-    // drawn with it, in one call (on by default; the picture is the same either way).
+    // Sprites that touch nothing drawn between them and an earlier sprite of the same texture page
+    // are drawn with it, in one call (on by default; the picture is the same either way).
     void setBatchAcrossGaps(bool on) { reorder_ = on; }
 
     // Internal sprite drawing, public for the lighting and overlay layers that may want it.

@@ -114,18 +114,18 @@ void main() {
 )";
 
 // One instance per sprite: the unit quad's corner per vertex, the sprite's placement per instance.
+// What is the same over the whole sprite goes to the fragments unchanged (flat).
 const char* kSpriteVertex = KALIDORA_MAP_TO_CLIP R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iPosSize;
 layout(location = 2) in vec4 iAnchorRotFlip;
 layout(location = 3) in vec4 iRepeatOpacityAmt;
 layout(location = 4) in vec4 iTint;
-layout(location = 5) in vec4 iTintColor;
+layout(location = 5) in vec4 iTintColorLayer;
 out vec2 vUv;
-out vec4 vTint;
-out vec3 vTintColor;
-out float vTintAmt;
-out float vOpacity;
+flat out vec4 vTint;
+flat out vec4 vTintColorAmt;
+flat out vec2 vOpacityLayer;
 void main() {
     vec2 p = (aCorner - iAnchorRotFlip.xy) * iPosSize.zw;
     if (iAnchorRotFlip.w > 0.5)
@@ -136,26 +136,25 @@ void main() {
     gl_Position = mapToClip(iPosSize.xy + r);
     vUv = aCorner * iRepeatOpacityAmt.xy;
     vTint = iTint;
-    vTintColor = iTintColor.rgb;
-    vTintAmt = iRepeatOpacityAmt.w;
-    vOpacity = iRepeatOpacityAmt.z;
+    vTintColorAmt = vec4(iTintColorLayer.rgb, iRepeatOpacityAmt.w);
+    vOpacityLayer = vec2(iRepeatOpacityAmt.z, iTintColorLayer.w);
 }
 )";
 
+// Sprite images are layers of array textures, so sprites of different images share one call.
 const char* kSpriteFragment = R"(
 in vec2 vUv;
-in vec4 vTint;
-in vec3 vTintColor;
-in float vTintAmt;
-in float vOpacity;
+flat in vec4 vTint;
+flat in vec4 vTintColorAmt;
+flat in vec2 vOpacityLayer;
 out vec4 fragColor;
-uniform sampler2D uTex;
+uniform sampler2DArray uTex;
 void main() {
-    vec4 t = texture(uTex, vUv) * vTint;
-    t.rgb = mix(t.rgb, vTintColor, vTintAmt);
+    vec4 t = texture(uTex, vec3(vUv, vOpacityLayer.y)) * vTint;
+    t.rgb = mix(t.rgb, vTintColorAmt.rgb, vTintColorAmt.a);
     if (t.a < 0.004)
         discard;
-    fragColor = vec4(t.rgb, t.a * vOpacity);
+    fragColor = vec4(t.rgb, t.a * vOpacityLayer.x);
 }
 )";
 
@@ -174,6 +173,7 @@ ShaderPair spriteShaderBodies() {
 std::string versionedShader(const char* body, bool es) {
     std::string header =
         es ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+             "precision highp sampler2DArray;\n"
            : "#version 330 core\n";
     return header + body;
 }

@@ -267,11 +267,12 @@ TEST(Grid, SquareCellsOnTopDownMaps) {
     d.grid.visible = true;
     QImage img = render(d, "grid");
     // Lines run between pixel columns 63 and 64 (and rows 63 and 64).
-    const int onX = px(img, 64, 100).alpha(), onY = px(img, 100, 64).alpha(), major = px(img, 256, 100).alpha();
+    const int onX = px(img, 64, 100).alpha(), onY = px(img, 100, 64).alpha(),
+              major = px(img, 256, 100).alpha();
     EXPECT_GT(onX, 10);
     EXPECT_EQ(onX, px(img, 63, 100).alpha());
     EXPECT_EQ(onY, onX);
-    EXPECT_GT(major, onX);                  // every fourth line stronger
+    EXPECT_GT(major, onX);                 // every fourth line stronger
     EXPECT_EQ(px(img, 32, 32).alpha(), 0); // inside a cell
     EXPECT_EQ(px(img, 47, 16).alpha(), 0); // where a diamond line would run
 }
@@ -505,7 +506,8 @@ TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
     MapRenderer renderer(true);
     renderer.setImageSource(source);
     renderer.initialize();
-    for (const auto& [k, img] : plainStructures()) renderer.registerCanvasTexture(k, img);
+    for (const auto& [k, img] : plainStructures())
+        renderer.registerCanvasTexture(k, img);
     renderer.setDoc(&d, plainTerrain());
     OffscreenTarget target(600, 400, std::min(4, gl.maxSamples()));
     target.bind();
@@ -520,4 +522,46 @@ TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
     for (Camera c : {Camera{300, 200, 1}, Camera{300, 200, 0.37}, Camera{120, 90, 2.5}})
         EXPECT_EQ(maxChannelDifference(frame(true, c), frame(false, c)), 0) << c.zoom;
     renderer.releaseGl();
+}
+
+TEST(Pages, ManyImagesOfOneSizeKeepTheirOwnColours) {
+    // More images of one size than one page holds, all first seen in the same frame: pages grow
+    // and overflow while earlier sprites already wait to be drawn.
+    constexpr int kImages = 70, kColumns = 10, kCell = 20;
+    MapDocument d = plainDoc(kColumns * kCell, (kImages + kColumns - 1) / kColumns * kCell);
+    for (int i = 0; i < kImages; ++i)
+        d.objects.push_back(object("demo:" + std::to_string(i), (i % kColumns + 0.5) * kCell,
+                                   (i / kColumns + 0.5) * kCell, 12, 12));
+    auto colour = [](int i) { return QColor::fromHsv(i * 360 / kImages, 255, 100 + i * 2); };
+    auto source = [&](const std::string& key) { return solid(4, 4, colour(std::stoi(key.substr(5)))); };
+    QImage img = render(d, "objects", false, 1, source);
+    for (int i = 0; i < kImages; ++i)
+        expectNear(px(img, (i % kColumns) * kCell + kCell / 2, (i / kColumns) * kCell + kCell / 2), colour(i),
+                   1, std::to_string(i).c_str());
+}
+
+TEST(Pages, ImagesOfOddSizesShowTheirOwnEdges) {
+    // A 37 x 21 image sits in a larger layer: its last column (green) and row (blue) must reach the
+    // sprite's edges, as clamping shows them, and nothing of the rest of the layer may show.
+    QImage odd(37, 21, QImage::Format_RGBA8888);
+    odd.fill(QColor(200, 40, 40));
+    for (int y = 0; y < 21; ++y)
+        odd.setPixelColor(36, y, QColor(40, 200, 40));
+    for (int x = 0; x < 37; ++x)
+        odd.setPixelColor(x, 20, QColor(40, 40, 200));
+    MapDocument d = plainDoc(200, 120);
+    d.objects.push_back(object("demo:odd", 0, 0, 148, 84)); // 4 map pixels per texel
+    d.objects.back().anchor = {0, 0};
+    d.objects.push_back(object("demo:odd", 160, 100, 37, 21)); // and minified: 3.7 x 2.1
+    QImage img = render(d, "objects", false, 1, [&](const std::string&) { return odd; });
+    EXPECT_EQ(px(img, 146, 30), QColor(40, 200, 40));
+    EXPECT_EQ(px(img, 70, 82), QColor(40, 40, 200));
+    EXPECT_EQ(px(img, 147, 83), QColor(40, 40, 200)); // the corner texel belongs to the last row
+    EXPECT_EQ(px(img, 70, 40), QColor(200, 40, 40));
+    EXPECT_EQ(px(img, 149, 40).alpha(), 0);
+    EXPECT_EQ(px(img, 70, 85).alpha(), 0);
+    // Minified, the sprite still mixes only its own colours, opaque.
+    QColor small = px(img, 160, 100);
+    EXPECT_EQ(small.alpha(), 255);
+    EXPECT_GT(small.red(), 100);
 }
