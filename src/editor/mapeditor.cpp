@@ -15,10 +15,10 @@
 #include "base/numeric.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
-#include "editor/pathtool.h"
-#include "editor/terrainbrushtool.h"
 #include "editor/objectedits.h"
 #include "editor/objectgeometry.h"
+#include "editor/pathtool.h"
+#include "editor/terrainbrushtool.h"
 #include "editor/toolhostadapter.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
@@ -90,8 +90,9 @@ QString structureName(const MapDocument& doc, const StructureSelection& s) {
 QString deleteStructureLabel(const QString& name) {
     // Each label is a key of its own, so every language can word it.
     [[maybe_unused]] static const char* const kLabels[] = {
-        ktr("Eliminar tejado de tablones"), ktr("Eliminar tejado de paja"), ktr("Eliminar tejado de tejas"),
-        ktr("Eliminar puerta"),             ktr("Eliminar muro de madera"), ktr("Eliminar muro de yeso"),
+        ktr("Eliminar tejado de tablones"), ktr("Eliminar tejado de paja"),
+        ktr("Eliminar tejado de tejas"),    ktr("Eliminar puerta"),
+        ktr("Eliminar muro de madera"),     ktr("Eliminar muro de yeso"),
         ktr("Eliminar muro de piedra")};
     const QString label = QStringLiteral("Eliminar ") + name.toLower();
     Q_ASSERT(std::any_of(std::begin(kLabels), std::end(kLabels),
@@ -609,7 +610,8 @@ void MapEditor::clearStructureSelection() {
     requestFrame(kOverlayLayer);
 }
 
-void MapEditor::setObjectSelection(const std::vector<std::string>& ids, const std::optional<std::string>& primary) {
+void MapEditor::setObjectSelection(const std::vector<std::string>& ids,
+                                   const std::optional<std::string>& primary) {
     selectedIds_ = ids;
     selectedId_ = primary && std::find(ids.begin(), ids.end(), *primary) != ids.end()
                       ? primary
@@ -1215,7 +1217,8 @@ void MapEditor::drawLightingLayer(QPainter& painter) {
     if (!doc_ || !store_.lightsOn()) return;
     // The layer is drawn on its own surface at the backing size, then shown at the view size.
     const double dpr = view_.dpr;
-    const int w = std::max(1, int(roundHalfUp(view_.viewW * dpr))), h = std::max(1, int(roundHalfUp(view_.viewH * dpr)));
+    const int w = std::max(1, int(roundHalfUp(view_.viewW * dpr))),
+              h = std::max(1, int(roundHalfUp(view_.viewH * dpr)));
     if (!lighting_ || lighting_->width() != w || lighting_->height() != h)
         lighting_ = std::make_unique<Surface>(w, h);
     Surface& s = *lighting_;

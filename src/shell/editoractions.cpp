@@ -30,13 +30,17 @@ EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* p
     // field is carried into the map (and its history of dirt) here.
     store_.observe(this, {"gridVisible"}, [this] {
         const MapDocument* doc = editor_.doc();
-        if (doc && store_.canvasCovered()) store_.setGridVisible(doc->grid.visible);
-        else if (doc && doc->grid.visible != store_.gridVisible()) editor_.toggleGrid();
+        if (doc && store_.canvasCovered())
+            store_.setGridVisible(doc->grid.visible);
+        else if (doc && doc->grid.visible != store_.gridVisible())
+            editor_.toggleGrid();
     });
     store_.observe(this, {"snap"}, [this] {
         const MapDocument* doc = editor_.doc();
-        if (doc && store_.canvasCovered()) store_.setSnap(doc->grid.snap);
-        else if (doc && doc->grid.snap != store_.snap()) editor_.toggleSnap();
+        if (doc && store_.canvasCovered())
+            store_.setSnap(doc->grid.snap);
+        else if (doc && doc->grid.snap != store_.snap())
+            editor_.toggleSnap();
     });
     // The brush outline follows the size.
     store_.observe(this, {"brushSize", "hardness", "opacity"},

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "shell/frameactions.h"
+#include "shell/panelhead.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -18,15 +19,9 @@ LayersPanel::LayersPanel(AppStore& store, FrameActions& actions, QWidget* parent
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
-    auto* head = new QHBoxLayout;
-    head_ = new QLabel(this);
-    head_->setObjectName(QStringLiteral("PanelHead"));
-    sub_ = new QLabel(this);
-    sub_->setObjectName(QStringLiteral("PanelSub"));
-    head->addWidget(head_);
-    head->addStretch(1);
-    head->addWidget(sub_);
-    column->addLayout(head);
+    const PanelHead head = addPanelHead(column, this, QStringLiteral("PanelSub"));
+    head_ = head.title;
+    sub_ = head.figure;
 
     auto row = [&](const char* key, QToolButton** button) {
         auto* frame = new QFrame(this);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "shell/frameactions.h"
+#include "shell/panelhead.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -58,15 +59,9 @@ OrganisePopup::OrganisePopup(AppStore& store, FrameActions& actions, QWidget* pa
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
 
-    auto* head = new QHBoxLayout;
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("PanelHead"));
-    selected_ = new QLabel(this);
-    selected_->setObjectName(QStringLiteral("Muted"));
-    head->addWidget(title_);
-    head->addStretch(1);
-    head->addWidget(selected_);
-    column->addLayout(head);
+    const PanelHead head = addPanelHead(column, this, QStringLiteral("Muted"));
+    title_ = head.title;
+    selected_ = head.figure;
 
     auto section = [&](const char* key) {
         auto* l = new QLabel(this);

@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "shell/frameactions.h"
+#include "shell/panelhead.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -20,15 +21,9 @@ SceneObjectsPanel::SceneObjectsPanel(AppStore& store, FrameActions& actions, QWi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
-    auto* head = new QHBoxLayout;
-    head_ = new QLabel(this);
-    head_->setObjectName(QStringLiteral("PanelHead"));
-    count_ = new QLabel(this);
-    count_->setObjectName(QStringLiteral("PanelSub"));
-    head->addWidget(head_);
-    head->addStretch(1);
-    head->addWidget(count_);
-    column->addLayout(head);
+    const PanelHead head = addPanelHead(column, this, QStringLiteral("PanelSub"));
+    head_ = head.title;
+    count_ = head.figure;
     rows_ = new QVBoxLayout;
     rows_->setSpacing(2);
     column->addLayout(rows_);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/elidedlabel.h"
+#include "shell/panelhead.h"
 #include "shell/stagecards.h"
 #include "shell/state/appstore.h"
 #include "world/projectstore.h"
@@ -49,15 +50,9 @@ ScenesPanel::ScenesPanel(AppStore& store, FrameActions& actions, ProjectStore* p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(4);
-    auto* head = new QHBoxLayout;
-    head_ = new QLabel(this);
-    head_->setObjectName(QStringLiteral("PanelHead"));
-    count_ = new QLabel(this);
-    count_->setObjectName(QStringLiteral("PanelSub"));
-    head->addWidget(head_);
-    head->addStretch(1);
-    head->addWidget(count_);
-    column->addLayout(head);
+    const PanelHead head = addPanelHead(column, this, QStringLiteral("PanelSub"));
+    head_ = head.title;
+    count_ = head.figure;
     column->addSpacing(2);
     rows_ = new QVBoxLayout;
     rows_->setSpacing(3);

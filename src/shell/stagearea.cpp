@@ -15,9 +15,9 @@
 #include "shell/dockworkspace.h"
 #include "shell/frameactions.h"
 #include "shell/selectionbar.h"
-#include "shell/structurebar.h"
 #include "shell/stagecards.h"
 #include "shell/state/appstore.h"
+#include "shell/structurebar.h"
 
 namespace kalidora {
 

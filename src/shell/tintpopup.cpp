@@ -15,6 +15,7 @@
 #include "base/numeric.h"
 #include "shell/frameactions.h"
 #include "shell/organisepopup.h"
+#include "shell/panelhead.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -56,15 +57,9 @@ TintPopup::TintPopup(AppStore& store, FrameActions& actions, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
-    auto* head = new QHBoxLayout;
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("PanelHead"));
-    percent_ = new QLabel(this);
-    percent_->setObjectName(QStringLiteral("Muted"));
-    head->addWidget(title_);
-    head->addStretch(1);
-    head->addWidget(percent_);
-    column->addLayout(head);
+    const PanelHead head = addPanelHead(column, this, QStringLiteral("Muted"));
+    title_ = head.title;
+    percent_ = head.figure;
 
     auto* chips = new QHBoxLayout;
     chips->setSpacing(2);

@@ -37,7 +37,8 @@ TEST(CommandOptions, ValuesAliasesAndNumbers) {
     CommandOptions o;
     std::string error;
     // A value may look like an option or a negative number; a bare "-5" is a positional word.
-    ASSERT_TRUE(o.parse({"-o", "first.png", "--width", "-12", "--output", "--odd", "-5"}, kSpec, &error)) << error;
+    ASSERT_TRUE(o.parse({"-o", "first.png", "--width", "-12", "--output", "--odd", "-5"}, kSpec, &error))
+        << error;
     EXPECT_EQ(o.value("--output"), "--odd"); // the last one counts
     EXPECT_EQ(o.positional(), std::vector<std::string>{"-5"});
     EXPECT_FALSE(o.has("--layers"));

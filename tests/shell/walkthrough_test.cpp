@@ -232,8 +232,10 @@ TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     const QStringList files = QDir(out).entryList(QDir::Files);
     QString png, vtt;
     for (const QString& f : files) {
-        if (f.endsWith(QLatin1String(".dd2vtt"))) vtt = f;
-        else if (f.endsWith(QLatin1String(".png")) && png.isEmpty()) png = f;
+        if (f.endsWith(QLatin1String(".dd2vtt")))
+            vtt = f;
+        else if (f.endsWith(QLatin1String(".png")) && png.isEmpty())
+            png = f;
     }
     ASSERT_FALSE(png.isEmpty()) << files.join(",").toStdString();
     ASSERT_FALSE(vtt.isEmpty()) << files.join(",").toStdString();
