@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,16 @@ void CreationDialog::setBusy(bool busy, const char* busyKey) {
 void CreationDialog::reject() {
     if (busy_) return;
     QDialog::reject();
+}
+
+QGridLayout* CreationDialog::addFieldGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    body_->addLayout(grid);
+    return grid;
 }
 
 } // namespace kalidora

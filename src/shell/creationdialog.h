@@ -58,6 +58,8 @@ protected:
     QString t(const char* key, const TrValues& values = {}) const;
     AppStore& store() const { return store_; }
     QVBoxLayout* body() const { return body_; }
+    // A two-column grid of fields added to the body.
+    QGridLayout* addFieldGrid();
     // A small title above a field, in the body's grid style.
     QLabel* fieldLabel(const char* key, QWidget* parent) const;
     // A labelled field as one column: the title, the control and an optional muted hint.

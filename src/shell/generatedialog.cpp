@@ -53,12 +53,7 @@ GenerateDialog::GenerateDialog(AppStore& store, MapEditor& editor, WorldBinding&
       editor_(editor), world_(world) {
     setObjectName(QStringLiteral("GenerateDialog"));
     setMinimumWidth(600);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    body()->addLayout(grid);
+    QGridLayout* grid = addFieldGrid();
 
     // Themes grouped by family: each family is a header row that cannot be chosen.
     theme_ = new QComboBox;

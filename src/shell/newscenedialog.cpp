@@ -116,12 +116,7 @@ NewSceneDialog::NewSceneDialog(AppStore& store, MapEditor& editor, ProjectStore&
         body()->addWidget(field(group, box));
     }
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    body()->addLayout(grid);
+    QGridLayout* grid = addFieldGrid();
 
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("NewSceneName"));
