@@ -1,7 +1,8 @@
-// Under a real display: two scenes edited on the canvas, switched, saved with Ctrl+S and brought
-// back by the next start; the saved world file opened in a fresh start gives the same world.
+// Under a real display: two scenes edited on the canvas and a third generated, switched, saved with Ctrl+S
+// and brought back by the next start; the saved world file opened in a fresh start gives the same world.
 #include <QKeyEvent>
 
+#include "generate/themedmap.h"
 #include "shell/globalshortcuts.h"
 #include "worldwirefixture.h"
 
@@ -44,11 +45,28 @@ TEST_F(WorldWireStart, TwoEditedScenesSurviveSaveAndRestartAndTheFileReopensTheS
     const std::vector<std::uint8_t> blank = editor().doc()->masks[1];
     ASSERT_TRUE(anyNonZero(blank));
 
+    // A third scene generated from a seed joins the world and takes the canvas.
+    ThemedMapRequest request;
+    request.theme = "bosque";
+    request.seed = "musgo";
+    request.width = 1200;
+    request.height = 900;
+    finish(editor().generate(request));
+    ASSERT_EQ(world().scenes.size(), 3u);
+    const std::string generated = world().scenes[2].id;
+    EXPECT_EQ(projects().sceneId(), std::optional<std::string>(generated));
+    EXPECT_TRUE(toastTexts().contains("Escena generada · semilla musgo"))
+        << toastTexts().join("|").toStdString();
+    const std::size_t forestObjects = editor().doc()->objects.size();
+    ASSERT_GT(forestObjects, 0u);
+
     // Switching hands each scene's own document to the editor.
     ASSERT_TRUE(projects().selectWorldScene("escena-1"));
     EXPECT_EQ(editor().doc()->masks[2], village);
     EXPECT_EQ(host.title, "Aldea de ejemplo · Aldea de ejemplo — Kalidora Maps");
     EXPECT_FALSE(store->canUndo()); // a switch starts a fresh canvas history
+    ASSERT_TRUE(projects().selectWorldScene(generated));
+    EXPECT_EQ(editor().doc()->objects.size(), forestObjects);
     ASSERT_TRUE(projects().selectWorldScene(second));
     EXPECT_EQ(editor().doc()->masks[1], blank);
 
@@ -66,7 +84,8 @@ TEST_F(WorldWireStart, TwoEditedScenesSurviveSaveAndRestartAndTheFileReopensTheS
     const std::string saved = readFile(file).toStdString();
     {
         const ParsedWorld onDisk = parseWorld(saved);
-        ASSERT_EQ(onDisk.project.scenes.size(), 2u);
+        ASSERT_EQ(onDisk.project.scenes.size(), 3u);
+        EXPECT_EQ(onDisk.project.findScene(generated)->doc->objects.size(), forestObjects);
         EXPECT_EQ(onDisk.project.findScene("escena-1")->doc->masks[2], village);
         EXPECT_EQ(onDisk.project.findScene(second)->doc->masks[1], blank);
         EXPECT_EQ(onDisk.sceneId, std::optional<std::string>(second));
@@ -84,7 +103,7 @@ TEST_F(WorldWireStart, TwoEditedScenesSurviveSaveAndRestartAndTheFileReopensTheS
     start();
     EXPECT_TRUE(toastTexts().contains("Mundo recuperado · edítalo y exporta cuando quieras"))
         << toastTexts().join("|").toStdString();
-    ASSERT_EQ(world().scenes.size(), 2u);
+    ASSERT_EQ(world().scenes.size(), 3u);
     EXPECT_EQ(projects().sceneId(), std::optional<std::string>(second));
     EXPECT_TRUE(projects().dirty()); // restored work is in no file yet
     EXPECT_EQ(editor().doc()->masks[1], blank);
