@@ -4,6 +4,18 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>{n} escena · {m} puerta</source>
+        <translation>{n} scene · {m} door</translation>
+    </message>
+    <message>
+        <source>{n} escena · {m} puertas</source>
+        <translation>{n} scene · {m} doors</translation>
+    </message>
+    <message>
+        <source>{n} escenas · {m} puerta</source>
+        <translation>{n} scenes · {m} door</translation>
+    </message>
+    <message>
         <source>Sí</source>
         <translation>Yes</translation>
     </message>

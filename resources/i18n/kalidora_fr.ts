@@ -4,6 +4,18 @@
 <context>
     <name>kalidora</name>
     <message>
+        <source>{n} escena · {m} puerta</source>
+        <translation>{n} scène · {m} porte</translation>
+    </message>
+    <message>
+        <source>{n} escena · {m} puertas</source>
+        <translation>{n} scène · {m} portes</translation>
+    </message>
+    <message>
+        <source>{n} escenas · {m} puerta</source>
+        <translation>{n} scènes · {m} porte</translation>
+    </message>
+    <message>
         <source>Sí</source>
         <translation>Oui</translation>
     </message>

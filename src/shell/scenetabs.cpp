@@ -169,9 +169,13 @@ void SceneTabs::refreshChip() {
     const WorldProject& world = *projects_->project();
     name_->setText(QString::fromStdString(world.name));
     name_->setToolTip(QString::fromStdString(world.name));
-    QString counts = store_.text(
-        QString::fromUtf8(ktr("{n} escenas · {m} puertas")),
-        {{QStringLiteral("n"), int(world.scenes.size())}, {QStringLiteral("m"), int(world.portals.size())}});
+    // One scene or one door reads in the singular.
+    const int scenes = int(world.scenes.size()), doors = int(world.portals.size());
+    const char* key = scenes == 1
+                          ? (doors == 1 ? ktr("{n} escena · {m} puerta") : ktr("{n} escena · {m} puertas"))
+                          : (doors == 1 ? ktr("{n} escenas · {m} puerta") : ktr("{n} escenas · {m} puertas"));
+    QString counts =
+        store_.text(QString::fromUtf8(key), {{QStringLiteral("n"), scenes}, {QStringLiteral("m"), doors}});
     const auto others = std::count_if(world.scenes.begin(), world.scenes.end(),
                                       [](const Scene& s) { return s.family != "topdown"; });
     if (others > 0)

@@ -302,6 +302,11 @@ TEST_F(ScenesTest, ProjectChipCountsScenesAndShowsTheSaveState) {
     maps.scenes = {test::mapScene("a", "A"), test::mapScene("b", "B")};
     projects->openWorld(maps, std::string("a"), {});
     EXPECT_EQ(tabs.counts()->text(), "2 escenas · 0 puertas");
+    // One scene, or one door, reads in the singular.
+    WorldProject one = emptyWorld("Uno");
+    one.scenes = {test::mapScene("a", "A")};
+    projects->openWorld(one, std::string("a"), {});
+    EXPECT_EQ(tabs.counts()->text(), "1 escena · 0 puertas");
 }
 
 TEST_F(ScenesTest, ManyLongTabsDoNotWidenTheBar) {
