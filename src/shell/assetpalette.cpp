@@ -381,6 +381,9 @@ void AssetPalette::rebuild() {
     };
     for (const PaletteGroup& g : paletteGroups(store_.assets())) {
         Section& s = addSection(objectSections_, g.label, g.packCredit);
+        // Room for a name on two lines ("Roca pequeña"), the same on every card.
+        s.view->setGridSize(s.view->gridSize() + QSize(0, 12));
+        s.model.cardSize = s.view->gridSize() - QSize(8, 8);
         s.model.cards.reserve(g.entries.size());
         for (const AssetEntry* e : g.entries) {
             PaletteCardData c;
