@@ -56,7 +56,7 @@ BuildingLine L(double x1, double y1, double x2, double y2, double thickness, con
     return {x1, y1, x2, y2, thickness, std::string(material), "wall"};
 }
 
-struct Spec {
+struct Plan {
     const char* id;
     const char* label;
     const char* kind;
@@ -66,7 +66,7 @@ struct Spec {
     const char* roof;
 };
 
-Building make(const Spec& s, Pieces pieces, Lines lines = {}, bool withRoof = true, bool roofOnly = false) {
+Building make(const Plan& s, Pieces pieces, Lines lines = {}, bool withRoof = true, bool roofOnly = false) {
     Building b;
     b.id = s.id;
     b.label = s.label;

@@ -21,13 +21,14 @@ bool looksLikeOption(const std::string& word) {
 
 } // namespace
 
-bool CommandOptions::parse(const std::vector<std::string>& args, const OptionSpec& spec, std::string* error) {
+bool CommandOptions::parse(const std::vector<std::string>& args, const OptionRules& rules,
+                           std::string* error) {
     values_.clear();
     positional_.clear();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (!looksLikeOption(word)) {
-            if (positional_.size() >= spec.maxPositional) {
+            if (positional_.size() >= rules.maxPositional) {
                 *error = "Sobra un argumento: " + word;
                 return false;
             }
@@ -40,11 +41,11 @@ bool CommandOptions::parse(const std::vector<std::string>& args, const OptionSpe
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        for (const auto& [shortName, longName] : spec.aliases)
+        for (const auto& [shortName, longName] : rules.aliases)
             if (name == shortName) name = longName;
-        if (contains(spec.flags, name) && !inlineValue) {
+        if (contains(rules.flags, name) && !inlineValue) {
             values_.emplace_back(name, std::string());
-        } else if (contains(spec.valued, name)) {
+        } else if (contains(rules.valued, name)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
                     *error = "Falta el valor de " + word;

@@ -10,7 +10,7 @@
 
 namespace kalidora {
 
-struct OptionSpec {
+struct OptionRules {
     std::vector<std::string> valued; // options that take a value
     std::vector<std::string> flags;  // options that stand alone
     // A short spelling and the option it stands for, e.g. {"-o", "--output"}.
@@ -23,7 +23,7 @@ class CommandOptions {
 public:
     // False, with the reason in `error`, on an unknown option, a missing value or a word too many.
     // A word such as "-5" is positional, not an option.
-    bool parse(const std::vector<std::string>& args, const OptionSpec& spec, std::string* error);
+    bool parse(const std::vector<std::string>& args, const OptionRules& rules, std::string* error);
 
     bool has(const std::string& name) const;
     // The last value given for the option (options may repeat; the last one counts).

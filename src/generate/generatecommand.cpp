@@ -21,15 +21,16 @@ namespace kalidora {
 
 namespace {
 
-const OptionSpec kMapOptions{
-    .valued = {"--output", "--theme", "--ambient", "--seed", "--width", "--height", "--density", "--buildings"},
+const OptionRules kMapOptions{.valued = {"--output", "--theme", "--ambient", "--seed", "--width", "--height",
+                                         "--density", "--buildings"},
+                              .flags = {},
+                              .aliases = {{"-o", "--output"}},
+                              .maxPositional = 0};
+const OptionRules kDungeonOptions{
+    .valued = {"--output", "--style", "--seed", "--width", "--height", "--ambient"},
     .flags = {},
     .aliases = {{"-o", "--output"}},
     .maxPositional = 0};
-const OptionSpec kDungeonOptions{.valued = {"--output", "--style", "--seed", "--width", "--height", "--ambient"},
-                                 .flags = {},
-                                 .aliases = {{"-o", "--output"}},
-                                 .maxPositional = 0};
 
 bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const char*, double*>> fields,
                  std::ostream& err) {
@@ -77,7 +78,6 @@ int save(const std::string& path, const MapDocument& doc, const std::string& nam
     }
     return 0;
 }
-
 
 int generateMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
     CommandOptions p;

@@ -42,15 +42,15 @@ QHBoxLayout* tightRow(QWidget* parent, int spacing = 2) {
 
 } // namespace
 
-QToolButton* makeBarButton(QWidget* parent, BarButton& spec) {
+QToolButton* makeBarButton(QWidget* parent, BarButton& entry) {
     auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("bar-") + spec.name);
+    b->setObjectName(QStringLiteral("bar-") + entry.name);
     b->setAutoRaise(true);
     b->setIconSize(QSize(kIconSize, kIconSize));
-    b->setToolButtonStyle(spec.withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    b->setToolButtonStyle(entry.withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     b->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(b, &QToolButton::clicked, b, [run = spec.run] { run(); });
-    spec.button = b;
+    QObject::connect(b, &QToolButton::clicked, b, [run = entry.run] { run(); });
+    entry.button = b;
     return b;
 }
 

@@ -36,7 +36,7 @@ struct BarButton {
 };
 
 // Makes the stage bars' tool buttons and paints their icons in the widget's palette.
-QToolButton* makeBarButton(QWidget* parent, BarButton& spec);
+QToolButton* makeBarButton(QWidget* parent, BarButton& entry);
 void paintBarIcon(QToolButton* button, const QString& icon, const QPalette& palette,
                   std::optional<QColor> colour = std::nullopt);
 

@@ -7,10 +7,10 @@
 namespace kalidora {
 namespace {
 
-const OptionSpec kSpec{.valued = {"--output", "--width"},
-                       .flags = {"--layers"},
-                       .aliases = {{"-o", "--output"}},
-                       .maxPositional = 1};
+const OptionRules kRules{.valued = {"--output", "--width"},
+                         .flags = {"--layers"},
+                         .aliases = {{"-o", "--output"}},
+                         .maxPositional = 1};
 
 TEST(CommandOptions, ReadsEveryFormAndRefusesWhatItDoesNotKnow) {
     struct Case {
@@ -28,7 +28,7 @@ TEST(CommandOptions, ReadsEveryFormAndRefusesWhatItDoesNotKnow) {
     for (const Case& c : cases) {
         CommandOptions o;
         std::string error;
-        EXPECT_EQ(o.parse(c.args, kSpec, &error), c.error.empty()) << c.args.front();
+        EXPECT_EQ(o.parse(c.args, kRules, &error), c.error.empty()) << c.args.front();
         EXPECT_EQ(error, c.error);
     }
 }
@@ -37,7 +37,7 @@ TEST(CommandOptions, ValuesAliasesAndNumbers) {
     CommandOptions o;
     std::string error;
     // A value may look like an option or a negative number; a bare "-5" is a positional word.
-    ASSERT_TRUE(o.parse({"-o", "first.png", "--width", "-12", "--output", "--odd", "-5"}, kSpec, &error))
+    ASSERT_TRUE(o.parse({"-o", "first.png", "--width", "-12", "--output", "--odd", "-5"}, kRules, &error))
         << error;
     EXPECT_EQ(o.value("--output"), "--odd"); // the last one counts
     EXPECT_EQ(o.positional(), std::vector<std::string>{"-5"});
@@ -52,7 +52,7 @@ TEST(CommandOptions, ValuesAliasesAndNumbers) {
     EXPECT_EQ(untouched, 3);
 
     CommandOptions bad;
-    ASSERT_TRUE(bad.parse({"--width", "12px"}, kSpec, &error));
+    ASSERT_TRUE(bad.parse({"--width", "12px"}, kRules, &error));
     EXPECT_FALSE(bad.number("--width", &width, &error));
     EXPECT_EQ(error, "El valor de --width no es un número: 12px");
 }
