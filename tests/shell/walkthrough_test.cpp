@@ -108,7 +108,6 @@ protected:
 TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     start();
     ASSERT_TRUE(frame->mapStage().gpuError().isEmpty()) << frame->mapStage().gpuError().toStdString();
-    press(frame->ribbon()->control(QStringLiteral("top/fold")));
     if (store->ribbonCollapsed()) press(frame->ribbon()->control(QStringLiteral("top/fold")));
     ASSERT_FALSE(store->ribbonCollapsed());
 
