@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "document/mapdocument.h"
 #include "host/storagecommands.h"
 
@@ -16,12 +17,6 @@ namespace kalidora {
 
 inline constexpr const char* kMapAppId = "kalidora-maps";
 inline constexpr const char* kNotAMapMessage = "El archivo no es un mapa de Kalidora Maps";
-
-// A read or an interface operation that failed; what() is the Spanish message to show.
-class KalidoraError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct ParsedMap {
     MapDocument doc;

@@ -5,7 +5,7 @@
 #include "assets/sceneartstore.h"
 #include "base/base64.h"
 #include "document/bridge.h"
-#include "document/mapfile.h"
+#include "base/error.h"
 #include "export/tabletopmap.h"
 #include "render/lightinglayer.h"
 #include "render/surface/pngwriter.h"

@@ -12,7 +12,7 @@
 #include "base/jsonvalue.h"
 #include "document/mapfile.h"
 #include "generate/dungeonmap.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 #include "generate/stableids.h"
 #include "generate/themedmap.h"
 #include "host/storagecommands.h"

@@ -14,7 +14,7 @@
 #include "document/mapdocument.h"
 #include "generate/assetlookup.h"
 #include "generate/mapannotations.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 
 namespace kalidora {
 

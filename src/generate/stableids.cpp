@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/utf16.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 
 namespace kalidora {
 

@@ -1,7 +1,7 @@
 #include "render/campaignscene.h"
 
 #include "assets/sceneartstore.h"
-#include "document/mapfile.h"
+#include "base/error.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/rendertextures.h"

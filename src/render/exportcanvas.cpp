@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "document/mapfile.h"
+#include "base/error.h"
 #include "render/exportrender.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"

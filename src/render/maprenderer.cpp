@@ -11,7 +11,7 @@
 
 #include "assets/sceneartstore.h"
 #include "base/numeric.h"
-#include "document/mapfile.h"
+#include "base/error.h"
 #include "render/shadersources.h"
 #include "render/spritepages.h"
 

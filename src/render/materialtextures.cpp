@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "base/numeric.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 #include "render/surface/csscolour.h"
 #include "render/surface/pngwriter.h"
 #include "render/surface/surface.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "document/mapfile.h"
+#include "base/error.h"
 #include "render/rendertypes.h"
 
 namespace kalidora {

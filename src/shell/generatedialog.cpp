@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "editor/mapeditor.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 #include "shell/state/appstore.h"
 #include "shell/worldbinding.h"
 

@@ -17,7 +17,7 @@
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
 #include "editor/mapgeneration.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 #include "generate/themedmap.h"
 #include "shell/state/appstore.h"
 #include "world/projectstore.h"

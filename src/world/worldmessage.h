@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/mapfile.h"
+#include "base/error.h"
 
 namespace kalidora {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/jsonvalue.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 
 namespace kalidora::fuzz {
 

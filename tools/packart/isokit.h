@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "artcanvas.h"
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 
 namespace kalidora::packart {
 

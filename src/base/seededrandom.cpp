@@ -1,4 +1,4 @@
-#include "generate/seededrandom.h"
+#include "base/seededrandom.h"
 
 #include <random>
 
