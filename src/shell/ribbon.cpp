@@ -28,17 +28,17 @@
 
 namespace kalidora {
 
-QString readRibbonTab() {
-    const auto stored = readSetting(QString::fromLatin1(settingskey::kTab));
-    return stored && kRibbonTabs.contains(*stored) ? *stored : kRibbonTabs.front();
-}
-
-void storeRibbonTab(const QString& tab) {
-    writeSetting(QString::fromLatin1(settingskey::kTab),
-                 kRibbonTabs.contains(tab) ? tab : kRibbonTabs.front());
-}
-
 namespace {
+
+const QStringList& tabIds() {
+    static const QStringList ids = [] {
+        QStringList all;
+        for (const RibbonTabLayout& tab : ribbonLayout())
+            all << QString::fromLatin1(tab.id);
+        return all;
+    }();
+    return ids;
+}
 
 // The product mark: a folded map in the accent colours.
 class BrandMark : public QWidget {
@@ -89,6 +89,15 @@ int percent(double value) {
 
 } // namespace
 
+QString readRibbonTab() {
+    const auto stored = readSetting(QString::fromLatin1(settingskey::kTab));
+    return stored && tabIds().contains(*stored) ? *stored : tabIds().front();
+}
+
+void storeRibbonTab(const QString& tab) {
+    writeSetting(QString::fromLatin1(settingskey::kTab), tabIds().contains(tab) ? tab : tabIds().front());
+}
+
 Ribbon::Ribbon(AppStore& store, ActionRegistry& actions, DockWorkspace& workspace, QWidget* parent)
     : QFrame(parent), store_(store), actions_(actions), workspace_(workspace), tab_(readRibbonTab()) {
     setObjectName(QStringLiteral("Ribbon"));
@@ -97,7 +106,7 @@ Ribbon::Ribbon(AppStore& store, ActionRegistry& actions, DockWorkspace& workspac
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     buildTop();
-    buildTabs();
+    buildPages();
     column->addWidget(top_);
     column->addWidget(body_);
     setCurrentTab(tab_);
@@ -214,7 +223,7 @@ void Ribbon::buildTop() {
     controls_.back().widget->setProperty("quietIcon", true);
 }
 
-void Ribbon::buildTabs() {
+void Ribbon::buildPages() {
     body_ = new QStackedWidget(this);
     body_->setObjectName(QStringLiteral("RibbonBody"));
     body_->setAttribute(Qt::WA_StyledBackground);
@@ -403,8 +412,8 @@ void Ribbon::addChoice(QWidget* row, const QString& name, const RibbonItem& item
 }
 
 void Ribbon::setCurrentTab(const QString& tab) {
-    const int index = std::max<qsizetype>(0, kRibbonTabs.indexOf(tab));
-    tab_ = kRibbonTabs[index];
+    const int index = std::max<qsizetype>(0, tabIds().indexOf(tab));
+    tab_ = tabIds()[index];
     body_->setCurrentIndex(index);
     tabButtons_->button(index)->setChecked(true);
     storeRibbonTab(tab_);

@@ -27,9 +27,8 @@ class DockWorkspace;
 struct RibbonGroupLayout;
 struct RibbonItem;
 
-// The stored ribbon tab; anything not among the four ids reads as "inicio".
-inline const QStringList kRibbonTabs = {QStringLiteral("inicio"), QStringLiteral("insertar"),
-                                        QStringLiteral("diseno"), QStringLiteral("exportar")};
+// The stored ribbon tab; anything not among the four ids ("inicio", "insertar", "diseno",
+// "exportar") reads as "inicio".
 QString readRibbonTab();
 void storeRibbonTab(const QString& tab);
 
@@ -69,7 +68,7 @@ private:
     };
 
     void buildTop();
-    void buildTabs();
+    void buildPages();
     void buildGroup(QWidget* page, const QString& tab, const RibbonGroupLayout& layout);
     void addItem(QWidget* row, const QString& tab, const RibbonItem& item);
     QToolButton* addButton(QWidget* parent, const QString& name, ActionId id, Size size);
