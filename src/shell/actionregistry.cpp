@@ -14,20 +14,20 @@ ActionRegistry::ActionRegistry(AppStore& store, FrameActions& actions, DockWorks
     : QObject(parent), context_{store, actions, workspace} {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         const auto id = ActionId(i);
-        const ActionSpec& spec = actionSpec(id);
-        icons_[i] = spec.icon;
-        if (!spec.need.metBy(actions)) continue;
+        const ActionEntry& entry = actionEntry(id);
+        icons_[i] = entry.icon;
+        if (!entry.need.metBy(actions)) continue;
         auto* action = new QAction(this);
-        if (spec.name) action->setObjectName(QString::fromUtf8(spec.name));
-        action->setCheckable(spec.checked != nullptr);
+        if (entry.name) action->setObjectName(QString::fromUtf8(entry.name));
+        action->setCheckable(entry.checked != nullptr);
         QList<QKeySequence> keys;
         for (const KeyBinding& binding : keymap())
             if (binding.action == id) keys << QKeySequence(binding.chord);
         action->setShortcuts(keys);
-        // Should the action ever be added to a widget, its keys still stay with GlobalShortcuts.
+        // Should the action ever be added to a widget, Qt would answer its keys only there.
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, id] {
-            if (const auto run = actionSpec(id).run) run(context_);
+            if (const auto run = actionEntry(id).run) run(context_);
             // A checkable action flips itself when triggered; its rule has the last word.
             refresh(id, context_.store.canvasCovered());
         });
@@ -53,13 +53,13 @@ const char* ActionRegistry::iconName(ActionId id) const {
 }
 
 double ActionRegistry::value(ActionId id) const {
-    const auto read = actionSpec(id).value;
+    const auto read = actionEntry(id).value;
     return read ? read(context_) : 0;
 }
 
 void ActionRegistry::setValue(ActionId id, double value) {
     QAction* a = action(id);
-    const auto write = actionSpec(id).setValue;
+    const auto write = actionEntry(id).setValue;
     if (!a || !a->isEnabled() || !write) return;
     write(context_, value);
     refresh(id, context_.store.canvasCovered());
@@ -75,17 +75,18 @@ void ActionRegistry::refresh() {
 void ActionRegistry::refresh(ActionId id, bool covered) {
     QAction* a = action(id);
     if (!a) return;
-    const ActionSpec& spec = actionSpec(id);
+    const ActionEntry& entry = actionEntry(id);
     const ActionContext& c = context_;
     // While a card stands in for the map there is no map to edit.
-    a->setEnabled(!(covered && (spec.flags & actionflag::kEditsMap)) && (!spec.enabled || spec.enabled(c)));
-    if (spec.checked) a->setChecked(spec.checked(c));
-    if (spec.visible) a->setVisible(spec.visible(c));
-    if (spec.tipFor) a->setToolTip(spec.tipFor(c));
-    if (spec.textFor) a->setText(spec.textFor(c));
-    if (spec.value) a->setData(spec.value(c));
-    if (spec.iconFor) {
-        const char* icon = spec.iconFor(c);
+    a->setEnabled(!(covered && (entry.flags & actionflag::kEditsMap)) &&
+                  (!entry.enabled || entry.enabled(c)));
+    if (entry.checked) a->setChecked(entry.checked(c));
+    if (entry.visible) a->setVisible(entry.visible(c));
+    if (entry.tipFor) a->setToolTip(entry.tipFor(c));
+    if (entry.textFor) a->setText(entry.textFor(c));
+    if (entry.value) a->setData(entry.value(c));
+    if (entry.iconFor) {
+        const char* icon = entry.iconFor(c);
         const char*& shown = icons_[std::size_t(id)];
         if (!shown || std::strcmp(shown, icon) != 0) {
             shown = icon;
@@ -99,9 +100,9 @@ void ActionRegistry::retranslate() {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         QAction* a = actions_[i];
         if (!a) continue;
-        const ActionSpec& spec = actionSpec(ActionId(i));
-        if (spec.text && !spec.textFor) a->setText(context_.store.text(QString::fromUtf8(spec.text)));
-        if (spec.tip && !spec.tipFor) a->setToolTip(context_.store.text(QString::fromUtf8(spec.tip)));
+        const ActionEntry& entry = actionEntry(ActionId(i));
+        if (entry.text && !entry.textFor) a->setText(context_.store.text(QString::fromUtf8(entry.text)));
+        if (entry.tip && !entry.tipFor) a->setToolTip(context_.store.text(QString::fromUtf8(entry.tip)));
     }
 }
 

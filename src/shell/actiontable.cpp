@@ -102,7 +102,7 @@ void stepBrush(C c, double step) {
     c.store.setBrushSize(clampValue(c.store.brushSize() + step, 20.0, 420.0));
 }
 
-constexpr ActionSpec kSpecs[] = {
+constexpr ActionEntry kActions[] = {
     // --- Inicio
     {.id = ActionId::NewProject,
      .name = "Nuevo proyecto",
@@ -560,9 +560,9 @@ constexpr ActionSpec kSpecs[] = {
 };
 
 constexpr bool inIdOrder() {
-    for (std::size_t i = 0; i < std::size(kSpecs); ++i)
-        if (kSpecs[i].id != ActionId(i)) return false;
-    return std::size(kSpecs) == std::size_t(ActionId::Count);
+    for (std::size_t i = 0; i < std::size(kActions); ++i)
+        if (kActions[i].id != ActionId(i)) return false;
+    return std::size(kActions) == std::size_t(ActionId::Count);
 }
 static_assert(inIdOrder(), "one entry per action, in the order of ActionId");
 
@@ -616,8 +616,8 @@ constexpr KeyBinding kKeymap[] = {
 
 } // namespace
 
-const ActionSpec& actionSpec(ActionId id) {
-    return kSpecs[std::size_t(id)];
+const ActionEntry& actionEntry(ActionId id) {
+    return kActions[std::size_t(id)];
 }
 
 std::span<const KeyBinding> keymap() {

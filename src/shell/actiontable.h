@@ -123,7 +123,7 @@ inline constexpr unsigned kInDialogs = 16; // its key acts while a dialog is ope
 inline constexpr unsigned kInText = 32;    // its key acts in text fields as well
 } // namespace actionflag
 
-struct ActionSpec {
+struct ActionEntry {
     using Rule = bool (*)(const ActionContext&);
     using Text = QString (*)(const ActionContext&);
 
@@ -148,7 +148,7 @@ struct ActionSpec {
     void (*setValue)(ActionContext&, double) = nullptr;
 };
 
-const ActionSpec& actionSpec(ActionId id);
+const ActionEntry& actionEntry(ActionId id);
 
 struct KeyBinding {
     QKeyCombination chord;

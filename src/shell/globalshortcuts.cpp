@@ -67,7 +67,7 @@ bool GlobalShortcuts::handle(const QKeyEvent& event, QWidget* focus) {
     const bool inDialog = registry_.store().modal().has_value();
     bool bound = false;
     for (const KeyBinding& b : bindingsFor(event)) {
-        const unsigned flags = actionSpec(b.action).flags;
+        const unsigned flags = actionEntry(b.action).flags;
         if (inText && !(flags & actionflag::kInText)) continue;
         if (inDialog && !(flags & actionflag::kInDialogs)) continue;
         bound = true;
@@ -107,7 +107,7 @@ bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::ShortcutOverride) {
         // Keys that act everywhere are claimed before any QShortcut of a child sees them.
         for (const KeyBinding& b : bindingsFor(*key))
-            if (actionSpec(b.action).flags & actionflag::kInText) {
+            if (actionEntry(b.action).flags & actionflag::kInText) {
                 event->accept();
                 break;
             }

@@ -218,7 +218,7 @@ void Ribbon::buildTop() {
 
     for (ActionId id : {ActionId::Help, ActionId::ToggleRibbon})
         row->addWidget(
-            addButton(top_, QStringLiteral("top/") + QString::fromUtf8(actionSpec(id).name), id, Size::Top));
+            addButton(top_, QStringLiteral("top/") + QString::fromUtf8(actionEntry(id).name), id, Size::Top));
     // The fold button is drawn quieter than the commands beside it.
     controls_.back().widget->setProperty("quietIcon", true);
 }
@@ -268,7 +268,7 @@ void Ribbon::buildGroup(QWidget* page, const QString& tab, const RibbonGroupLayo
 
 void Ribbon::addItem(QWidget* row, const QString& tab, const RibbonItem& item) {
     const auto name = [&tab](ActionId id) {
-        return tab + QLatin1Char('/') + QString::fromUtf8(actionSpec(id).name);
+        return tab + QLatin1Char('/') + QString::fromUtf8(actionEntry(id).name);
     };
     std::vector<ActionId> offered;
     for (ActionId id : item.actions)
@@ -327,7 +327,7 @@ QToolButton* Ribbon::addButton(QWidget* parent, const QString& name, ActionId id
                                                   : Qt::ToolButtonTextBesideIcon);
         if (size == Size::Large) b->setMinimumWidth(48);
         b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-        b->setProperty("emphasis", bool(actionSpec(id).flags & actionflag::kEmphasised));
+        b->setProperty("emphasis", bool(actionEntry(id).flags & actionflag::kEmphasised));
         parent->layout()->addWidget(b);
     }
     controls_.push_back({name, b, id, {}, {}});
@@ -478,7 +478,7 @@ void Ribbon::retranslate() {
         if (b->toolButtonStyle() != Qt::ToolButtonTextUnderIcon || !c.action) continue;
         QFont font = b->font();
         if (b->property("emphasis").toBool()) font.setBold(true);
-        const QString label = store_.text(QString::fromUtf8(actionSpec(*c.action).text));
+        const QString label = store_.text(QString::fromUtf8(actionEntry(*c.action).text));
         b->setMinimumWidth(std::max(48, QFontMetrics(font).horizontalAdvance(label) + 22));
     }
     for (auto& [label, key] : labels_)
