@@ -5,6 +5,7 @@
 #include "export/rendercommands.h"
 #include "export/zipcommand.h"
 #include "generate/generatecommand.h"
+#include "prompts/artcommand.h"
 
 namespace kalidora::cli {
 
@@ -22,6 +23,7 @@ const std::vector<Command>& commands() {
         {"vtt", kalidora::kVttUsage, true, kalidora::runVttCommand},
         {"generate", kalidora::kGenerateUsage, true, [](const Args& a) { return kalidora::runGenerateCommand(a); }},
         {"zip", kalidora::kZipUsage, false, kalidora::runZipCommand},
+        {"art", kalidora::kArtUsage, true, kalidora::runArtCommand},
     };
     return list;
 }
