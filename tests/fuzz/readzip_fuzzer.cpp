@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/error.h"
 #include "export/zipreader.h"
 #include "export/zipwriter.h"
 

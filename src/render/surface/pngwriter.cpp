@@ -48,7 +48,7 @@ void putChunk(std::string& out, const char type[4], const std::string& data) {
     putChunk(out, type, data.data(), data.size(), chunkCrc(type, data.data(), data.size()));
 }
 
-// 1 to 79 printable Latin-1 characters, no space at either end and no two spaces in a row.
+// 1 to 79 printable ASCII characters, no space at either end and no two spaces in a row.
 bool isPngKeyword(std::string_view k) {
     if (k.empty() || k.size() > 79 || k.front() == ' ' || k.back() == ' ' || k.find("  ") != k.npos)
         return false;

@@ -22,7 +22,7 @@ struct PngOptions {
     int threads = 0;                  // 0: one per core (at most 8); 1: the calling thread only
     bool keepAlpha = false;           // write RGBA even when every pixel is opaque
     // Text chunks (iTXt, UTF-8, uncompressed) right after the header: keyword (1 to 79 printable
-    // Latin-1 characters) and text. Pairs with another keyword are left out.
+    // ASCII characters, single spaces inside only) and text. Other keywords are left out.
     std::vector<std::pair<std::string, std::string>> text = {};
 };
 
