@@ -159,6 +159,18 @@ QImage drawArtGuide(const ArtSchema& s, ArtLanguage lang) {
     surface.stroke();
     g.label(es ? "Aparición" : "Spawn", sx + 1.5 * sr, sy - 2 * sr, "#065f46");
 
+    // The key colours in the top right corner, the way the prompt lists them.
+    const double swatch = std::max(12.0, 3 * g.u);
+    for (std::size_t i = 0; i < s.options.colors.size(); ++i) {
+        const double left = width - (s.options.colors.size() - i) * (swatch + g.u);
+        surface.setFillStyle("#888888"); // stays when the surface cannot read the colour text
+        surface.setFillStyle(s.options.colors[i]);
+        surface.fillRect(left, g.u, swatch, swatch);
+        surface.setStrokeStyle("#0f172a");
+        surface.setLineWidth(1);
+        surface.strokeRect(left + 0.5, g.u + 0.5, swatch - 1, swatch - 1);
+    }
+
     const ArtFamily& family = artFamily(s.family);
     g.label(s.key + " · " + family.label.in(lang) + " · " + std::to_string(width) + " × " +
                 std::to_string(height) + " px",
