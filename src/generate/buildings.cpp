@@ -159,18 +159,26 @@ void addDoorTorch(MapBuild& b, const std::vector<Wall>& roomWalls, const std::st
     const Wall* door = firstDoor(roomWalls);
     if (!door) return;
     const double mx = (door->x1 + door->x2) / 2, my = (door->y1 + door->y2) / 2;
-    const double ddx = door->x2 - door->x1, ddy = door->y2 - door->y1;
-    const double len = std::sqrt(ddx * ddx + ddy * ddy);
     // Its own generator, so the torch's mirror flip depends on where the door is and nothing else.
     SeededRandom torch =
         makeSeededRandom(shortestNumber(roundHalfUp(mx)) + ":" + shortestNumber(roundHalfUp(my)) + ":torch");
+    addDoorTorch(b, torch, roomWalls, side, colour, radius);
+}
+
+void addDoorTorch(MapBuild& b, SeededRandom& flipRng, const std::vector<Wall>& roomWalls,
+                  const std::string& side, const std::string& colour, double radius) {
+    const Wall* door = firstDoor(roomWalls);
+    if (!door) return;
+    const double mx = (door->x1 + door->x2) / 2, my = (door->y1 + door->y2) / 2;
+    const double ddx = door->x2 - door->x1, ddy = door->y2 - door->y1;
+    const double len = std::sqrt(ddx * ddx + ddy * ddy);
     const double dx = side == "east" ? 1 : side == "west" ? -1 : 0;
     const double dy = side == "south" ? 1 : side == "north" ? -1 : 0;
     const double g = len / 2 + 14;
     const double tx = mx + (dy != 0 ? g : 0) + 8 * dx;
     const double ty = my + (dx != 0 ? g : 0) + 8 * dy;
     addLight(b.doc, tx, ty, radius, colour, 0.95);
-    placeAsset(b, torch, "antorcha.svg", tx, ty, 1, 0.0);
+    placeAsset(b, flipRng, "antorcha.svg", tx, ty, 1, 0.0);
 }
 
 std::optional<HouseDoor> buildHouse(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h,

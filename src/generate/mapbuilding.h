@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/seededrandom.h"
 #include "document/mapdocument.h"
 #include "generate/assetlookup.h"
 #include "generate/mapannotations.h"
-#include "base/seededrandom.h"
 
 namespace kalidora {
 
@@ -37,6 +37,8 @@ using Files = std::vector<std::string>;
 
 // Water weight 0..1 of the mask cell holding the point (indices clamped into the mask).
 double waterAt(const MapDocument& doc, double x, double y);
+// Dirt weight 0..1, sampled the same way.
+double dirtAt(const MapDocument& doc, double x, double y);
 // Distance from the point to the nearest recorded road's edge; +infinity without roads.
 double roadClearance(const MapAnnotations& notes, double x, double y);
 // True when a recorded door lies closer than `distance`.
@@ -167,6 +169,10 @@ std::optional<HouseDoor> buildHouse(MapBuild& b, SeededRandom& rng, double x, do
 // A torch and its light beside the room's first door, 8 px outside; nothing without a door.
 void addDoorTorch(MapBuild& b, const std::vector<Wall>& roomWalls, const std::string& side = "south",
                   const std::string& colour = "#ffb45e", double radius = 235);
+// The same torch with its mirror flip drawn from `flipRng`.
+void addDoorTorch(MapBuild& b, SeededRandom& flipRng, const std::vector<Wall>& roomWalls,
+                  const std::string& side = "south", const std::string& colour = "#ffb45e",
+                  double radius = 235);
 
 // Furniture layouts: "crypt", "dungeon", "library", "tavern" and "house".
 void furnishRoom(MapBuild& b, SeededRandom& rng, double x, double y, double w, double h,

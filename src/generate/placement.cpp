@@ -36,13 +36,28 @@ double pointSegmentDistance(Point p, Point a, Point b) {
 
 } // namespace
 
-double waterAt(const MapDocument& doc, double x, double y) {
-    if (doc.maskW <= 0 || doc.maskH <= 0 || doc.masks[2].empty()) return 0;
+namespace {
+
+double channelAt(const MapDocument& doc, int channel, double x, double y) {
+    const auto& mask = doc.masks[static_cast<std::size_t>(channel)];
+    if (doc.maskW <= 0 || doc.maskH <= 0 ||
+        mask.size() < static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH))
+        return 0;
     const double ci = clampValue(std::floor(x / 2), 0, doc.maskW - 1);
     const double cj = clampValue(std::floor(y / 2), 0, doc.maskH - 1);
     const auto i = static_cast<std::size_t>(std::isnan(ci) ? 0 : ci);
     const auto j = static_cast<std::size_t>(std::isnan(cj) ? 0 : cj);
-    return doc.masks[2][j * static_cast<std::size_t>(doc.maskW) + i] / 255.0;
+    return mask[j * static_cast<std::size_t>(doc.maskW) + i] / 255.0;
+}
+
+} // namespace
+
+double waterAt(const MapDocument& doc, double x, double y) {
+    return channelAt(doc, 2, x, y);
+}
+
+double dirtAt(const MapDocument& doc, double x, double y) {
+    return channelAt(doc, 1, x, y);
 }
 
 double roadClearance(const MapAnnotations& notes, double x, double y) {
