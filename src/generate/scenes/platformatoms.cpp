@@ -289,19 +289,16 @@ std::optional<AtomEdit> addPlatformAtom(const Scene& scene, const std::string& k
         return std::nullopt;
     Scene out = scene;
     PlatformLevel& l = *out.platform;
-    if (kind == "platform") {
+    if (kind == "platform")
         l.platforms.push_back(addedBody(l, x, y));
-        return AtomEdit{std::move(out), atomKey("platform", l.platforms.size() - 1)};
-    }
-    if (kind == "ladder" && !isArena(scene)) {
+    else if (kind == "ladder" && !isArena(scene))
         l.ladders.push_back({roundHalfUp(x - 14), roundHalfUp(y - 120), 28, 120, Json::object()});
-        return AtomEdit{std::move(out), atomKey("ladder", l.ladders.size() - 1)};
-    }
-    if (kind == "prop") {
+    else if (kind == "prop")
         l.props.push_back({"crate", roundHalfUp(x), roundHalfUp(y), 1, std::nullopt, Json::object()});
-        return AtomEdit{std::move(out), atomKey("prop", l.props.size() - 1)};
-    }
-    return std::nullopt;
+    else
+        return std::nullopt;
+    std::string key = atomKey(kind, countOf(l, kind) - 1);
+    return AtomEdit{std::move(out), std::move(key)};
 }
 
 std::optional<AtomEdit> addClimbableLadder(const Scene& scene) {
@@ -342,7 +339,8 @@ std::optional<AtomEdit> duplicatePlatformAtom(const Scene& scene, const std::str
         copy.x += 40;
         l.props.push_back(std::move(copy));
     }
-    return AtomEdit{std::move(out), atomKey(k->kind, countOf(l, k->kind) - 1)};
+    std::string added = atomKey(k->kind, countOf(l, k->kind) - 1);
+    return AtomEdit{std::move(out), std::move(added)};
 }
 
 std::optional<std::string> platformDeleteGuard(const Scene& scene, const std::string& key) {
