@@ -7,7 +7,9 @@ namespace kalidora {
 
 namespace {
 
+// A body whose span is not a number is out of every jump's reach.
 double horizontalGap(const PlatformBody& a, const PlatformBody& b) {
+    if (std::isnan(a.x + a.w + b.x + b.w)) return std::numeric_limits<double>::infinity();
     return std::max({0.0, b.x - (a.x + a.w), a.x - (b.x + b.w)});
 }
 
