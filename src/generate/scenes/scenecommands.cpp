@@ -5,10 +5,9 @@
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
 #include "base/seededrandom.h"
+#include "generate/generatecommand.h"
 #include "generate/scenes/newplatformscene.h"
 #include "generate/scenes/routeworld.h"
-#include "generate/stableids.h"
-#include "generate/themedmap.h"
 #include "host/storagecommands.h"
 #include "world/worldappend.h"
 #include "world/worldfile.h"
@@ -29,38 +28,19 @@ int usage(const std::string& message, std::ostream& err) {
     return usageFailure(message, kSceneGenerateUsage, err);
 }
 
-// Reads the options both commands share; false with the usage already reported.
-bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& err, int& status) {
-    status = 2;
+// Reads the options both commands share; false (bad use, exit status 2) with the reason on `err`.
+bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& err) {
     if (p.value("--output").empty()) {
         usage("Falta el archivo de salida (-o ARCHIVO.kmundo)", err);
         return false;
     }
-    if (p.has("--theme")) {
-        o.theme = p.value("--theme");
-        if (!findMapTheme(o.theme)) {
-            err << "Tema desconocido: " << o.theme
-                << " (bosque, aldea, mazmorra, cripta, costa, pantano, taberna o biblioteca)\n";
-            return false;
-        }
-    }
-    if (p.has("--ambient")) {
-        o.ambient = p.value("--ambient");
-        bool known = false;
-        for (const MapAmbient& a : mapAmbients())
-            known = known || o.ambient == a.id;
-        if (!known) {
-            err << "Ambiente desconocido: " << o.ambient << " (dia, atardecer o noche)\n";
-            return false;
-        }
-    }
+    if (!readThemeOption(p, o.theme, err) || !readAmbientOption(p, o.ambient, err)) return false;
     std::string error;
     if (!p.number("--width", &o.width, &error) || !p.number("--height", &o.height, &error)) {
         err << error << "\n";
         return false;
     }
-    o.seed = trimText(p.value("--seed"));
-    if (o.seed.empty()) o.seed = randomSeedText();
+    o.seed = seedOption(p);
     return true;
 }
 
@@ -99,8 +79,7 @@ int generateWorld(const std::vector<std::string>& args, std::ostream& out, std::
     LevelOptions o;
     o.width = input.width;
     o.height = input.height;
-    int status = 0;
-    if (!readLevelOptions(p, o, err, status)) return status;
+    if (!readLevelOptions(p, o, err)) return 2;
     if (!p.number("--scenes", &input.scenes, &error)) {
         err << error << "\n";
         return 2;
@@ -138,8 +117,7 @@ int generateScene(const std::vector<std::string>& args, std::ostream& out, std::
     LevelOptions o;
     o.width = kind.width;
     o.height = kind.height;
-    int status = 0;
-    if (!readLevelOptions(p, o, err, status)) return status;
+    if (!readLevelOptions(p, o, err)) return 2;
 
     std::optional<ParsedWorld> into;
     if (p.has("--into")) {
