@@ -2,8 +2,10 @@
 #include "app/commandline.h"
 #include "assets/assetscommand.h"
 #include "export/rendercommands.h"
+#include "export/zipcommand.h"
 #include "generate/generatecommand.h"
 #include "generate/scenes/scenecommands.h"
+#include "prompts/artcommand.h"
 #include "world/worldcommands.h"
 
 #include <iostream>
@@ -42,6 +44,8 @@ const std::vector<Command>& commands() {
         {"render", kalidora::kRenderUsage, true, kalidora::runRenderCommand},
         {"vtt", kalidora::kVttUsage, true, kalidora::runVttCommand},
         {"generate", generateUsage().c_str(), true, runGenerate},
+        {"zip", kalidora::kZipUsage, false, kalidora::runZipCommand},
+        {"art", kalidora::kArtUsage, true, kalidora::runArtCommand},
     };
     return list;
 }

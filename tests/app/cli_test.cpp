@@ -45,7 +45,8 @@ TEST_F(Cli, VersionAndHelp) {
     EXPECT_EQ(v.out, "Kalidora Maps 0.28.0\n");
     const RunResult h = run({"--help"});
     EXPECT_EQ(h.status, 0);
-    for (const char* c : {"new", "info"}) EXPECT_NE(h.out.find(std::string("kalidora-maps ") + c), std::string::npos) << c;
+    for (const char* c : {"new", "info", "generate world", "generate scene platform"})
+        EXPECT_NE(h.out.find(std::string("kalidora-maps ") + c), std::string::npos) << c;
 }
 
 TEST_F(Cli, NewLimitsTheSizeAndInfoReportsIt) {
