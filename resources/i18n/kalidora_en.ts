@@ -3906,6 +3906,8 @@
     <message>
         <source>Esta escena no se puede configurar como plataformas</source>
         <translation>This scene cannot be set up as a platform level</translation>
+    </message>
+    <message>
         <source>Demasiados archivos para el paquete</source>
         <translation>Too many files for the package</translation>
     </message>

@@ -3906,6 +3906,8 @@
     <message>
         <source>Esta escena no se puede configurar como plataformas</source>
         <translation>Cette scène ne peut pas être configurée comme niveau de plateformes</translation>
+    </message>
+    <message>
         <source>Demasiados archivos para el paquete</source>
         <translation>Trop de fichiers pour le paquet</translation>
     </message>
