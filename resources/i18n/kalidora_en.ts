@@ -3943,5 +3943,185 @@
         <source>El ZIP no es canónico para Kalidora Studio</source>
         <translation>The ZIP is not canonical for Kalidora Studio</translation>
     </message>
+    <message>
+        <source>Canvas 2D no disponible para el personaje</source>
+        <translation>No 2D canvas available for the character</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el personaje</source>
+        <translation>Could not encode the character</translation>
+    </message>
+    <message>
+        <source>No se pudieron generar las salas de la aventura</source>
+        <translation>The adventure's rooms could not be generated</translation>
+    </message>
+    <message>
+        <source>La campaña no generó interiores para el mundo híbrido</source>
+        <translation>The campaign made no interiors for the hybrid world</translation>
+    </message>
+    <message>
+        <source>El proyecto no es una campaña de Kalidora Maps</source>
+        <translation>The project is not a Kalidora Maps campaign</translation>
+    </message>
+    <message>
+        <source>Versión de campaña no soportada: {version}</source>
+        <translation>Unsupported campaign version: {version}</translation>
+    </message>
+    <message>
+        <source>Hay una escena sin id</source>
+        <translation>There is a scene without an id</translation>
+    </message>
+    <message>
+        <source>Id de escena duplicado: {id}</source>
+        <translation>Duplicate scene id: {id}</translation>
+    </message>
+    <message>
+        <source>La escena {id} no tiene nombre</source>
+        <translation>Scene {id} has no name</translation>
+    </message>
+    <message>
+        <source>La escena {name} no tiene documento</source>
+        <translation>Scene {name} has no document</translation>
+    </message>
+    <message>
+        <source>La escena {name} tiene dimensiones no válidas</source>
+        <translation>Scene {name} has invalid dimensions</translation>
+    </message>
+    <message>
+        <source>La escena {name} no tiene spawn válido</source>
+        <translation>Scene {name} has no valid spawn</translation>
+    </message>
+    <message>
+        <source>Spawn: destino no válido en «{scene}»</source>
+        <translation>Spawn: invalid point in “{scene}”</translation>
+    </message>
+    <message>
+        <source>Spawn: fuera de los límites de «{scene}»</source>
+        <translation>Spawn: outside the bounds of “{scene}”</translation>
+    </message>
+    <message>
+        <source>Spawn: cae fuera del suelo de «{scene}»</source>
+        <translation>Spawn: falls off the floor of “{scene}”</translation>
+    </message>
+    <message>
+        <source>Spawn: cae en agua en «{scene}»</source>
+        <translation>Spawn: falls in water in “{scene}”</translation>
+    </message>
+    <message>
+        <source>Spawn: cae dentro de un edificio en «{scene}»</source>
+        <translation>Spawn: falls inside a building in “{scene}”</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: destino no válido en «{scene}»</source>
+        <translation>The destination of portal {id}: invalid point in “{scene}”</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: fuera de los límites de «{scene}»</source>
+        <translation>The destination of portal {id}: outside the bounds of “{scene}”</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae fuera del suelo de «{scene}»</source>
+        <translation>The destination of portal {id}: falls off the floor of “{scene}”</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae en agua en «{scene}»</source>
+        <translation>The destination of portal {id}: falls in water in “{scene}”</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae dentro de un edificio en «{scene}»</source>
+        <translation>The destination of portal {id}: falls inside a building in “{scene}”</translation>
+    </message>
+    <message>
+        <source>Hay un portal sin id</source>
+        <translation>There is a portal without an id</translation>
+    </message>
+    <message>
+        <source>Id duplicado: {id}</source>
+        <translation>Duplicate id: {id}</translation>
+    </message>
+    <message>
+        <source>El portal {id} sale de una escena inexistente ({fromSceneId})</source>
+        <translation>Portal {id} leaves a scene that does not exist ({fromSceneId})</translation>
+    </message>
+    <message>
+        <source>El portal {id} llega a una escena inexistente ({toSceneId})</source>
+        <translation>Portal {id} leads to a scene that does not exist ({toSceneId})</translation>
+    </message>
+    <message>
+        <source>El portal {id} enlaza una escena consigo misma</source>
+        <translation>Portal {id} links a scene to itself</translation>
+    </message>
+    <message>
+        <source>El portal {id} tiene un tipo desconocido</source>
+        <translation>Portal {id} has an unknown kind</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene etiqueta</source>
+        <translation>Portal {id} has no label</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene tamaño válido</source>
+        <translation>Portal {id} has no valid size</translation>
+    </message>
+    <message>
+        <source>El portal {id} se sale de los límites de «{source}»</source>
+        <translation>Portal {id} goes beyond the bounds of “{source}”</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene destino</source>
+        <translation>Portal {id} has no destination</translation>
+    </message>
+    <message>
+        <source>Debe haber exactamente una escena inicial (hay {n})</source>
+        <translation>There must be exactly one start scene (there are {n})</translation>
+    </message>
+    <message>
+        <source>La escena inicial debe ser un exterior</source>
+        <translation>The start scene must be an exterior</translation>
+    </message>
+    <message>
+        <source>La escena inicial debe ser la primera de la campaña</source>
+        <translation>The start scene must be the first of the campaign</translation>
+    </message>
+    <message>
+        <source>La escena «{name}» no es alcanzable desde el inicio</source>
+        <translation>Scene “{name}” cannot be reached from the start</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» reutiliza el documento de otra escena</source>
+        <translation>Interior “{name}” reuses another scene's document</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» no tiene exterior en su zona</source>
+        <translation>Interior “{name}” has no exterior in its zone</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener exactamente una salida (tiene {n})</source>
+        <translation>Interior “{name}” must have exactly one exit (it has {n})</translation>
+    </message>
+    <message>
+        <source>La salida de «{name}» no vuelve a «{exterior}»</source>
+        <translation>The exit of “{name}” does not lead back to “{exterior}”</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener exactamente una entrada (tiene {n})</source>
+        <translation>Interior “{name}” must have exactly one entrance (it has {n})</translation>
+    </message>
+    <message>
+        <source>La entrada de «{name}» no sale de «{exterior}»</source>
+        <translation>The entrance of “{name}” does not come from “{exterior}”</translation>
+    </message>
+    <message>
+        <source>Falta la ida del exterior «{exterior}» a «{name}»</source>
+        <translation>The way from exterior “{exterior}” to “{name}” is missing</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener un único muro de salida (tiene {n})</source>
+        <translation>Interior “{name}” must have a single exit wall (it has {n})</translation>
+    </message>
+    <message>
+        <source>El exterior «{name}» no tiene ningún interior de edificio</source>
+        <translation>Exterior “{name}” has no building interior</translation>
+    </message>
 </context>
 </TS>

@@ -3943,5 +3943,185 @@
         <source>El ZIP no es canónico para Kalidora Studio</source>
         <translation>Le ZIP n’est pas canonique pour Kalidora Studio</translation>
     </message>
+    <message>
+        <source>Canvas 2D no disponible para el personaje</source>
+        <translation>Aucun canevas 2D disponible pour le personnage</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el personaje</source>
+        <translation>Impossible d’encoder le personnage</translation>
+    </message>
+    <message>
+        <source>No se pudieron generar las salas de la aventura</source>
+        <translation>Impossible de générer les salles de l’aventure</translation>
+    </message>
+    <message>
+        <source>La campaña no generó interiores para el mundo híbrido</source>
+        <translation>La campagne n’a produit aucun intérieur pour le monde hybride</translation>
+    </message>
+    <message>
+        <source>El proyecto no es una campaña de Kalidora Maps</source>
+        <translation>Le projet n’est pas une campagne Kalidora Maps</translation>
+    </message>
+    <message>
+        <source>Versión de campaña no soportada: {version}</source>
+        <translation>Version de campagne non prise en charge : {version}</translation>
+    </message>
+    <message>
+        <source>Hay una escena sin id</source>
+        <translation>Une scène n’a pas d’identifiant</translation>
+    </message>
+    <message>
+        <source>Id de escena duplicado: {id}</source>
+        <translation>Identifiant de scène en double : {id}</translation>
+    </message>
+    <message>
+        <source>La escena {id} no tiene nombre</source>
+        <translation>La scène {id} n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>La escena {name} no tiene documento</source>
+        <translation>La scène {name} n’a pas de document</translation>
+    </message>
+    <message>
+        <source>La escena {name} tiene dimensiones no válidas</source>
+        <translation>La scène {name} a des dimensions non valides</translation>
+    </message>
+    <message>
+        <source>La escena {name} no tiene spawn válido</source>
+        <translation>La scène {name} n’a pas de point d’apparition valide</translation>
+    </message>
+    <message>
+        <source>Spawn: destino no válido en «{scene}»</source>
+        <translation>Apparition : point non valide dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>Spawn: fuera de los límites de «{scene}»</source>
+        <translation>Apparition : hors des limites de « {scene} »</translation>
+    </message>
+    <message>
+        <source>Spawn: cae fuera del suelo de «{scene}»</source>
+        <translation>Apparition : tombe hors du sol de « {scene} »</translation>
+    </message>
+    <message>
+        <source>Spawn: cae en agua en «{scene}»</source>
+        <translation>Apparition : tombe dans l’eau dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>Spawn: cae dentro de un edificio en «{scene}»</source>
+        <translation>Apparition : tombe dans un bâtiment dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: destino no válido en «{scene}»</source>
+        <translation>La destination du portail {id} : point non valide dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: fuera de los límites de «{scene}»</source>
+        <translation>La destination du portail {id} : hors des limites de « {scene} »</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae fuera del suelo de «{scene}»</source>
+        <translation>La destination du portail {id} : tombe hors du sol de « {scene} »</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae en agua en «{scene}»</source>
+        <translation>La destination du portail {id} : tombe dans l’eau dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>El destino del portal {id}: cae dentro de un edificio en «{scene}»</source>
+        <translation>La destination du portail {id} : tombe dans un bâtiment dans « {scene} »</translation>
+    </message>
+    <message>
+        <source>Hay un portal sin id</source>
+        <translation>Un portail n’a pas d’identifiant</translation>
+    </message>
+    <message>
+        <source>Id duplicado: {id}</source>
+        <translation>Identifiant en double : {id}</translation>
+    </message>
+    <message>
+        <source>El portal {id} sale de una escena inexistente ({fromSceneId})</source>
+        <translation>Le portail {id} part d’une scène inexistante ({fromSceneId})</translation>
+    </message>
+    <message>
+        <source>El portal {id} llega a una escena inexistente ({toSceneId})</source>
+        <translation>Le portail {id} mène à une scène inexistante ({toSceneId})</translation>
+    </message>
+    <message>
+        <source>El portal {id} enlaza una escena consigo misma</source>
+        <translation>Le portail {id} relie une scène à elle-même</translation>
+    </message>
+    <message>
+        <source>El portal {id} tiene un tipo desconocido</source>
+        <translation>Le portail {id} est d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene etiqueta</source>
+        <translation>Le portail {id} n’a pas d’étiquette</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene tamaño válido</source>
+        <translation>Le portail {id} n’a pas de taille valide</translation>
+    </message>
+    <message>
+        <source>El portal {id} se sale de los límites de «{source}»</source>
+        <translation>Le portail {id} dépasse les limites de « {source} »</translation>
+    </message>
+    <message>
+        <source>El portal {id} no tiene destino</source>
+        <translation>Le portail {id} n’a pas de destination</translation>
+    </message>
+    <message>
+        <source>Debe haber exactamente una escena inicial (hay {n})</source>
+        <translation>Il doit y avoir exactement une scène de départ (il y en a {n})</translation>
+    </message>
+    <message>
+        <source>La escena inicial debe ser un exterior</source>
+        <translation>La scène de départ doit être un extérieur</translation>
+    </message>
+    <message>
+        <source>La escena inicial debe ser la primera de la campaña</source>
+        <translation>La scène de départ doit être la première de la campagne</translation>
+    </message>
+    <message>
+        <source>La escena «{name}» no es alcanzable desde el inicio</source>
+        <translation>La scène « {name} » n’est pas accessible depuis le départ</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» reutiliza el documento de otra escena</source>
+        <translation>L’intérieur « {name} » réutilise le document d’une autre scène</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» no tiene exterior en su zona</source>
+        <translation>L’intérieur « {name} » n’a pas d’extérieur dans sa zone</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener exactamente una salida (tiene {n})</source>
+        <translation>L’intérieur « {name} » doit avoir exactement une sortie (il en a {n})</translation>
+    </message>
+    <message>
+        <source>La salida de «{name}» no vuelve a «{exterior}»</source>
+        <translation>La sortie de « {name} » ne ramène pas à « {exterior} »</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener exactamente una entrada (tiene {n})</source>
+        <translation>L’intérieur « {name} » doit avoir exactement une entrée (il en a {n})</translation>
+    </message>
+    <message>
+        <source>La entrada de «{name}» no sale de «{exterior}»</source>
+        <translation>L’entrée de « {name} » ne part pas de « {exterior} »</translation>
+    </message>
+    <message>
+        <source>Falta la ida del exterior «{exterior}» a «{name}»</source>
+        <translation>Il manque le passage de l’extérieur « {exterior} » vers « {name} »</translation>
+    </message>
+    <message>
+        <source>El interior «{name}» debe tener un único muro de salida (tiene {n})</source>
+        <translation>L’intérieur « {name} » doit avoir un seul mur de sortie (il en a {n})</translation>
+    </message>
+    <message>
+        <source>El exterior «{name}» no tiene ningún interior de edificio</source>
+        <translation>L’extérieur « {name} » n’a aucun intérieur de bâtiment</translation>
+    </message>
 </context>
 </TS>

@@ -43,16 +43,6 @@ bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const 
     return true;
 }
 
-bool preparePacks(std::ostream& err) {
-    AssetCatalog& catalog = AssetCatalog::instance();
-    catalog.loadDemoBlocking();
-    if (catalog.list().empty()) {
-        err << "No se pudieron cargar los paquetes de imágenes integrados\n";
-        return false;
-    }
-    return true;
-}
-
 int save(const std::string& path, const MapDocument& doc, const std::string& name, std::ostream& err) {
     const CommandResult saved = host::fileSave(path, serializeMap(doc, name));
     if (!saved.ok) {
@@ -145,6 +135,16 @@ bool readAmbientOption(const CommandOptions& p, std::string& ambient, std::ostre
         }
     err << "Ambiente desconocido: " << given << " (dia, atardecer o noche)\n";
     return false;
+}
+
+bool preparePacks(std::ostream& err) {
+    AssetCatalog& catalog = AssetCatalog::instance();
+    catalog.loadDemoBlocking();
+    if (catalog.list().empty()) {
+        err << "No se pudieron cargar los paquetes de imágenes integrados\n";
+        return false;
+    }
+    return true;
 }
 
 bool readThemeOption(const CommandOptions& p, std::string& theme, std::ostream& err) {

@@ -31,6 +31,8 @@ bool readThemeOption(const CommandOptions& options, std::string& theme, std::ost
 bool readAmbientOption(const CommandOptions& options, std::string& ambient, std::ostream& err);
 // The trimmed --seed, or a fresh seed text.
 std::string seedOption(const CommandOptions& options);
+// Loads the built-in packs into the process catalogue; false, with the reason on `err`, when none load.
+bool preparePacks(std::ostream& err);
 
 // The same with the streams given and the packs already prepared in the process catalogue.
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -1,11 +1,13 @@
 #include "generate/scenes/scenecommands.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
 #include "base/seededrandom.h"
 #include "generate/generatecommand.h"
+#include "generate/scenes/campaigncommands.h"
 #include "generate/scenes/newplatformscene.h"
 #include "generate/scenes/routeworld.h"
 #include "host/storagecommands.h"
@@ -61,35 +63,74 @@ std::vector<std::string> firstTabs(const WorldProject& world) {
     return tabs;
 }
 
+// The route of lookouts: side-view levels only, no pack images.
+WorldKindCommand routeKind() {
+    return {"route",
+            {"--scenes", "--theme", "--width", "--height"},
+            false,
+            [](const CommandOptions& p, const std::string& seed, const std::string& ambient,
+               WorldProject& world, std::ostream& err) {
+                PlatformWorldInput input;
+                input.seed = seed;
+                input.ambient = ambient;
+                if (!readThemeOption(p, input.theme, err)) return false;
+                std::string error;
+                if (!p.number("--scenes", &input.scenes, &error) ||
+                    !p.number("--width", &input.width, &error) ||
+                    !p.number("--height", &input.height, &error)) {
+                    err << error << "\n";
+                    return false;
+                }
+                world = generatePlatformWorld(input);
+                return true;
+            }};
+}
+
+std::string kindList() {
+    std::string list;
+    for (const WorldKindCommand& k : worldKindCommands())
+        list += (list.empty() ? "" : ", ") + std::string(k.id);
+    return list;
+}
+
 int generateWorld(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> valued = kLevelOptions;
-    valued.insert(valued.end(), {"--kind", "--scenes"});
+    std::vector<std::string> valued{"--output", "--kind", "--seed", "--ambient"};
+    const std::size_t common = valued.size();
+    for (const WorldKindCommand& k : worldKindCommands())
+        for (const std::string& o : k.options)
+            if (std::find(valued.begin(), valued.end(), o) == valued.end()) valued.push_back(o);
     CommandOptions p;
     std::string error;
     if (!p.parse({args.begin() + 1, args.end()},
                  {.valued = valued, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 0},
                  &error))
         return usage(error, err);
-    if (!p.has("--kind")) return usage("generate world necesita --kind route", err);
-    if (p.value("--kind") != "route") {
-        err << "Tipo de mundo desconocido: " << p.value("--kind") << " (route)\n";
+    if (!p.has("--kind"))
+        return usage("generate world necesita --kind route|pueblo|campana|adventure|hybrid", err);
+    const std::string kindId = p.value("--kind");
+    const auto kind = std::find_if(worldKindCommands().begin(), worldKindCommands().end(),
+                                   [&](const WorldKindCommand& k) { return kindId == k.id; });
+    if (kind == worldKindCommands().end()) {
+        err << "Tipo de mundo desconocido: " << kindId << " (" << kindList() << ")\n";
         return 2;
     }
-    PlatformWorldInput input;
-    LevelOptions o;
-    o.width = input.width;
-    o.height = input.height;
-    if (!readLevelOptions(p, o, err)) return 2;
-    if (!p.number("--scenes", &input.scenes, &error)) {
-        err << error << "\n";
-        return 2;
+    // An option another kind reads would be ignored here: say so rather than make something else.
+    for (std::size_t i = common; i < valued.size(); ++i)
+        if (p.has(valued[i]) &&
+            std::find(kind->options.begin(), kind->options.end(), valued[i]) == kind->options.end())
+            return usage("La opción " + valued[i] + " no sirve para --kind " + kindId, err);
+    if (p.value("--output").empty()) return usage("Falta el archivo de salida (-o ARCHIVO.kmundo)", err);
+    std::string ambient = "dia";
+    if (!readAmbientOption(p, ambient, err)) return 2;
+    const std::string seed = seedOption(p);
+    if (kind->needsPacks && !preparePacks(err)) return 1;
+    WorldProject world;
+    try {
+        if (!kind->make(p, seed, ambient, world, err)) return 2;
+    } catch (const std::exception& e) {
+        err << e.what() << "\n";
+        return 1;
     }
-    input.seed = o.seed;
-    input.theme = o.theme;
-    input.ambient = o.ambient;
-    input.width = o.width;
-    input.height = o.height;
-    const WorldProject world = generatePlatformWorld(input);
     if (const int failed = save(p.value("--output"), world, world.scenes.front().id, firstTabs(world), err))
         return failed;
     Json line = Json::object();
@@ -177,6 +218,16 @@ int generateScene(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 } // namespace
+
+const std::vector<WorldKindCommand>& worldKindCommands() {
+    static const std::vector<WorldKindCommand> kinds = [] {
+        std::vector<WorldKindCommand> all{routeKind()};
+        for (WorldKindCommand& k : campaignWorldKinds())
+            all.push_back(std::move(k));
+        return all;
+    }();
+    return kinds;
+}
 
 bool isSceneGenerateCommand(const std::vector<std::string>& args) {
     return !args.empty() && (args[0] == "world" || args[0] == "scene");

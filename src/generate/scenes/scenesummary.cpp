@@ -35,6 +35,22 @@ Json platformLevelSummary(const PlatformLevel& level) {
 }
 
 Json gameSceneSummary(const Scene& s) {
+    if (s.family == "topdown") {
+        Json j = Json::object();
+        if (s.sceneKind) j["sceneKind"] = *s.sceneKind;
+        if (s.spawn) j["spawn"] = Json{{"x", jsonNumber(s.spawn->x)}, {"y", jsonNumber(s.spawn->y)}};
+        if (s.adventure) {
+            Json next = Json::array();
+            for (const Hotspot& h : s.adventure->hotspots) {
+                if (h.use && h.use->gotoSceneId) next.push_back(*h.use->gotoSceneId);
+                if (h.tapGotoSceneId) next.push_back(*h.tapGotoSceneId);
+            }
+            j["hotspots"] = s.adventure->hotspots.size();
+            j["items"] = s.adventure->items.size();
+            j["gotoSceneIds"] = std::move(next);
+        }
+        return j;
+    }
     if (s.family == "platform") {
         Json j = s.platform ? platformLevelSummary(*s.platform) : Json::object();
         if (s.crashers) {
