@@ -86,8 +86,8 @@ public:
     bool nearest(double x, double y, Point* point, double* distance) const;
 
 private:
-    int cols_ = 0, rows_ = 0, count_ = 0;
-    std::vector<unsigned char> on_;
+    std::vector<std::vector<int>> rows_; // the column indices of each row's points, ascending
+    int count_ = 0;
 };
 
 struct CabinContext {

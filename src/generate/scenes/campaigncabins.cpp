@@ -17,23 +17,99 @@ struct Terrain {
     double meanWater = 0, peakWater = 0, meanDirt = 0;
 };
 
-Terrain sampleTerrain(const MapDocument& doc, const Rect& r) {
+// The ground under a cabin on a grid of samples inside an 8 px margin; nothing when it is too wet or
+// too trodden. Sums of non-negative samples only grow, so a partial sum past the limit already
+// decides, and most places of a large map are refused after a few samples.
+std::optional<Terrain> groundFor(const MapDocument& doc, const Rect& r) {
     const double step = std::fmax(12, roundHalfUp(std::fmin(r.w, r.h) / 8));
-    Terrain t;
-    int n = 0;
+    int nx = 0, ny = 0;
+    for (double x = r.x + 8; x <= r.x + r.w - 8; x += step)
+        ++nx;
+    for (double y = r.y + 8; y <= r.y + r.h - 8; y += step)
+        ++ny;
+    const double n = static_cast<double>(nx) * ny;
+    if (n == 0) return Terrain{};
+    const std::size_t mw = static_cast<std::size_t>(doc.maskW);
+    const auto& water = doc.masks[2];
+    const auto& dirt = doc.masks[1];
+    const bool direct = doc.maskW > 0 && doc.maskH > 0 &&
+                        water.size() >= mw * static_cast<std::size_t>(doc.maskH) &&
+                        dirt.size() == water.size() && r.x >= 0 && r.y >= 0 && r.x + r.w <= doc.width &&
+                        r.y + r.h <= doc.height;
+    double sumWater = 0, sumDirt = 0, peak = 0;
     for (double y = r.y + 8; y <= r.y + r.h - 8; y += step)
         for (double x = r.x + 8; x <= r.x + r.w - 8; x += step) {
-            const double w = waterAt(doc, x, y);
-            t.meanWater += w;
-            t.peakWater = std::fmax(t.peakWater, w);
-            t.meanDirt += dirtAt(doc, x, y);
-            ++n;
+            double w = 0, d = 0;
+            if (direct) {
+                const std::size_t cell =
+                    static_cast<std::size_t>(y / 2) * mw + static_cast<std::size_t>(x / 2);
+                w = water[cell] / 255.0;
+                d = dirt[cell] / 255.0;
+            } else {
+                w = waterAt(doc, x, y);
+                d = dirtAt(doc, x, y);
+            }
+            sumWater += w;
+            sumDirt += d;
+            peak = std::fmax(peak, w);
+            if (peak > 0.72 || sumWater / n > 0.1 || sumDirt / n > 0.24) return std::nullopt;
         }
-    if (n > 0) {
-        t.meanWater /= n;
-        t.meanDirt /= n;
+    return Terrain{sumWater / n, peak, sumDirt / n};
+}
+
+double pointRectDistance(const Point& p, const Rect& r) {
+    const double dx = std::fmax(0, std::fmax(r.x - p.x, p.x - (r.x + r.w)));
+    const double dy = std::fmax(0, std::fmax(r.y - p.y, p.y - (r.y + r.h)));
+    return lengthOf(dx, dy);
+}
+
+double pointSegmentDistance(const Point& p, const Point& a, const Point& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? clampValue(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0, 1) : 0;
+    return lengthOf(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Liang–Barsky: whether any part of the segment lies inside the rectangle.
+bool segmentEntersRect(const Point& a, const Point& b, const Rect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - r.x, r.x + r.w - a.x, a.y - r.y, r.y + r.h - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::fmax(t0, t);
+        else
+            t1 = std::fmin(t1, t);
+        if (t0 > t1) return false;
     }
-    return t;
+    return true;
+}
+
+double segmentRectDistance(const Point& a, const Point& b, const Rect& r) {
+    if (segmentEntersRect(a, b, r)) return 0;
+    double d = std::fmin(pointRectDistance(a, r), pointRectDistance(b, r));
+    for (const Point& c :
+         {Point{r.x, r.y}, Point{r.x + r.w, r.y}, Point{r.x, r.y + r.h}, Point{r.x + r.w, r.y + r.h}})
+        d = std::fmin(d, pointSegmentDistance(c, a, b));
+    return d;
+}
+
+// The ground samples step over a narrow road, and the best distance from a road (130 px from the
+// centre) is less than half a cabin's width: without this a cabin could be built across a street.
+bool onRecordedRoad(const MapAnnotations& notes, const Rect& r) {
+    for (const AnnotatedRoad& road : notes.roads) {
+        const double half = road.width / 2;
+        if (road.pts.size() == 1 && pointRectDistance(road.pts[0], r) < half) return true;
+        for (std::size_t i = 0; i + 1 < road.pts.size(); ++i)
+            if (segmentRectDistance(road.pts[i], road.pts[i + 1], r) < half) return true;
+    }
+    return false;
 }
 
 Point doorPoint(const Rect& r, const std::string& side) {
@@ -95,8 +171,10 @@ std::optional<Place> bestPlace(const MapBuild& b, const CabinContext& c, double 
             if (std::any_of(keepOut.begin(), keepOut.end(),
                             [&](const Rect& k) { return rectsOverlap(r, k); }))
                 continue;
-            const Terrain t = sampleTerrain(b.doc, r);
-            if (t.meanWater > 0.1 || t.peakWater > 0.72 || t.meanDirt > 0.24) continue;
+            const auto ground = groundFor(b.doc, r);
+            if (!ground) continue;
+            const Terrain& t = *ground;
+            if (onRecordedRoad(b.notes, r)) continue;
             const Point centre{x + w / 2, y + h / 2};
             Point road{};
             double distance = 130; // no roads: no preference
@@ -146,48 +224,51 @@ void buildCabin(MapBuild& b, SeededRandom& rng, CabinContext& c, const Place& pl
 } // namespace
 
 RoadPoints::RoadPoints(const MapDocument& doc) {
-    cols_ = std::max(0, static_cast<int>(std::ceil(doc.width / kRoadStep)));
-    rows_ = std::max(0, static_cast<int>(std::ceil(doc.height / kRoadStep)));
-    on_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), 0);
+    const int cols = std::max(0, static_cast<int>(std::ceil(doc.width / kRoadStep)));
+    const int rows = std::max(0, static_cast<int>(std::ceil(doc.height / kRoadStep)));
+    rows_.resize(static_cast<std::size_t>(std::max(0, rows)));
     // Grid point (i, j) stands at (24 i, 24 j); the first row and column are at 24.
-    for (int j = 1; j < rows_; ++j)
-        for (int i = 1; i < cols_; ++i)
+    for (int j = 1; j < rows; ++j)
+        for (int i = 1; i < cols; ++i)
             if (dirtAt(doc, i * kRoadStep, j * kRoadStep) > 0.45) {
-                on_[static_cast<std::size_t>(j) * cols_ + i] = 1;
+                rows_[static_cast<std::size_t>(j)].push_back(i);
                 ++count_;
             }
 }
 
 bool RoadPoints::nearest(double x, double y, Point* point, double* distance) const {
     if (count_ == 0) return false;
-    const int ci = static_cast<int>(clampValue(roundHalfUp(x / kRoadStep), 0, cols_ - 1));
-    const int cj = static_cast<int>(clampValue(roundHalfUp(y / kRoadStep), 0, rows_ - 1));
+    const int rows = static_cast<int>(rows_.size());
     double best = std::numeric_limits<double>::infinity();
-    long bestIndex = -1;
-    const int maxRing = std::max(cols_, rows_);
-    // Every point of ring r lies at least 24 r - max(ex, ey) px from the query, (ex, ey) being how
-    // far the query lies from the ring's centre point; past the best distance no ring can do better.
-    const double slack = std::fmax(std::fabs(ci * kRoadStep - x), std::fabs(cj * kRoadStep - y));
-    for (int r = 0; r <= maxRing; ++r) {
-        if (r * kRoadStep - slack > best) break;
-        for (int j = cj - r; j <= cj + r; ++j) {
-            if (j < 0 || j >= rows_) continue;
-            const bool edgeRow = j == cj - r || j == cj + r;
-            for (int i = ci - r; i <= ci + r; i += (edgeRow ? 1 : 2 * r)) {
-                if (i >= 0 && i < cols_ && on_[static_cast<std::size_t>(j) * cols_ + i]) {
-                    const double d = lengthOf(i * kRoadStep - x, j * kRoadStep - y);
-                    const long index = static_cast<long>(j) * cols_ + i;
-                    if (d < best || (d == best && index < bestIndex)) {
-                        best = d;
-                        bestIndex = index;
-                    }
-                }
-                if (r == 0) break;
+    int bestI = 0, bestJ = 0;
+    // Rows in order of their distance from the query; a row farther than the best distance cannot
+    // hold a nearer point, nor an equal one (an equal one would have to lie straight above or below).
+    auto visit = [&](int j) {
+        const std::vector<int>& cols = rows_[static_cast<std::size_t>(j)];
+        if (cols.empty()) return;
+        const auto right = std::lower_bound(cols.begin(), cols.end(), x / kRoadStep);
+        for (auto it : {right == cols.begin() ? right : right - 1, right}) {
+            if (it == cols.end()) continue;
+            const double d = lengthOf(*it * kRoadStep - x, j * kRoadStep - y);
+            if (d < best || (d == best && (j < bestJ || (j == bestJ && *it < bestI)))) {
+                best = d;
+                bestI = *it;
+                bestJ = j;
             }
         }
+    };
+    const int centre = static_cast<int>(clampValue(roundHalfUp(y / kRoadStep), 0, std::max(0, rows - 1)));
+    for (int k = 0;; ++k) {
+        const int up = centre - k, down = centre + k;
+        const bool upIn = up >= 0 && up < rows, downIn = down >= 0 && down < rows && k > 0;
+        if (!upIn && !downIn && (up < 0 && down >= rows)) break;
+        const double near = std::fmin(upIn ? std::fabs(up * kRoadStep - y) : INFINITY,
+                                      downIn ? std::fabs(down * kRoadStep - y) : INFINITY);
+        if (near > best) break;
+        if (upIn) visit(up);
+        if (downIn) visit(down);
     }
-    *point = {static_cast<double>(bestIndex % cols_) * kRoadStep,
-              static_cast<double>(bestIndex / cols_) * kRoadStep};
+    *point = {bestI * kRoadStep, bestJ * kRoadStep};
     *distance = best;
     return true;
 }
