@@ -340,9 +340,8 @@ TEST(PlatformLevel, RegenerationKeepsWhatTheUserAttached) {
 // Records from a file are not clamped: the summary and the reachability take them as they are and
 // end, with nothing reached where numbers are not finite.
 TEST(PlatformReachability, HostileLevelsAreSummarised) {
-    PlatformLevel l =
-        flatLevel({body(NAN, 470, 200), body(400, 470, 1e300), body(400, NAN, 200)},
-                  {Ladder{420, 300, 48, 1e300, Json::object()}, Ladder{NAN, NAN, NAN, NAN, Json::object()}});
+    PlatformLevel l = flatLevel({body(NAN, 470, 200), body(400, 470, 1e300), body(400, NAN, 200)},
+                                {Ladder{420, 300, 48, 1e300, Json::object()}, Ladder{NAN, NAN, NAN, NAN, Json::object()}});
     l.width = 1e9;
     for (int i = 0; i < 3000; ++i)
         l.platforms.push_back(body(i * 7.0, 470 - i % 200, 50));
