@@ -1,0 +1,152 @@
+#include "sceneart/platformpainter.h"
+
+#include <cmath>
+
+#include "assets/sceneartstore.h"
+#include "base/numeric.h"
+#include "base/seededrandom.h"
+#include "sceneart/platformcanvas.h"
+#include "world/worldmessage.h"
+
+namespace kalidora {
+
+using namespace platformart;
+
+namespace {
+
+// Marks a translation key for extraction.
+constexpr const char* ktr(const char* key) {
+    return key;
+}
+
+constexpr const char* kNoSceneCanvas = ktr("Canvas 2D no disponible para la escena de plataformas");
+constexpr const char* kNoSpriteCanvas = ktr("Canvas 2D no disponible para el sprite de plataformas");
+constexpr const char* kNoPng = ktr("No se pudo codificar el PNG de la plataforma");
+constexpr const char* kSceneTooLarge = ktr("La escena de plataformas mide {width} × {height} px y no se "
+                                           "puede pintar: el máximo es {max} px por lado");
+constexpr const char* kSpriteTooLarge = ktr("El sprite de plataformas mide {width} × {height} px y no se "
+                                            "puede pintar: el máximo es {max} px por lado");
+
+// A side of a picture: round(v), at least 1; a size that is not a finite number gives 1.
+double pictureSide(double v) {
+    return std::isfinite(v) ? std::max(1.0, roundHalfUp(v)) : 1.0;
+}
+
+Surface makeSurface(double width, double height, const char* tooLarge, const char* noCanvas) {
+    const double w = pictureSide(width), h = pictureSide(height);
+    if (w > kPlatformPictureMaxSide || h > kPlatformPictureMaxSide)
+        throw WorldError({tooLarge,
+                          {{"width", shortestNumber(w)},
+                           {"height", shortestNumber(h)},
+                           {"max", shortestNumber(kPlatformPictureMaxSide)}}});
+    Surface surface(static_cast<int>(w), static_cast<int>(h));
+    if (surface.isNull()) throw WorldError({noCanvas, {}});
+    return surface;
+}
+
+QByteArray pngOf(const Surface& surface) {
+    QByteArray bytes = surface.toPng();
+    if (bytes.isEmpty()) throw WorldError({kNoPng, {}});
+    return bytes;
+}
+
+std::string sceneSeed(const PlatformLevel& level) {
+    return "plat-render:" + shortestNumber(level.width) + "x" + shortestNumber(level.height) + ":" +
+           shortestNumber(level.groundY) + ":" + level.theme + ":" + level.ambient + ":" +
+           std::to_string(level.platforms.size()) + ":" + std::to_string(level.doors.size()) + ":" +
+           std::to_string(level.props.size()) + ":" + std::to_string(level.ladders.size());
+}
+
+bool isKind(const PlatformBody& body, const char* kind) {
+    return body.kind == kind && isVisible(body);
+}
+
+} // namespace
+
+Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptions& options) {
+    Surface surface = makeSurface(level.width, level.height, kSceneTooLarge, kNoSceneCanvas);
+    Canvas c(surface, platformPalette(level.theme), timeOfDay(level.ambient), level.width, level.height,
+             level.groundY);
+    SeededRandom random = makeSeededRandom(sceneSeed(level));
+
+    const bool art = !options.art.isNull();
+    if (art) {
+        surface.setImageSmoothingQuality("high");
+        surface.drawImage(options.art, 0, 0, c.view.width(), c.view.height());
+    } else {
+        paintSky(c, level.sky);
+        paintSkyBodies(c, level.sky, random);
+        paintClouds(c, random);
+        paintRidges(c);
+        paintTreeLine(c, random);
+        for (const PlatformBody& body : level.platforms)
+            if (isKind(body, "ground")) paintBody(c, body, false);
+    }
+    for (const PlatformBody& body : level.platforms)
+        if (isKind(body, "platform") || (!options.noDynamics && isKind(body, "moving")))
+            paintBody(c, body, true);
+    for (const PlatformBody& body : level.platforms)
+        if (isKind(body, "water")) paintWater(c, body);
+    for (const PlatformBody& body : level.platforms)
+        if (isKind(body, "oneway")) paintPlank(c, body);
+    for (const PlatformBody& body : level.platforms)
+        if (isKind(body, "hazard")) paintHazard(c, body);
+    if (options.showInvisibleGuides)
+        for (const PlatformBody& body : level.platforms)
+            if (!isVisible(body) && body.kind != "water" && body.kind != "hazard")
+                paintInvisibleGuide(c, body);
+
+    for (const Ladder& ladder : level.ladders)
+        paintLadder(c, ladder);
+    for (const PlatformDoor& door : level.doors)
+        paintDoor(c, door, random);
+    for (const Prop& prop : level.props)
+        paintProp(c, prop);
+    if (!options.noDynamics) {
+        for (const Enemy& enemy : level.enemies)
+            paintEnemy(c, enemy.x, enemy.y, true);
+        for (const Point& coin : level.coins)
+            paintCoin(c, coin.x, coin.y);
+    }
+    paintGrading(c);
+    paintLights(c, level);
+    return surface;
+}
+
+QByteArray renderPlatformScenePng(const PlatformLevel& level, PlatformPaintOptions options) {
+    if (options.art.isNull() && level.art) options.art = decodeArtImage(*level.art);
+    return pngOf(renderPlatformScene(level, options));
+}
+
+QByteArray renderPlatformCoinPng() {
+    Surface surface =
+        makeSurface(PLATFORM_COIN_SIZE.w, PLATFORM_COIN_SIZE.h, kSpriteTooLarge, kNoSpriteCanvas);
+    Canvas c(surface, platformPalette("bosque"), TimeOfDay::Day, surface.width(), surface.height(),
+             surface.height());
+    paintCoin(c, PLATFORM_COIN_SIZE.w / 2.0, PLATFORM_COIN_SIZE.h / 2.0);
+    return pngOf(surface);
+}
+
+QByteArray renderPlatformEnemyPng(const std::string& theme) {
+    Surface surface =
+        makeSurface(PLATFORM_ENEMY_SIZE.w, PLATFORM_ENEMY_SIZE.h, kSpriteTooLarge, kNoSpriteCanvas);
+    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, surface.width(), surface.height(),
+             surface.height());
+    const double fx = PLATFORM_ENEMY_SIZE.w / 2.0, fy = PLATFORM_ENEMY_SIZE.h;
+    // Slightly smaller than in the scene, about the feet, so the arms stay inside the sprite.
+    surface.translate(fx, fy);
+    surface.scale(0.95, 0.95);
+    surface.translate(-fx, -fy);
+    paintEnemy(c, fx, fy, false);
+    return pngOf(surface);
+}
+
+QByteArray renderPlatformMovingBodyPng(const PlatformBody& body, const std::string& theme) {
+    Surface surface = makeSurface(body.w, body.h, kSpriteTooLarge, kNoSpriteCanvas);
+    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, surface.width(), surface.height(),
+             surface.height());
+    paintBodyAlone(c, body);
+    return pngOf(surface);
+}
+
+} // namespace kalidora
