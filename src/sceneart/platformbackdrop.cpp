@@ -93,7 +93,7 @@ void paintSky(Canvas& c, const Sky& sky) {
     Gradient g = Gradient::linear(0, 0, 0, c.H);
     g.addColorStop(0, sky.top);
     g.addColorStop(1, sky.bottom);
-    fillRect(s, 0, 0, c.view.width(), c.view.height(), g);
+    fillRect(s, 0, 0, c.picture.width(), c.picture.height(), g);
 
     const QColor from =
         c.night() ? withAlpha(hexRgb("#46578f"), 0.35) : withAlpha(c.pal.haze, c.dusk() ? 0.42 : 0.3);
@@ -102,7 +102,7 @@ void paintSky(Canvas& c, const Sky& sky) {
     haze.addColorStop(1, cssRgba(255, 255, 255, 0));
     s.save();
     s.setGlobalCompositeOperation("lighter");
-    fillRect(s, 0, 0, c.view.width(), c.view.height(), haze);
+    fillRect(s, 0, 0, c.picture.width(), c.picture.height(), haze);
     s.restore();
 }
 
@@ -119,7 +119,7 @@ void paintSkyBodies(Canvas& c, const Sky& sky, SeededRandom& random) {
             const double side = 0.6 + random() * 1.6;
             const QColor& colour = random() > 0.75 ? warm : cold;
             s.setGlobalAlpha(0.35 + random() * 0.55);
-            fillRect(s, x, y, side, side, colour);
+            if (c.touches(x, y, x + side, y + side, 1)) fillRect(s, x, y, side, side, colour);
         }
         s.restore();
     }
@@ -133,7 +133,7 @@ void paintClouds(Canvas& c, SeededRandom& random) {
     Surface& s = c.s;
     if (c.pal.cave) {
         fillRect(
-            s, 0, c.G - 190, c.view.width(), 190,
+            s, 0, c.G - 190, c.picture.width(), 190,
             vertical(c.G - 190, c.G, {{0, cssRgba(160, 150, 190, 0)}, {1, withAlpha(c.pal.cloud, 0.16)}}));
         return;
     }
@@ -148,6 +148,8 @@ void paintClouds(Canvas& c, SeededRandom& random) {
         const double x = random() * c.W;
         const double y = (0.07 + random() * 0.24) * c.H;
         const double u = (0.7 + random() * 0.8) * (0.8 + c.W / 3200);
+        // The puffs reach 104 u and 9 px sideways and 33 u up or down.
+        if (!c.touches(x - 104 * u - 9, y - 33 * u, x + 104 * u + 9, y + 33 * u)) continue;
         for (int p = 0; p < 5; ++p) {
             const double g = p / 4.0 - 0.5;
             fillEllipse(s, x + 96 * g * u + 18 * (hashNoise(i, p, 21) - 0.5),
@@ -187,19 +189,24 @@ void paintTreeLine(Canvas& c, SeededRandom& random) {
     const QColor colour = opaque(c.pal.treeLine);
     for (double x = -20; x < c.W + 20;) {
         const double h = 30 + random() * 46;
-        if (cave)
-            fillPolygon(s, {{x - 10, base}, {x, base - h}, {x + 10, base}}, colour);
-        else if (random() > 0.45)
-            fillPolygon(s, {{x - 12, base}, {x, base - h}, {x + 12, base}}, colour);
-        else
-            fillCircle(s, x, base - 0.55 * h, 0.38 * h, colour);
+        const bool pointed = cave || random() > 0.45;
+        if (c.touches(x - 30, base - h, x + 30, base)) {
+            if (pointed) {
+                const double half = cave ? 10 : 12;
+                fillPolygon(s, {{x - half, base}, {x, base - h}, {x + half, base}}, colour);
+            } else {
+                fillCircle(s, x, base - 0.55 * h, 0.38 * h, colour);
+            }
+        }
         x += 34 + random() * 26;
     }
     s.setGlobalAlpha(c.night() ? 0.6 : 0.85);
     for (double x = -10; x < c.W + 20;) {
         const double h = 44 + random() * 74;
-        if (cave) {
-            const double u = 14 + random() * 10;
+        const double u = cave ? 14 + random() * 10 : 0;
+        if (!c.touches(x - 36, base - h, x + 36, base)) {
+            // Not drawn here, the draws taken all the same.
+        } else if (cave) {
             fillPolygon(
                 s, {{x - u, base}, {x - 0.2 * u, base - h}, {x + 0.5 * u, base - 0.72 * h}, {x + u, base}},
                 colour);

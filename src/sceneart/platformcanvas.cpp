@@ -20,8 +20,8 @@ TimeOfDay timeOfDay(std::string_view ambient) {
 }
 
 Canvas::Canvas(Surface& surface, const PlatformPalette& palette, TimeOfDay light_, double width,
-               double height, double groundY)
-    : s(surface), pal(palette), light(light_), view(0, 0, surface.width(), surface.height()) {
+               double height, double groundY, const QRectF& picture_, const QRectF& view_)
+    : s(surface), pal(palette), light(light_), picture(picture_), view(view_) {
     W = std::isfinite(width) ? std::max(0.0, width) : 0;
     H = std::isfinite(height) ? std::max(0.0, height) : 0;
     // A ground line that is not a number lies at the bottom, where a level's ground would be.
@@ -29,11 +29,11 @@ Canvas::Canvas(Surface& surface, const PlatformPalette& palette, TimeOfDay light
 }
 
 double Canvas::reachX(double v) const {
-    return clampValue(v, view.left() - kReach, view.right() + kReach);
+    return clampValue(v, picture.left() - kReach, picture.right() + kReach);
 }
 
 double Canvas::reachY(double v) const {
-    return clampValue(v, view.top() - kReach, view.bottom() + kReach);
+    return clampValue(v, picture.top() - kReach, picture.bottom() + kReach);
 }
 
 std::optional<Box> Canvas::frame(double x, double y, double w, double h) const {

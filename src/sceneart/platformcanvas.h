@@ -32,24 +32,28 @@ struct Box {
 };
 
 struct Canvas {
+    // `picture`: the whole picture's pixels; `view`: the part of it this surface holds (a band of
+    // rows when several threads paint one picture, else the picture itself).
     Canvas(Surface& surface, const PlatformPalette& palette, TimeOfDay light, double width, double height,
-           double groundY);
+           double groundY, const QRectF& picture, const QRectF& view);
 
     Surface& s;
     const PlatformPalette& pal;
     TimeOfDay light;
+    QRectF picture;
+    QRectF view;
     double W, H; // the level's size as the formulas use it (finite, at least 0)
     double G;    // the ground line, within reach
-    QRectF view; // the surface's pixels
 
     bool night() const { return light == TimeOfDay::Night; }
     bool dusk() const { return light == TimeOfDay::Dusk; }
 
-    // The element's box with each edge brought within reach; nothing when a number is not finite.
+    // The element's box with each edge brought within reach of the picture (the same in every band,
+    // so bands join without seams); nothing when a number is not finite.
     std::optional<Box> frame(double x, double y, double w, double h) const;
     double reachX(double v) const;
     double reachY(double v) const;
-    // Whether the rectangle between the two corners (in any order), grown by `margin`, meets the picture.
+    // Whether the rectangle between the two corners (in any order), grown by `margin`, meets the view.
     bool touches(double x0, double y0, double x1, double y1, double margin = 2) const;
     bool touches(const Box& b, double margin = 2) const {
         return touches(b.x, b.y, b.right(), b.bottom(), margin);

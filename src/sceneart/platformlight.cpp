@@ -34,7 +34,7 @@ bool finitePoint(double x, double y) {
 
 void paintGrading(Canvas& c) {
     Surface& s = c.s;
-    const double pw = c.view.width(), ph = c.view.height();
+    const double pw = c.picture.width(), ph = c.picture.height();
     if (c.night()) {
         fillRect(s, 0, 0, pw, ph, cssRgba(10, 16, 44, 0.3));
         fillRect(s, 0, 0, pw, 0.7 * c.H,

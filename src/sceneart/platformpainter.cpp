@@ -1,6 +1,10 @@
 #include "sceneart/platformpainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include "assets/sceneartstore.h"
 #include "base/numeric.h"
@@ -61,18 +65,18 @@ bool isKind(const PlatformBody& body, const char* kind) {
     return body.kind == kind && isVisible(body);
 }
 
-} // namespace
-
-Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptions& options) {
-    Surface surface = makeSurface(level.width, level.height, kSceneTooLarge, kNoSceneCanvas);
+// The whole level, in layer order, onto `surface`, which holds the rows of `view` of the picture.
+void paintLevel(Surface& surface, const QRectF& picture, const QRectF& view, const PlatformLevel& level,
+                const PlatformPaintOptions& options) {
+    surface.translate(-view.left(), -view.top());
     Canvas c(surface, platformPalette(level.theme), timeOfDay(level.ambient), level.width, level.height,
-             level.groundY);
+             level.groundY, picture, view);
     SeededRandom random = makeSeededRandom(sceneSeed(level));
 
     const bool art = !options.art.isNull();
     if (art) {
         surface.setImageSmoothingQuality("high");
-        surface.drawImage(options.art, 0, 0, c.view.width(), c.view.height());
+        surface.drawImage(options.art, 0, 0, picture.width(), picture.height());
     } else {
         paintSky(c, level.sky);
         paintSkyBodies(c, level.sky, random);
@@ -110,6 +114,54 @@ Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptio
     }
     paintGrading(c);
     paintLights(c, level);
+}
+
+// Strips of columns painted side by side: levels are wide, and every strip holds a like share of
+// sky, backdrop and ground. Their number follows the picture's width alone, never the machine, and
+// each strip paints the whole level clipped to its columns with the same draws, so the pixels are
+// the same on every run and every computer.
+constexpr int kStripColumns = 512;
+constexpr int kMaxStrips = 4;
+
+} // namespace
+
+Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptions& options) {
+    Surface surface = makeSurface(level.width, level.height, kSceneTooLarge, kNoSceneCanvas);
+    const int w = surface.width(), h = surface.height();
+    const QRectF picture(0, 0, w, h);
+    const int strips = std::clamp((w + kStripColumns - 1) / kStripColumns, 1, kMaxStrips);
+    if (strips == 1) {
+        paintLevel(surface, picture, picture, level, options);
+        surface.resetState();
+        return surface;
+    }
+    std::vector<Surface> parts;
+    std::vector<QRectF> views;
+    for (int k = 0; k < strips; ++k) {
+        const int left = w * k / strips, right = w * (k + 1) / strips;
+        parts.emplace_back(right - left, h);
+        if (parts.back().isNull()) throw WorldError({kNoSceneCanvas, {}});
+        views.emplace_back(left, 0, right - left, h);
+    }
+    std::vector<std::exception_ptr> failures(strips);
+    auto paintStrip = [&](int k) {
+        try {
+            paintLevel(parts[k], picture, views[k], level, options);
+        } catch (...) {
+            failures[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 1; k < strips; ++k)
+        threads.emplace_back(paintStrip, k);
+    paintStrip(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    // Onto a transparent surface, source-over leaves each strip's pixels exactly as they are.
+    for (int k = 0; k < strips; ++k)
+        surface.drawImage(parts[k].image(), views[k].left(), 0);
     return surface;
 }
 
@@ -121,8 +173,9 @@ QByteArray renderPlatformScenePng(const PlatformLevel& level, PlatformPaintOptio
 QByteArray renderPlatformCoinPng() {
     Surface surface =
         makeSurface(PLATFORM_COIN_SIZE.w, PLATFORM_COIN_SIZE.h, kSpriteTooLarge, kNoSpriteCanvas);
-    Canvas c(surface, platformPalette("bosque"), TimeOfDay::Day, surface.width(), surface.height(),
-             surface.height());
+    const QRectF all(0, 0, surface.width(), surface.height());
+    Canvas c(surface, platformPalette("bosque"), TimeOfDay::Day, all.width(), all.height(), all.height(), all,
+             all);
     paintCoin(c, PLATFORM_COIN_SIZE.w / 2.0, PLATFORM_COIN_SIZE.h / 2.0);
     return pngOf(surface);
 }
@@ -130,8 +183,9 @@ QByteArray renderPlatformCoinPng() {
 QByteArray renderPlatformEnemyPng(const std::string& theme) {
     Surface surface =
         makeSurface(PLATFORM_ENEMY_SIZE.w, PLATFORM_ENEMY_SIZE.h, kSpriteTooLarge, kNoSpriteCanvas);
-    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, surface.width(), surface.height(),
-             surface.height());
+    const QRectF all(0, 0, surface.width(), surface.height());
+    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, all.width(), all.height(), all.height(), all,
+             all);
     const double fx = PLATFORM_ENEMY_SIZE.w / 2.0, fy = PLATFORM_ENEMY_SIZE.h;
     // Slightly smaller than in the scene, about the feet, so the arms stay inside the sprite.
     surface.translate(fx, fy);
@@ -143,8 +197,9 @@ QByteArray renderPlatformEnemyPng(const std::string& theme) {
 
 QByteArray renderPlatformMovingBodyPng(const PlatformBody& body, const std::string& theme) {
     Surface surface = makeSurface(body.w, body.h, kSpriteTooLarge, kNoSpriteCanvas);
-    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, surface.width(), surface.height(),
-             surface.height());
+    const QRectF all(0, 0, surface.width(), surface.height());
+    Canvas c(surface, platformPalette(theme), TimeOfDay::Day, all.width(), all.height(), all.height(), all,
+             all);
     paintBodyAlone(c, body);
     return pngOf(surface);
 }
