@@ -2,8 +2,8 @@
 // What the steps of the platform painter share: the surface with the level's palette and light,
 // the shapes they are drawn from, and the rules that keep the work bounded whatever the record
 // says. Positions come straight from the file, so an element is drawn only where it can reach the
-// picture, and its edges are first brought within kReach of it: beyond that nothing it draws can
-// show, and the drawing library sees no coordinate it cannot hold.
+// picture, its repeated details only where they show, and its edges are first brought within
+// kReach of the picture.
 
 #include <optional>
 #include <string_view>
@@ -21,9 +21,11 @@ enum class TimeOfDay { Day, Dusk, Night };
 TimeOfDay timeOfDay(std::string_view ambient); // "noche", "atardecer", anything else is day
 
 // How far outside the picture an element's edge is kept; farther edges are moved to this distance.
-inline constexpr double kReach = 100000;
-// Prop scales beyond this draw one colour over the whole picture anyway.
-inline constexpr double kMaxPropScale = 1000;
+// An element within reach is drawn exactly; one beyond keeps what shows of it nearly unchanged, and
+// the drawing library, whose cost grows with the extent of a shape, never sees more than this.
+inline constexpr double kReach = 2048;
+// A prop this large already spans the tallest picture.
+inline constexpr double kMaxPropScale = 64;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;

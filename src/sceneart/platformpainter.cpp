@@ -166,7 +166,14 @@ Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptio
 }
 
 QByteArray renderPlatformScenePng(const PlatformLevel& level, PlatformPaintOptions options) {
-    if (options.art.isNull() && level.art) options.art = decodeArtImage(*level.art);
+    if (options.art.isNull() && level.art) {
+        // Art that cannot be decoded leaves the backdrop painted, as while it loads in the editor.
+        try {
+            options.art = decodeArtImage(*level.art);
+        } catch (const std::exception&) {
+            options.art = QImage();
+        }
+    }
     return pngOf(renderPlatformScene(level, options));
 }
 
