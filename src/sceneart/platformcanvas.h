@@ -13,6 +13,7 @@
 #include "base/seededrandom.h"
 #include "render/surface/surface.h"
 #include "sceneart/platformpalette.h"
+#include "sceneart/platformplan.h"
 #include "world/worldproject.h"
 
 namespace kalidora::platformart {
@@ -116,14 +117,17 @@ void paintHazard(Canvas& c, const PlatformBody& body);
 void paintInvisibleGuide(Canvas& c, const PlatformBody& body);
 
 void paintLadder(Canvas& c, const Ladder& ladder);
-// Takes the door's four draws even when it is not drawn, so the doors after it keep their tufts.
+// The draws a door takes for its grass tufts, whether or not it shows, so the doors after it keep
+// theirs; a door the plan leaves out takes them too.
+inline constexpr int kDoorDraws = 4;
 void paintDoor(Canvas& c, const PlatformDoor& door, SeededRandom& random);
 void paintProp(Canvas& c, const Prop& prop);
 void paintEnemy(Canvas& c, double x, double y, bool shadow);
 void paintCoin(Canvas& c, double x, double y);
 
 void paintGrading(Canvas& c);
-void paintLights(Canvas& c, const PlatformLevel& level);
+// The lights of the doors, torches, lamps and lava hazards the plan draws.
+void paintLights(Canvas& c, const PlatformLevel& level, const PaintPlan& plan);
 
 bool isVisible(const PlatformBody& body);
 // A prop's scale as drawn: 1 when not a finite number, within ±kMaxPropScale.

@@ -47,7 +47,9 @@ void paintLadder(Canvas& c, const Ladder& ladder) {
 
 void paintDoor(Canvas& c, const PlatformDoor& door, SeededRandom& random) {
     // The two grass tufts' draws, taken whether or not the door shows.
-    const double tuft[4] = {random(), random(), random(), random()};
+    double tuft[kDoorDraws];
+    for (double& draw : tuft)
+        draw = random();
     const auto found = c.frame(door.x, door.y, door.w, door.h);
     if (!found) return;
     const Box& d = *found;

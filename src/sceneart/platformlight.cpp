@@ -60,12 +60,14 @@ void paintGrading(Canvas& c) {
     fillRect(s, 0, 0, pw, ph, vignette);
 }
 
-void paintLights(Canvas& c, const PlatformLevel& level) {
+void paintLights(Canvas& c, const PlatformLevel& level, const PaintPlan& plan) {
     Surface& s = c.s;
     const bool night = c.night(), dusk = c.dusk();
     s.save();
     s.setGlobalCompositeOperation("lighter");
-    for (const PlatformDoor& door : level.doors) {
+    for (std::size_t i = 0; i < level.doors.size(); ++i) {
+        if (!plan.doors[i]) continue;
+        const PlatformDoor& door = level.doors[i];
         const auto d = c.frame(door.x, door.y, door.w, door.h);
         if (!d) continue;
         const double cx = d->x + d->w / 2;
@@ -75,8 +77,9 @@ void paintLights(Canvas& c, const PlatformLevel& level) {
                           : 0.16);
         flatGlow(c, cx, d->bottom() + 6, 2.1 * d->w, 0.26, hexRgb("#ffc478"), night ? 0.3 : 0.16);
     }
-    for (const Prop& prop : level.props) {
-        if (!finitePoint(prop.x, prop.y)) continue;
+    for (std::size_t i = 0; i < level.props.size(); ++i) {
+        const Prop& prop = level.props[i];
+        if (!plan.props[i] || !finitePoint(prop.x, prop.y)) continue;
         const double k = propScale(prop);
         if (prop.kind == "torch")
             glowIfSeen(c, prop.x, prop.y - 58 * k, 74 * k, hexRgb("#ffa24d"),
@@ -86,8 +89,9 @@ void paintLights(Canvas& c, const PlatformLevel& level) {
         else if (prop.kind == "lamp")
             glowIfSeen(c, prop.x, prop.y - 62 * k, 92 * k, hexRgb("#ffd98a"), night ? 0.46 : 0.24);
     }
-    for (const PlatformBody& body : level.platforms) {
-        if (body.kind != "hazard" || body.style != "lava" || !isVisible(body)) continue;
+    for (std::size_t i = 0; i < level.platforms.size(); ++i) {
+        const PlatformBody& body = level.platforms[i];
+        if (!plan.bodies[i] || body.kind != "hazard" || body.style != "lava" || !isVisible(body)) continue;
         const auto b = c.frame(body.x, body.y, body.w, body.h);
         if (b)
             glowIfSeen(c, b->x + b->w / 2, b->y + 0.4 * b->h, 1.5 * b->w, hexRgb("#ff8a2a"),
@@ -95,12 +99,15 @@ void paintLights(Canvas& c, const PlatformLevel& level) {
     }
     s.restore();
 
-    for (const Prop& prop : level.props) {
-        if (prop.kind != "torch" || !finitePoint(prop.x, prop.y)) continue;
+    for (std::size_t i = 0; i < level.props.size(); ++i) {
+        const Prop& prop = level.props[i];
+        if (!plan.props[i] || prop.kind != "torch" || !finitePoint(prop.x, prop.y)) continue;
         const double k = propScale(prop);
         glowIfSeen(c, prop.x, prop.y - 62 * k, 26 * k, hexRgb("#fff0b8"), night ? 0.5 : 0.3);
     }
-    for (const PlatformDoor& door : level.doors) {
+    for (std::size_t i = 0; i < level.doors.size(); ++i) {
+        if (!plan.doors[i]) continue;
+        const PlatformDoor& door = level.doors[i];
         const auto d = c.frame(door.x, door.y, door.w, door.h);
         if (!d || !c.touches(*d, 2 * std::abs(d->w))) continue;
         fillRect(s, d->x + 12, d->bottom() - 8, d->w - 24, 3, withAlpha(c.pal.accent, night ? 0.22 : 0.12));

@@ -67,14 +67,19 @@ bool isKind(const PlatformBody& body, const char* kind) {
 
 // The whole level, in layer order, onto `surface`, which holds the rows of `view` of the picture.
 void paintLevel(Surface& surface, const QRectF& picture, const QRectF& view, const PlatformLevel& level,
-                const PlatformPaintOptions& options) {
+                const PlatformPaintOptions& options, const PaintPlan& plan) {
     surface.translate(-view.left(), -view.top());
     Canvas c(surface, platformPalette(level.theme), timeOfDay(level.ambient), level.width, level.height,
              level.groundY, picture, view);
     SeededRandom random = makeSeededRandom(sceneSeed(level));
+    const auto& bodies = level.platforms;
+    // The plan holds each body in the one pass its kind belongs to.
+    auto pass = [&](auto wanted, auto draw) {
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (plan.bodies[i] && wanted(bodies[i])) draw(bodies[i]);
+    };
 
-    const bool art = !options.art.isNull();
-    if (art) {
+    if (!options.art.isNull()) {
         surface.setImageSmoothingQuality("high");
         surface.drawImage(options.art, 0, 0, picture.width(), picture.height());
     } else {
@@ -83,37 +88,37 @@ void paintLevel(Surface& surface, const QRectF& picture, const QRectF& view, con
         paintClouds(c, random);
         paintRidges(c);
         paintTreeLine(c, random);
-        for (const PlatformBody& body : level.platforms)
-            if (isKind(body, "ground")) paintBody(c, body, false);
+        pass([](const PlatformBody& b) { return isKind(b, "ground"); },
+             [&](const PlatformBody& b) { paintBody(c, b, false); });
     }
-    for (const PlatformBody& body : level.platforms)
-        if (isKind(body, "platform") || (!options.noDynamics && isKind(body, "moving")))
-            paintBody(c, body, true);
-    for (const PlatformBody& body : level.platforms)
-        if (isKind(body, "water")) paintWater(c, body);
-    for (const PlatformBody& body : level.platforms)
-        if (isKind(body, "oneway")) paintPlank(c, body);
-    for (const PlatformBody& body : level.platforms)
-        if (isKind(body, "hazard")) paintHazard(c, body);
-    if (options.showInvisibleGuides)
-        for (const PlatformBody& body : level.platforms)
-            if (!isVisible(body) && body.kind != "water" && body.kind != "hazard")
-                paintInvisibleGuide(c, body);
+    pass([](const PlatformBody& b) { return isKind(b, "platform") || isKind(b, "moving"); },
+         [&](const PlatformBody& b) { paintBody(c, b, true); });
+    pass([](const PlatformBody& b) { return isKind(b, "water"); },
+         [&](const PlatformBody& b) { paintWater(c, b); });
+    pass([](const PlatformBody& b) { return isKind(b, "oneway"); },
+         [&](const PlatformBody& b) { paintPlank(c, b); });
+    pass([](const PlatformBody& b) { return isKind(b, "hazard"); },
+         [&](const PlatformBody& b) { paintHazard(c, b); });
+    pass([](const PlatformBody& b) { return !isVisible(b); },
+         [&](const PlatformBody& b) { paintInvisibleGuide(c, b); });
 
-    for (const Ladder& ladder : level.ladders)
-        paintLadder(c, ladder);
-    for (const PlatformDoor& door : level.doors)
-        paintDoor(c, door, random);
-    for (const Prop& prop : level.props)
-        paintProp(c, prop);
-    if (!options.noDynamics) {
-        for (const Enemy& enemy : level.enemies)
-            paintEnemy(c, enemy.x, enemy.y, true);
-        for (const Point& coin : level.coins)
-            paintCoin(c, coin.x, coin.y);
+    for (std::size_t i = 0; i < level.ladders.size(); ++i)
+        if (plan.ladders[i]) paintLadder(c, level.ladders[i]);
+    for (std::size_t i = 0; i < level.doors.size(); ++i) {
+        if (plan.doors[i])
+            paintDoor(c, level.doors[i], random);
+        else
+            for (int k = 0; k < kDoorDraws; ++k)
+                random();
     }
+    for (std::size_t i = 0; i < level.props.size(); ++i)
+        if (plan.props[i]) paintProp(c, level.props[i]);
+    for (std::size_t i = 0; i < level.enemies.size(); ++i)
+        if (plan.enemies[i]) paintEnemy(c, level.enemies[i].x, level.enemies[i].y, true);
+    for (std::size_t i = 0; i < level.coins.size(); ++i)
+        if (plan.coins[i]) paintCoin(c, level.coins[i].x, level.coins[i].y);
     paintGrading(c);
-    paintLights(c, level);
+    paintLights(c, level, plan);
 }
 
 // Strips of columns painted side by side: levels are wide, and every strip holds a like share of
@@ -129,9 +134,11 @@ Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptio
     Surface surface = makeSurface(level.width, level.height, kSceneTooLarge, kNoSceneCanvas);
     const int w = surface.width(), h = surface.height();
     const QRectF picture(0, 0, w, h);
+    const PaintPlan plan =
+        planPaint(level, picture, !options.art.isNull(), options.noDynamics, options.showInvisibleGuides);
     const int strips = std::clamp((w + kStripColumns - 1) / kStripColumns, 1, kMaxStrips);
     if (strips == 1) {
-        paintLevel(surface, picture, picture, level, options);
+        paintLevel(surface, picture, picture, level, options, plan);
         surface.resetState();
         return surface;
     }
@@ -146,7 +153,7 @@ Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptio
     std::vector<std::exception_ptr> failures(strips);
     auto paintStrip = [&](int k) {
         try {
-            paintLevel(parts[k], picture, views[k], level, options);
+            paintLevel(parts[k], picture, views[k], level, options, plan);
         } catch (...) {
             failures[k] = std::current_exception();
         }

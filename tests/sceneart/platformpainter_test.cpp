@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "render/surface/csscolour.h"
@@ -14,6 +16,7 @@
 #include "sceneart/platformcanvas.h"
 #include "sceneart/platformpainter.h"
 #include "sceneart/platformpalette.h"
+#include "sceneart/platformplan.h"
 #include "sceneart/scenecolour.h"
 #include "sceneartfixtures.h"
 
@@ -364,6 +367,60 @@ TEST(PlatformPainter, HostileRecordsPaintTheirVisiblePartInBoundedTime) {
     ladders.props = {{"tree", 800, 700, 1e300, {}, {}}, {"torch", 800, 700, -1e300, {}, {}}};
     ladders.groundY = 1e300;
     EXPECT_EQ(paint(ladders).size(), QSize(1600, 900));
+}
+
+TEST(PaintPlan, RealLevelsAreDrawnWholeAndHugeCountsStopAtTheBudget) {
+    const QRectF picture(0, 0, 1600, 900);
+    for (const char* id : {"bosque-dia", "cripta-noche", "costa-atardecer"}) {
+        const PlatformLevel l = level(id);
+        const platformart::PaintPlan plan = platformart::planPaint(l, picture, false, false, true);
+        EXPECT_FALSE(plan.exhausted) << id;
+        for (std::size_t i = 0; i < l.platforms.size(); ++i)
+            EXPECT_TRUE(plan.bodies[i] ||
+                        (l.platforms[i].invisible.value_or(false) &&
+                         (l.platforms[i].kind == "water" || l.platforms[i].kind == "hazard")))
+                << id << " body " << i;
+        EXPECT_EQ(std::count(plan.doors.begin(), plan.doors.end(), true), std::ptrdiff_t(l.doors.size()));
+        EXPECT_EQ(std::count(plan.props.begin(), plan.props.end(), true), std::ptrdiff_t(l.props.size()));
+        EXPECT_EQ(std::count(plan.coins.begin(), plan.coins.end(), true), std::ptrdiff_t(l.coins.size()));
+    }
+    // Copies of one element, as a damaged file repeats them: the first ones are drawn, the rest left out.
+    struct Case {
+        const char* what;
+        std::function<void(PlatformLevel&)> flood;
+        std::function<const std::vector<bool>&(const platformart::PaintPlan&)> drawn;
+    } cases[] = {
+        {"300 000 enemies",
+         [](PlatformLevel& l) {
+             l.enemies.assign(300000, {1, 0, 40, {}});
+         },
+         [](const platformart::PaintPlan& p) -> const std::vector<bool>& { return p.enemies; }},
+        {"50 000 ledges",
+         [](PlatformLevel& l) {
+             l.platforms.assign(50000, {180, 620, 260, 26, "platform", "grass", {}, {}, {}});
+         },
+         [](const platformart::PaintPlan& p) -> const std::vector<bool>& { return p.bodies; }},
+        {"20 000 doors the size of the picture",
+         [](PlatformLevel& l) {
+             l.doors.assign(20000, {0, 0, 1600, 900, "Puerta", {}, {}});
+         },
+         [](const platformart::PaintPlan& p) -> const std::vector<bool>& { return p.doors; }},
+    };
+    for (const Case& c : cases) {
+        PlatformLevel l = bareLevel();
+        c.flood(l);
+        const platformart::PaintPlan plan = platformart::planPaint(l, picture, false, false, false);
+        const std::vector<bool>& drawn = c.drawn(plan);
+        EXPECT_TRUE(plan.exhausted) << c.what;
+        EXPECT_TRUE(drawn.front()) << c.what;
+        EXPECT_FALSE(drawn.back()) << c.what;
+        EXPECT_EQ(paint(l).size(), QSize(1600, 900)) << c.what;
+    }
+    // Elements outside the picture cost next to nothing: a million of them do not spend the budget.
+    PlatformLevel far = bareLevel();
+    far.coins.assign(1000000, {-5000, -5000});
+    far.coins.push_back({300, 300});
+    EXPECT_TRUE(platformart::planPaint(far, picture, false, false, false).coins.back());
 }
 
 TEST(PlatformSprites, CoinEnemyAndMovingBodyAtTheirOwnSizes) {
