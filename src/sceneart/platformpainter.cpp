@@ -1,9 +1,9 @@
 #include "sceneart/platformpainter.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <thread>
 #include <vector>
 
 #include "assets/sceneartstore.h"
@@ -158,12 +158,14 @@ Surface renderPlatformScene(const PlatformLevel& level, const PlatformPaintOptio
             failures[k] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    for (int k = 1; k < strips; ++k)
-        threads.emplace_back(paintStrip, k);
-    paintStrip(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    // On the shared pool's threads: there the drawing library does not split each fill over the
+    // pool again, which under load cost more than the strips gained. A strip no thread has taken
+    // yet is run by the waiting thread itself.
+    std::vector<QFuture<void>> running;
+    for (int k = 0; k < strips; ++k)
+        running.push_back(QtConcurrent::run(paintStrip, k));
+    for (QFuture<void>& strip : running)
+        strip.waitForFinished();
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
     // Onto a transparent surface, source-over leaves each strip's pixels exactly as they are.

@@ -2,7 +2,8 @@
 // The side view of a platform level as a picture: sky, ridges and trees behind, the bodies by
 // material, water, planks, lava and spikes, ladders, doors, props, enemies and coins, then the
 // time-of-day grading and the lights. Procedural and deterministic: the same level always gives
-// the same pixels (no clock, no unseeded randomness, one thread).
+// the same pixels (no clock, no unseeded randomness; wide pictures are painted in a fixed number of
+// strips side by side, each the same on every run).
 //
 // Whatever the record says, the work is bounded: the picture has at most kPlatformPictureMaxSide
 // pixels a side, and every element is drawn only where it can reach the picture.
