@@ -16,7 +16,7 @@ struct Rate {
     double fixed, perPixel;
 };
 constexpr Rate kBody{700, 0.003}, kLadder{500, 0.003}, kDoor{1500, 0.02}, kProp{250, 0.003}, kFigure{120, 0};
-constexpr double kCulled = 1; // an element outside the picture is only looked at
+constexpr double kCulled = 0.1; // an element outside the picture is only looked at
 
 class Budget {
 public:
