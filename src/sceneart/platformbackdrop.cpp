@@ -90,9 +90,11 @@ void paintRidge(Canvas& c, const Ridge& ridge) {
 
 void paintSky(Canvas& c, const Sky& sky) {
     Surface& s = c.s;
+    // A sky colour that is not a colour (a damaged file) paints as the default sky's.
+    const Sky plain;
     Gradient g = Gradient::linear(0, 0, 0, c.H);
-    g.addColorStop(0, sky.top);
-    g.addColorStop(1, sky.bottom);
+    if (!g.addColorStop(0, sky.top)) g.addColorStop(0, plain.top);
+    if (!g.addColorStop(1, sky.bottom)) g.addColorStop(1, plain.bottom);
     fillRect(s, 0, 0, c.picture.width(), c.picture.height(), g);
 
     const QColor from =

@@ -1,6 +1,7 @@
 #include "sceneart/platformpainter.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -65,7 +66,7 @@ bool isKind(const PlatformBody& body, const char* kind) {
     return body.kind == kind && isVisible(body);
 }
 
-// The whole level, in layer order, onto `surface`, which holds the rows of `view` of the picture.
+// The whole level, in layer order, onto `surface`, which holds the part `view` of the picture.
 void paintLevel(Surface& surface, const QRectF& picture, const QRectF& view, const PlatformLevel& level,
                 const PlatformPaintOptions& options, const PaintPlan& plan) {
     surface.translate(-view.left(), -view.top());

@@ -261,6 +261,15 @@ TEST(PlatformPainter, SunOnlyOutsideCavesMoonWhenTheSkyHasOne) {
         }
 }
 
+TEST(PlatformPainter, ASkyColourThatIsNoColourPaintsAsTheDefaultSky) {
+    PlatformLevel plain = bareLevel(), damaged = bareLevel();
+    plain.sky.top = Sky{}.top;
+    plain.sky.bottom = "#102030";
+    damaged.sky.top = "azul";
+    damaged.sky.bottom = "#102030";
+    EXPECT_TRUE(paint(plain) == paint(damaged));
+}
+
 TEST(PlatformPainter, AnUnknownPropIsABush) {
     PlatformLevel bush = bareLevel(), other = bareLevel();
     bush.props = {{"bush", 300, bush.groundY, 1.2, true, {}}};
