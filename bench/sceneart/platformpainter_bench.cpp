@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,11 +28,13 @@ PlatformLevel wideLevel() {
     l.groundY = 880;
     const double G = l.groundY;
     l.platforms.push_back({0, G, 3072, 200, "ground", "grass", {}, {}, {}});
-    const double ledges[7][3] = {{160, G - 130, 300}, {560, G - 240, 240}, {900, G - 350, 220}, {1260, G - 230, 380},
-                                 {1700, G - 130, 260}, {2100, G - 250, 300}, {2560, G - 360, 240}};
+    const double ledges[7][3] = {{160, G - 130, 300},  {560, G - 240, 240},  {900, G - 350, 220},
+                                 {1260, G - 230, 380}, {1700, G - 130, 260}, {2100, G - 250, 300},
+                                 {2560, G - 360, 240}};
     const char* styles[] = {"wood", "stone", "wood", "metal", "grass", "wood", "stone"};
     for (int i = 0; i < 7; ++i)
-        l.platforms.push_back({ledges[i][0], ledges[i][1], ledges[i][2], 26, "platform", styles[i], {}, {}, {}});
+        l.platforms.push_back(
+            {ledges[i][0], ledges[i][1], ledges[i][2], 26, "platform", styles[i], {}, {}, {}});
     l.platforms.push_back({1980, G - 420, 160, 22, "moving", "wood", Motion{"x", 40, 50, {}}, {}, {}});
     l.platforms.push_back({1100, G - 150, 132, 12, "oneway", "wood", {}, {}, {}});
     l.platforms.push_back({2400, G - 160, 132, 12, "oneway", "wood", {}, {}, {}});
@@ -40,7 +44,8 @@ PlatformLevel wideLevel() {
     l.ladders = {{200, G - 130, 48, 130, {}}, {1300, G - 230, 48, 230, {}}, {2600, G - 360, 48, 360, {}}};
     for (int i = 0; i < 4; ++i)
         l.doors.push_back({360 + 720.0 * i, G - 112, 72, 112, "Puerta", {}, {}});
-    const char* kinds[] = {"pine", "tree", "rock", "bush", "torch", "crate", "barrel", "sign", "lamp", "mushroom"};
+    const char* kinds[] = {"pine",  "tree",   "rock", "bush", "torch",
+                           "crate", "barrel", "sign", "lamp", "mushroom"};
     for (int i = 0; i < 28; ++i)
         l.props.push_back({kinds[i % 10], 40 + 108.0 * i, G, 0.9 + 0.02 * (i % 10), i % 2 == 1, {}});
     for (int i = 0; i < 7; ++i)
@@ -52,7 +57,14 @@ PlatformLevel wideLevel() {
     return l;
 }
 
-double paintMs = 0, fillMs = 0;
+double paintMs = 0, fillMs = 0, paintCpuMs = 0;
+
+// CPU time of the whole process (every thread), in ms.
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 double bestOf(benchmark::State& state, double best, double ms) {
     return best == 0 ? ms : std::min(best, ms);
@@ -61,13 +73,17 @@ double bestOf(benchmark::State& state, double best, double ms) {
 void PaintLevel(benchmark::State& state) {
     const PlatformLevel level = wideLevel();
     for (auto _ : state) {
+        const double cpu0 = processCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         Surface s = renderPlatformScene(level);
         benchmark::DoNotOptimize(s.image().constBits());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        paintCpuMs = bestOf(state, paintCpuMs, processCpuMs() - cpu0);
         paintMs = bestOf(state, paintMs, ms);
     }
     state.counters["paint_ms"] = paintMs;
+    state.counters["paint_cpu_ms"] = paintCpuMs;
 }
 
 void FillSurface(benchmark::State& state) {
@@ -77,7 +93,8 @@ void FillSurface(benchmark::State& state) {
         s.setFillStyle("#3f7f2c");
         s.fillRect(0, 0, 3072, 1080);
         benchmark::DoNotOptimize(s.image().constBits());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         fillMs = bestOf(state, fillMs, ms);
     }
     state.counters["fill_ms"] = fillMs;
@@ -95,7 +112,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (paintMs > 0 && fillMs > 0)
-        std::printf("3072 x 1080 level: painting %.2f ms, one full-surface fill %.3f ms, ratio %.1fx (at most 30x)\n",
-                    paintMs, fillMs, paintMs / fillMs);
+        std::printf(
+            "3072 x 1080 level: painting %.2f ms (%.1f ms of CPU over its strips), one full-surface fill "
+            "%.3f ms, ratio %.1fx (at most 30x)\n",
+            paintMs, paintCpuMs, fillMs, paintMs / fillMs);
     return 0;
 }
