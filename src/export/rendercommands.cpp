@@ -165,9 +165,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
 int runVttCommand(const std::vector<std::string>& args) {
     CommandOptions opts;
     std::string error;
-    if (!opts.parse(
-            args, {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
-            &error))
+    if (!opts.parse(args,
+                    {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
+                    &error))
         return usage(error, kVttUsage);
     const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
     const std::string out = opts.value("--output");
