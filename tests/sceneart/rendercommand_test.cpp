@@ -95,6 +95,36 @@ TEST_F(RenderScene, NoDynamicsDiffersExactlyWhereCoinsEnemiesAndMovingBodiesAre)
     }
 }
 
+TEST_F(RenderScene, GeneratedLevelsPaintTheSameFromTheSameSeedAndLeaveOutOnlyTheirDynamics) {
+    // Route worlds of three levels in three themes and lights, with moving ledges and enemies among
+    // them. Each world is generated twice; both files paint the same bytes.
+    const char* worlds[][3] = {
+        {"mov-4", "bosque", "dia"}, {"mov-2", "cripta", "noche"}, {"mov-15", "costa", "atardecer"}};
+    for (const auto& [seed, theme, ambient] : worlds) {
+        const QString first = out("first.kmundo"), second = out("second.kmundo");
+        for (const QString& file : {first, second}) {
+            QProcess p;
+            p.start(KALIDORA_MAPS_BINARY, {"generate", "world", "-o", file, "--kind", "route", "--scenes",
+                                           "3", "--seed", seed, "--theme", theme, "--ambient", ambient});
+            ASSERT_TRUE(p.waitForFinished(60000));
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        QFile f(first);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const ParsedWorld world = parseWorld(f.readAll().toStdString());
+        for (const Scene& scene : world.project.scenes) {
+            ASSERT_TRUE(scene.platform) << scene.id;
+            const QString id = QString::fromStdString(scene.id);
+            for (const auto& [file, png] : {std::pair{first, out("a.png")}, std::pair{second, out("b.png")}})
+                ASSERT_EQ(render({file, "--scene", id, "-o", png}).status, 0) << seed << " " << scene.id;
+            EXPECT_EQ(bytes(out("a.png")), bytes(out("b.png"))) << seed << " " << scene.id;
+            ASSERT_EQ(render({first, "--scene", id, "--no-dynamics", "-o", out("still.png")}).status, 0);
+            expectDifferOnlyIn(std::string("generated-") + seed + "-" + scene.id, QImage(out("a.png")),
+                               QImage(out("still.png")), dynamicBoxes(*scene.platform));
+        }
+    }
+}
+
 TEST_F(RenderScene, RefusesWhatItCannotPaintWithAMessage) {
     struct Case {
         QStringList args;
