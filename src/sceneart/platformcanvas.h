@@ -5,6 +5,8 @@
 // picture, its repeated details only where they show, and its edges are first brought within
 // kReach of the picture.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -35,8 +37,8 @@ struct Box {
 };
 
 struct Canvas {
-    // `picture`: the whole picture's pixels; `view`: the part of it this surface holds (a band of
-    // rows when several threads paint one picture, else the picture itself).
+    // `picture`: the whole picture's pixels; `view`: the part of it this surface holds (a strip of
+    // columns when several threads paint one picture, else the picture itself).
     Canvas(Surface& surface, const PlatformPalette& palette, TimeOfDay light, double width, double height,
            double groundY, const QRectF& picture, const QRectF& view);
 
@@ -51,8 +53,8 @@ struct Canvas {
     bool night() const { return light == TimeOfDay::Night; }
     bool dusk() const { return light == TimeOfDay::Dusk; }
 
-    // The element's box with each edge brought within reach of the picture (the same in every band,
-    // so bands join without seams); nothing when a number is not finite.
+    // The element's box with each edge brought within reach of the picture (the same in every strip,
+    // so strips join without seams); nothing when a number is not finite.
     std::optional<Box> frame(double x, double y, double w, double h) const;
     double reachX(double v) const;
     double reachY(double v) const;
