@@ -32,17 +32,6 @@ const OptionRules kDungeonOptions{
     .aliases = {{"-o", "--output"}},
     .maxPositional = 0};
 
-bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const char*, double*>> fields,
-                 std::ostream& err) {
-    std::string error;
-    for (const auto& [name, target] : fields)
-        if (!p.number(name, target, &error)) {
-            err << error << "\n";
-            return false;
-        }
-    return true;
-}
-
 int save(const std::string& path, const MapDocument& doc, const std::string& name, std::ostream& err) {
     const CommandResult saved = host::fileSave(path, serializeMap(doc, name));
     if (!saved.ok) {
@@ -63,12 +52,12 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
         return usageFailure("Falta el archivo de salida (-o ARCHIVO)", kGenerateUsage, err);
     }
     if (!readThemeOption(p, request.theme, err) || !readAmbientOption(p, request.ambient, err)) return 2;
-    if (!readNumbers(p,
-                     {{"--width", &request.width},
-                      {"--height", &request.height},
-                      {"--density", &request.density},
-                      {"--buildings", &request.buildings}},
-                     err))
+    if (!readNumberOptions(p,
+                           {{"--width", &request.width},
+                            {"--height", &request.height},
+                            {"--density", &request.density},
+                            {"--buildings", &request.buildings}},
+                           err))
         return 2;
     request.seed = seedOption(p);
     if (loadPacks && !preparePacks(err)) return 1;
@@ -104,7 +93,7 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
         request.style = style;
     }
     if (!readAmbientOption(p, request.ambient, err)) return 2;
-    if (!readNumbers(p, {{"--width", &request.width}, {"--height", &request.height}}, err)) return 2;
+    if (!readNumberOptions(p, {{"--width", &request.width}, {"--height", &request.height}}, err)) return 2;
     request.seed = seedOption(p);
     if (loadPacks && !preparePacks(err)) return 1;
 
@@ -135,6 +124,17 @@ bool readAmbientOption(const CommandOptions& p, std::string& ambient, std::ostre
         }
     err << "Ambiente desconocido: " << given << " (dia, atardecer o noche)\n";
     return false;
+}
+
+bool readNumberOptions(const CommandOptions& p, std::initializer_list<std::pair<const char*, double*>> fields,
+                       std::ostream& err) {
+    std::string error;
+    for (const auto& [name, target] : fields)
+        if (!p.number(name, target, &error)) {
+            err << error << "\n";
+            return false;
+        }
+    return true;
 }
 
 bool preparePacks(std::ostream& err) {

@@ -6,8 +6,10 @@
 //                [--ambient dia|atardecer|noche]
 // It loads the built-in packs, writes an ordinary map file and prints one JSON line describing it.
 
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kalidora {
@@ -31,6 +33,10 @@ bool readThemeOption(const CommandOptions& options, std::string& theme, std::ost
 bool readAmbientOption(const CommandOptions& options, std::string& ambient, std::ostream& err);
 // The trimmed --seed, or a fresh seed text.
 std::string seedOption(const CommandOptions& options);
+// Reads each named option as a finite number into its target (left as it was when absent); false,
+// with the reason on `err`, at the first that is given but is not a number.
+bool readNumberOptions(const CommandOptions& options,
+                       std::initializer_list<std::pair<const char*, double*>> fields, std::ostream& err);
 // Loads the built-in packs into the process catalogue; false, with the reason on `err`, when none load.
 bool preparePacks(std::ostream& err);
 

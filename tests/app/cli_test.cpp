@@ -235,3 +235,85 @@ TEST_F(Cli, SceneCommandsRefuseBadUse) {
     }
     EXPECT_FALSE(QFile::exists(path("x.kmundo")));
 }
+
+TEST_F(Cli, TownsAndCampaignsRepeatToTheByteWithTheirPortals) {
+    const QStringList town{"generate", "world", "-o", path("p.kmundo"), "--kind", "pueblo", "--buildings", "2",
+                           "--seed", "musgo"};
+    const RunResult first = run(town);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(kalidora::Json::parse(first.out), kalidora::Json::parse(R"({"seed":"musgo","scenes":3,"portals":4})"));
+    QStringList again = town;
+    again[3] = path("q.kmundo");
+    ASSERT_EQ(run(again).status, 0);
+    EXPECT_EQ(readAll(path("p.kmundo")), readAll(path("q.kmundo")));
+
+    const RunResult made = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "campana", "--zones", "3",
+                                "--buildings", "2", "--seed", "musgo", "--ambient", "noche"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto line = kalidora::Json::parse(made.out);
+    EXPECT_EQ(line["scenes"], 9);
+    EXPECT_EQ(line["portals"], 16);
+    const auto file = kalidora::Json::parse(readAll(path("c.kmundo")).toStdString());
+    int doors = 0, edges = 0;
+    for (const auto& p : file["portals"]) {
+        doors += p["kind"] == "door";
+        edges += p["kind"] == "edge";
+    }
+    EXPECT_EQ(doors, 12);
+    EXPECT_EQ(edges, 4);
+    EXPECT_EQ(file["family"], "topdown");
+    EXPECT_EQ(file["ambient"], "noche");
+    const auto world = kalidora::Json::parse(run({"info", path("c.kmundo")}).out);
+    EXPECT_EQ(world["valid"], true);
+    const auto scene = kalidora::Json::parse(run({"info", path("c.kmundo"), "--scene", "z0-b0-interior"}).out);
+    EXPECT_EQ(scene["type"], "Sala cenital");
+    EXPECT_EQ(scene["sceneKind"], "interior");
+    EXPECT_EQ(scene["doors"], 1);
+    EXPECT_GT(scene["objects"].get<int>(), 5);
+    EXPECT_TRUE(scene["spawn"].is_object());
+}
+
+TEST_F(Cli, AdventuresAndHybridWorlds) {
+    const RunResult adventure =
+        run({"generate", "world", "-o", path("a.kmundo"), "--kind", "adventure", "--rooms", "3", "--seed", "reloj"});
+    ASSERT_EQ(adventure.status, 0) << adventure.err;
+    EXPECT_EQ(kalidora::Json::parse(adventure.out),
+              kalidora::Json::parse(R"({"seed":"reloj","scenes":3,"portals":0})"));
+    const auto room = kalidora::Json::parse(run({"info", path("a.kmundo"), "--scene", "adv-2"}).out);
+    EXPECT_EQ(room["type"], "Aventura");
+    EXPECT_EQ(room["hotspots"], 2);
+    EXPECT_EQ(room["items"], 1);
+    EXPECT_EQ(room["gotoSceneIds"], kalidora::Json::parse(R"(["adv-3"])"));
+
+    const RunResult hybrid = run({"generate", "world", "-o", path("h.kmundo"), "--kind", "hybrid", "--rooms", "4",
+                                  "--seed", "umbral", "--theme", "cripta", "--hub-width", "2400"});
+    ASSERT_EQ(hybrid.status, 0) << hybrid.err;
+    EXPECT_EQ(kalidora::Json::parse(hybrid.out), kalidora::Json::parse(R"({"seed":"umbral","scenes":5,"portals":8})"));
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("h.kmundo")}).out)["valid"], true);
+    const auto hub = kalidora::Json::parse(run({"info", path("h.kmundo"), "--scene", "hib-hub"}).out);
+    EXPECT_EQ(hub["family"], "platform");
+    EXPECT_EQ(hub["doors"], 4);
+    EXPECT_EQ(hub["width"], 2400);
+}
+
+TEST_F(Cli, WalkableWorldKindsRefuseBadUse) {
+    const struct {
+        QStringList args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"--kind", "pueblo", "--zones", "3"}, 2, "La opción --zones no sirve para --kind pueblo"},
+        {{"--kind", "route", "--rooms", "3"}, 2, "La opción --rooms no sirve para --kind route"},
+        {{"--kind", "campana", "--zones", "muchas"}, 2, "--zones"},
+        {{"--kind", "adventure", "--theme", "luna"}, 2, "Tema desconocido"},
+        {{"--kind", "hybrid", "--hub-width", "ancho"}, 2, "--hub-width"},
+        {{"--kind", "campana", "--ambient", "lluvia"}, 2, "Ambiente desconocido"},
+    };
+    for (const auto& c : cases) {
+        const QStringList args = QStringList{"generate", "world", "-o", path("x.kmundo")} + c.args;
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, c.status) << args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << args.join(' ').toStdString() << "\n" << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(path("x.kmundo")));
+}

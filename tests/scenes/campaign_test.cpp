@@ -267,12 +267,14 @@ TEST(CampaignZone, CabinsFillAZoneWhoseThemeBuiltTooFew) {
     const Rect reserved = reservedArea("costa", 2000, 1400);
     for (std::size_t i = 0; i < zone.buildings.size(); ++i) {
         const CampaignBuilding& b = zone.buildings[i];
-        if (i > 0) EXPECT_LE(zone.buildings[i - 1].rect.x, b.rect.x) << "ordered by x";
+        if (i > 0) {
+            EXPECT_LE(zone.buildings[i - 1].rect.x, b.rect.x) << "ordered by x";
+        }
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(rectsOverlap(b.roof, zone.buildings[j].roof)) << i << " " << j;
         EXPECT_LE(waterAt(zone.doc, b.outside.x, b.outside.y), 0.25) << i;
         EXPECT_FALSE(insideBuilding(zone.buildings, 4, b.outside.x, b.outside.y)) << i;
-        if (b.rect.x >= 96) EXPECT_FALSE(rectsOverlap(b.rect, reserved)) << i;
+        EXPECT_FALSE(rectsOverlap(b.rect, reserved)) << i;
     }
 }
 

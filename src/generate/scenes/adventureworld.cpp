@@ -17,10 +17,6 @@ constexpr const char* ktr(const char* key) {
     return key;
 }
 
-double orDefault(double v, double fallback) {
-    return std::isnan(v) || v == 0 ? fallback : v;
-}
-
 // A rounded position kept inside [low, high], or at low when the room is too small for high.
 double within(double v, double low, double high) {
     return clampValue(roundHalfUp(v), low, std::fmax(low, high));
@@ -125,7 +121,7 @@ std::string roomName(std::size_t i, std::size_t n) {
 } // namespace
 
 WorldProject generateAdventureWorld(const AdventureWorldInput& input, const AssetLookup& assets) {
-    const std::size_t n = static_cast<std::size_t>(clampValue(roundHalfUp(orDefault(input.rooms, 3)), 2, 4));
+    const std::size_t n = static_cast<std::size_t>(clampValue(roundHalfUp(numberOr(input.rooms, 3)), 2, 4));
     CampaignInput town;
     town.mode = "pueblo";
     town.name = input.name;
@@ -133,7 +129,7 @@ WorldProject generateAdventureWorld(const AdventureWorldInput& input, const Asse
     town.ambient = input.ambient;
     town.buildings = static_cast<double>(n);
     town.zones = 1;
-    town.density = clampValue(orDefault(input.density, 0.8), 0.3, 1.2);
+    town.density = clampValue(numberOr(input.density, 0.8), 0.3, 1.2);
     town.width = input.width;
     town.height = input.height;
     const Campaign campaign = generateCampaign(town, assets);

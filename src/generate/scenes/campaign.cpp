@@ -14,11 +14,6 @@ namespace kalidora {
 
 namespace {
 
-// A number that is missing (0) or not a number takes the fallback before rounding and clamping.
-double orDefault(double v, double fallback) {
-    return std::isnan(v) || v == 0 ? fallback : v;
-}
-
 struct BuildingRow {
     const char* name;
     const char* kind;
@@ -116,6 +111,10 @@ struct ZoneExits {
 
 } // namespace
 
+double numberOr(double value, double fallback) {
+    return std::isnan(value) || value == 0 ? fallback : value;
+}
+
 CampaignInput normalizeCampaignInput(const CampaignInput& input) {
     CampaignInput n;
     n.mode = input.mode == "campana" ? "campana" : "pueblo";
@@ -123,11 +122,11 @@ CampaignInput normalizeCampaignInput(const CampaignInput& input) {
     n.seed = trimText(input.seed);
     if (n.seed.empty()) n.seed = "kalidora";
     n.ambient = input.ambient == "noche" || input.ambient == "atardecer" ? input.ambient : "dia";
-    n.width = clampValue(roundHalfUp(orDefault(input.width, 1600)), 1200, 4096);
-    n.height = clampValue(roundHalfUp(orDefault(input.height, 1100)), 900, 4096);
-    n.density = clampValue(orDefault(input.density, 0.8), 0.2, 1.4);
-    n.buildings = clampValue(roundHalfUp(orDefault(input.buildings, 3)), town ? 2 : 1, 6);
-    n.zones = town ? 1 : clampValue(roundHalfUp(orDefault(input.zones, 3)), 2, 6);
+    n.width = clampValue(roundHalfUp(numberOr(input.width, 1600)), 1200, 4096);
+    n.height = clampValue(roundHalfUp(numberOr(input.height, 1100)), 900, 4096);
+    n.density = clampValue(numberOr(input.density, 0.8), 0.2, 1.4);
+    n.buildings = clampValue(roundHalfUp(numberOr(input.buildings, 3)), town ? 2 : 1, 6);
+    n.zones = town ? 1 : clampValue(roundHalfUp(numberOr(input.zones, 3)), 2, 6);
     n.name = trimText(input.name);
     if (n.name.empty()) n.name = town ? "Pueblo de Kalidora" : "Campaña de Kalidora";
     return n;

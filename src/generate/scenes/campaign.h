@@ -54,6 +54,9 @@ struct Campaign {
     std::vector<Portal> portals; // kind "door" or "edge"
 };
 
+// A number given as 0 or not a number is missing: the fallback stands in for it.
+double numberOr(double value, double fallback);
+
 // The input after its defaults, rounding and clamping.
 CampaignInput normalizeCampaignInput(const CampaignInput& input);
 

@@ -13,17 +13,6 @@ namespace kalidora {
 
 namespace {
 
-bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const char*, double*>> fields,
-                 std::ostream& err) {
-    std::string error;
-    for (const auto& [name, target] : fields)
-        if (!p.number(name, target, &error)) {
-            err << error << "\n";
-            return false;
-        }
-    return true;
-}
-
 WorldKindCommand campaignKind(const char* id, std::vector<std::string> options) {
     return {id, std::move(options), true,
             [id = std::string(id)](const CommandOptions& p, const std::string& seed,
@@ -33,13 +22,13 @@ WorldKindCommand campaignKind(const char* id, std::vector<std::string> options) 
                 in.seed = seed;
                 in.ambient = ambient;
                 in.name = p.value("--name");
-                if (!readNumbers(p,
-                                 {{"--zones", &in.zones},
-                                  {"--buildings", &in.buildings},
-                                  {"--density", &in.density},
-                                  {"--width", &in.width},
-                                  {"--height", &in.height}},
-                                 err))
+                if (!readNumberOptions(p,
+                                       {{"--zones", &in.zones},
+                                        {"--buildings", &in.buildings},
+                                        {"--density", &in.density},
+                                        {"--width", &in.width},
+                                        {"--height", &in.height}},
+                                       err))
                     return false;
                 world =
                     createCampaignWorld(generateCampaign(in, catalogAssetLookup(AssetCatalog::instance())));
@@ -67,12 +56,12 @@ std::vector<WorldKindCommand> campaignWorldKinds() {
                          in.ambient = ambient;
                          in.name = p.value("--name");
                          if (!readThemeOption(p, in.theme, err)) return false;
-                         if (!readNumbers(p,
-                                          {{"--rooms", &in.rooms},
-                                           {"--density", &in.density},
-                                           {"--width", &in.width},
-                                           {"--height", &in.height}},
-                                          err))
+                         if (!readNumberOptions(p,
+                                                {{"--rooms", &in.rooms},
+                                                 {"--density", &in.density},
+                                                 {"--width", &in.width},
+                                                 {"--height", &in.height}},
+                                                err))
                              return false;
                          world = generateAdventureWorld(in, catalogAssetLookup(AssetCatalog::instance()));
                          return true;
@@ -88,14 +77,14 @@ std::vector<WorldKindCommand> campaignWorldKinds() {
                          in.name = p.value("--name");
                          if (!readThemeOption(p, in.theme, err)) return false;
                          const char* rooms = p.has("--rooms") ? "--rooms" : "--buildings";
-                         if (!readNumbers(p,
-                                          {{rooms, &in.buildings},
-                                           {"--density", &in.density},
-                                           {"--width", &in.width},
-                                           {"--height", &in.height},
-                                           {"--hub-width", &in.hubWidth},
-                                           {"--hub-height", &in.hubHeight}},
-                                          err))
+                         if (!readNumberOptions(p,
+                                                {{rooms, &in.buildings},
+                                                 {"--density", &in.density},
+                                                 {"--width", &in.width},
+                                                 {"--height", &in.height},
+                                                 {"--hub-width", &in.hubWidth},
+                                                 {"--hub-height", &in.hubHeight}},
+                                                err))
                              return false;
                          world = generateHybridWorld(in, catalogAssetLookup(AssetCatalog::instance()));
                          return true;

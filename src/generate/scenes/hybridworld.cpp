@@ -19,7 +19,7 @@ constexpr const char* ktr(const char* key) {
 }
 
 double roundedWithin(double v, double fallback, double lo, double hi) {
-    return clampValue(roundHalfUp(std::isnan(v) || v == 0 ? fallback : v), lo, hi);
+    return clampValue(roundHalfUp(numberOr(v, fallback)), lo, hi);
 }
 
 const Portal* exitOf(const std::vector<Portal>& portals, const std::string& room) {

@@ -74,13 +74,11 @@ WorldKindCommand routeKind() {
                 input.seed = seed;
                 input.ambient = ambient;
                 if (!readThemeOption(p, input.theme, err)) return false;
-                std::string error;
-                if (!p.number("--scenes", &input.scenes, &error) ||
-                    !p.number("--width", &input.width, &error) ||
-                    !p.number("--height", &input.height, &error)) {
-                    err << error << "\n";
+                if (!readNumberOptions(
+                        p,
+                        {{"--scenes", &input.scenes}, {"--width", &input.width}, {"--height", &input.height}},
+                        err))
                     return false;
-                }
                 world = generatePlatformWorld(input);
                 return true;
             }};
