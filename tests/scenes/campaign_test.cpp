@@ -386,15 +386,22 @@ TEST(CampaignInteriors, EachKindIsAFurnishedRoomWithOneWayOut) {
             EXPECT_EQ(in.spawn, (Point{in.door.x, room.y + room.h - 48})) << what;
             const bool carpet = std::any_of(d.floors.begin(), d.floors.end(),
                                             [](const Floor& f) { return f.material == "carpet"; });
-            if (std::string(k.id) != "casa") EXPECT_EQ(carpet, k.carpet) << what;
-            if (k.extra)
+            if (std::string(k.id) != "casa") {
+                EXPECT_EQ(carpet, k.carpet) << what;
+            }
+            if (k.extra) {
                 EXPECT_TRUE(std::any_of(d.objects.begin(), d.objects.end(), [&](const MapObject& o) {
                     return o.name == k.extra;
                 })) << what;
+            }
             EXPECT_GE(d.objects.size(), 8u) << what;
-            for (const MapObject& o : d.objects)
-                EXPECT_TRUE(insideRect({room.x, room.y, room.w, room.h}, 0, o.x, o.y))
-                    << what << " " << o.name;
+            // Grown to the room's scale, no piece reaches through a wall (20 px thick).
+            for (const MapObject& o : d.objects) {
+                const Bounds ob = objectBounds(o);
+                EXPECT_TRUE(ob.left >= room.x + 9.99 && ob.right <= room.x + room.w - 9.99 &&
+                            ob.top >= room.y + 9.99 && ob.bottom <= room.y + room.h - 9.99)
+                    << what << " " << o.name << " " << ob.left << ".." << ob.right;
+            }
             EXPECT_TRUE(std::any_of(d.lights.begin(), d.lights.end(), [](const Light& l) {
                 return !l.shadows;
             })) << "the fill light casts no shadows";

@@ -138,6 +138,20 @@ InteriorSize interiorSize(const Rect& r) {
     return {clampValue(width, 800, 1400), clampValue(height, 800, 1400)};
 }
 
+// The layouts are drawn for pieces at their pack size; grown to the room's scale, a shelf against a
+// wall would reach through it. The piece moves back inside the walls (centred when it is wider).
+void keepInside(MapObject& o, const Rect& inner) {
+    const Bounds b = objectBounds(o);
+    auto shift = [](double low, double high, double from, double to) {
+        if (high - low >= to - from) return (from + to) / 2 - (low + high) / 2;
+        if (low < from) return from - low;
+        if (high > to) return to - high;
+        return 0.0;
+    };
+    o.x += shift(b.left, b.right, inner.x, inner.x + inner.w);
+    o.y += shift(b.top, b.bottom, inner.y, inner.y + inner.h);
+}
+
 } // namespace
 
 const InteriorKind& interiorKind(const std::string& id) {
@@ -238,8 +252,10 @@ Interior buildInterior(const InteriorRequest& request, const AssetLookup& assets
         }
 
     const double grow = clampValue(std::sqrt(area / 225000), 1.25, 2.6);
-    for (MapObject& o : doc.objects)
+    for (MapObject& o : doc.objects) {
         o.scale *= grow;
+        keepInside(o, {r.x + 10, r.y + 10, r.w - 20, r.h - 20});
+    }
     renumberMapIds(doc);
     return out;
 }
