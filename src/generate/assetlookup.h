@@ -28,4 +28,9 @@ using AssetLookup = std::function<std::optional<PlaceableAsset>(const std::strin
 // Looks files up in the catalogue (findByFile and the prepared image); the catalogue must outlive it.
 AssetLookup catalogAssetLookup(const AssetCatalog& catalog);
 
+// The same answers for bare file names, copied now from the catalogue's prepared built-in images.
+// The catalogue is used from one thread; this copy may then be read from any, so a dialog can take
+// it on the interface thread and run a generator on a worker.
+AssetLookup frozenCatalogAssetLookup(const AssetCatalog& catalog);
+
 } // namespace kalidora

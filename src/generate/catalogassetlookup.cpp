@@ -29,4 +29,21 @@ AssetLookup catalogAssetLookup(const AssetCatalog& catalog) {
     };
 }
 
+AssetLookup frozenCatalogAssetLookup(const AssetCatalog& catalog) {
+    const AssetLookup live = catalogAssetLookup(catalog);
+    auto table = std::make_shared<std::map<std::string, PlaceableAsset>>();
+    for (const AssetEntry& e : catalog.list()) {
+        if (e.ref.kind != "demo") continue;
+        const std::string file = e.ref.path.substr(e.ref.path.rfind('/') + 1);
+        // The live lookup answers with the first entry of that name, as findByFile does.
+        if (!table->count(file))
+            if (const auto asset = live(file)) table->emplace(file, *asset);
+    }
+    return [table](const std::string& file) -> std::optional<PlaceableAsset> {
+        const auto it = table->find(file);
+        if (it == table->end()) return std::nullopt;
+        return it->second;
+    };
+}
+
 } // namespace kalidora

@@ -7,6 +7,9 @@
 
 #include <map>
 #include <set>
+#include <thread>
+
+#include "assets/assetcatalog.h"
 
 #include "generate/scenes/campaignbuild.h"
 #include "generate/scenes/campaignvalidation.h"
@@ -409,4 +412,22 @@ TEST(CampaignInteriors, EachKindIsAFurnishedRoomWithOneWayOut) {
             EXPECT_LE(d.ambient, 0.5);
             EXPECT_EQ(d.objects.front().id, "o0");
         }
+}
+
+TEST(CampaignThreads, AWorkerWithAFrozenCatalogueMakesTheSameCampaign) {
+    const AssetLookup live = kalidora::testing::builtInPackAssets(); // loads the built-in packs
+    const AssetLookup frozen = frozenCatalogAssetLookup(AssetCatalog::instance());
+    CampaignInput in;
+    in.mode = "pueblo";
+    in.seed = "hilo";
+    in.buildings = 3;
+    std::string onWorker;
+    std::thread worker([&] {
+        const WorldProject w = campaignToWorld(generateCampaign(in, frozen));
+        onWorker = serializeWorld(w, std::nullopt, {});
+    });
+    worker.join();
+    const WorldProject here = campaignToWorld(generateCampaign(in, live));
+    EXPECT_EQ(onWorker, serializeWorld(here, std::nullopt, {}));
+    EXPECT_GT(here.scenes[1].doc->objects.size(), 5u) << "the packs placed their pictures";
 }

@@ -2,7 +2,8 @@
 // Walkable top-down worlds: a town ("pueblo", one exterior zone) or a campaign ("campana", 2–6
 // zones joined at their left and right edges), each building of a zone with a furnished interior
 // joined to it by an entry and an exit door portal. Pure and seeded: the same input gives the same
-// campaign, so a dialog may run it on a worker thread (the asset lookup is only read).
+// campaign. A dialog may run it on a worker thread with a lookup that is safe there
+// (frozenCatalogAssetLookup, taken on the interface thread).
 
 #include <memory>
 #include <optional>
