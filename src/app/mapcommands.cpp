@@ -14,10 +14,11 @@ namespace kalidora::cli {
 int runNew(const Args& args) {
     CommandOptions o;
     std::string error;
-    if (!o.parse(args, {.valued = {"--output", "--width", "--height", "--tile", "--projection", "--name"},
-                        .flags = {},
-                        .aliases = {{"-o", "--output"}},
-                        .maxPositional = 0},
+    if (!o.parse(args,
+                 {.valued = {"--output", "--width", "--height", "--tile", "--projection", "--name"},
+                  .flags = {},
+                  .aliases = {{"-o", "--output"}},
+                  .maxPositional = 0},
                  &error))
         return usageError(error);
     if (o.value("--output").empty()) return usageError("new necesita -o ARCHIVO");
@@ -29,14 +30,16 @@ int runNew(const Args& args) {
     if (projection != "top" && projection != "iso") return usageError("la proyección es top o iso");
     if (tile < 8) tile = 8;
     const MapDocument doc = newMapDocument(width, height, tile, projection);
-    const auto r = host::fileSave(o.value("--output"), serializeMap(doc, o.value("--name", "Mapa sin título")));
+    const auto r = host::fileSave(pathFromUtf8(o.value("--output")),
+                                  serializeMap(doc, o.value("--name", "Mapa sin título")));
     if (!r.ok) return failWith(r.error);
     return kOk;
 }
 
 Json mapSummary(const MapDocument& doc, const std::string& name) {
     std::size_t doors = 0;
-    for (const auto& w : doc.walls) doors += w.isDoor() ? 1 : 0;
+    for (const auto& w : doc.walls)
+        doors += w.isDoor() ? 1 : 0;
     Json j = Json::object();
     j["kind"] = "map";
     j["name"] = name;
@@ -57,16 +60,15 @@ Json mapSummary(const MapDocument& doc, const std::string& name) {
     return j;
 }
 
-
 int runInfo(const Args& args) {
     CommandOptions o;
     std::string error;
     if (!o.parse(args, {.valued = {}, .flags = {}}, &error)) return usageError(error);
     if (o.positional().size() != 1) return usageError("info necesita un ARCHIVO");
     const std::string& path = o.positional()[0];
-    const auto r = host::fileRead(path);
+    const auto r = host::fileRead(pathFromUtf8(path));
     if (!r.ok) return failWith(r.error);
-    const std::string text = r.value.get<std::string>();
+    const std::string& text = r.value;
     if (looksLikeWorldFile(path, text)) return runWorldInfo(path, text);
     try {
         const ParsedMap parsed = parseMap(text);

@@ -35,13 +35,13 @@ int failure(const std::string& message) {
 
 // The map read, its own images made known to the catalogue and the built-in packs prepared.
 std::optional<MapDocument> loadMap(const std::string& path, std::string* error) {
-    const CommandResult r = host::fileRead(path);
+    const auto r = host::fileRead(pathFromUtf8(path));
     if (!r.ok) {
         *error = r.error;
         return std::nullopt;
     }
     try {
-        ParsedMap parsed = parseMap(r.value.get<std::string>());
+        ParsedMap parsed = parseMap(r.value);
         auto& catalog = AssetCatalog::instance();
         catalog.loadDemoBlocking();
         for (const AssetRef& ref : resolveMapRefs(parsed.doc, bridge::dirName(path))) {
@@ -109,9 +109,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
 int runVttCommand(const std::vector<std::string>& args) {
     CommandOptions opts;
     std::string error;
-    if (!opts.parse(args,
-                    {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
-                    &error))
+    if (!opts.parse(
+            args, {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
+            &error))
         return usage(error, kVttUsage);
     const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
     const std::string out = opts.value("--output");

@@ -10,9 +10,9 @@
 #include "assets/assetcatalog.h"
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
+#include "base/seededrandom.h"
 #include "document/mapfile.h"
 #include "generate/dungeonmap.h"
-#include "base/seededrandom.h"
 #include "generate/stableids.h"
 #include "generate/themedmap.h"
 #include "host/storagecommands.h"
@@ -71,7 +71,7 @@ bool preparePacks(std::ostream& err) {
 }
 
 int save(const std::string& path, const MapDocument& doc, const std::string& name, std::ostream& err) {
-    const CommandResult saved = host::fileSave(path, serializeMap(doc, name));
+    const CommandResult saved = host::fileSave(pathFromUtf8(path), serializeMap(doc, name));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";
         return 1;
