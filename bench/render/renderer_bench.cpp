@@ -96,7 +96,7 @@ void BM_Export2xDrawAndReadBack(benchmark::State& state) {
     try {
         for (auto _ : state) {
             timings = {};
-            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(),
+            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, {benchImages()},
                                           &timings);
         }
     } catch (const std::exception& e) {

@@ -183,7 +183,7 @@ int runSampleCommand(const std::vector<std::string>& args) {
 
     AssetCatalog catalog;
     catalog.loadDemoBlocking();
-    const MapDocument doc = sampleVillage(&catalog);
+    const MapDocument doc = sampleVillage(catalog);
     const CommandResult saved = host::fileSave(pathFromUtf8(opts.value("--output")),
                                                serializeMap(doc, opts.value("--name", "Aldea de ejemplo")));
     if (!saved.ok) {

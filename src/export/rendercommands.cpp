@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "assets/assetcatalog.h"
+#include "assets/sceneartstore.h"
 #include "base/commandoptions.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "export/mapimageexport.h"
 #include "host/storagecommands.h"
+#include "render/catalogimagesource.h"
 
 namespace kalidora {
 
@@ -33,8 +35,20 @@ int failure(const std::string& message) {
     return 1;
 }
 
+// What one command draws with: a catalogue and an art store of its own, for the one map it exports.
+struct Images {
+    AssetCatalog catalog;
+    SceneArtStore art;
+    ExportSources sources() {
+        ExportSources s;
+        s.images = preparedImageSource(catalog);
+        s.art = &art;
+        return s;
+    }
+};
+
 // The map read, its own images made known to the catalogue and the built-in packs prepared.
-std::optional<MapDocument> loadMap(const std::string& path, std::string* error) {
+std::optional<MapDocument> loadMap(const std::string& path, AssetCatalog& catalog, std::string* error) {
     const auto r = host::fileRead(pathFromUtf8(path));
     if (!r.ok) {
         *error = r.error;
@@ -42,7 +56,6 @@ std::optional<MapDocument> loadMap(const std::string& path, std::string* error) 
     }
     try {
         ParsedMap parsed = parseMap(r.value);
-        auto& catalog = AssetCatalog::instance();
         catalog.loadDemoBlocking();
         for (const AssetRef& ref : resolveMapRefs(parsed.doc, bridge::dirName(path))) {
             std::string name;
@@ -95,11 +108,12 @@ int runRenderCommand(const std::vector<std::string>& args) {
     a.lights = !opts.has("--no-lights");
     if (a.map.empty() || a.out.empty())
         return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
-    auto doc = loadMap(a.map, &error);
+    Images images;
+    auto doc = loadMap(a.map, images.catalog, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
     auto [folder, base] = splitOutput(a.out, ".png");
     try {
-        exportPng(*doc, folder, base, a.scale, a.layers, a.lights);
+        exportPng(*doc, folder, base, a.scale, a.layers, a.lights, images.sources());
     } catch (const std::exception& e) {
         return failure(std::string("No se pudo exportar: ") + e.what());
     }
@@ -116,11 +130,12 @@ int runVttCommand(const std::vector<std::string>& args) {
     const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
     const std::string out = opts.value("--output");
     if (map.empty() || out.empty()) return usage("vtt necesita MAPA.kmap y -o SALIDA.dd2vtt", kVttUsage);
-    auto doc = loadMap(map, &error);
+    Images images;
+    auto doc = loadMap(map, images.catalog, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
     auto [folder, base] = splitOutput(out, ".dd2vtt");
     try {
-        exportVtt(*doc, folder, base);
+        exportVtt(*doc, folder, base, images.sources());
     } catch (const std::exception& e) {
         return failure(std::string("No se pudo exportar UVTT: ") + e.what());
     }

@@ -12,6 +12,8 @@
 
 namespace kalidora {
 
+class AssetCatalog;
+
 // For --help after "  kalidora-maps ": the two forms, each with its continuation line.
 inline constexpr const char* kGenerateUsage =
     "generate map -o ARCHIVO [--theme ID] [--ambient dia|atardecer|noche] [--seed TEXTO]\n"
@@ -23,8 +25,9 @@ inline constexpr const char* kGenerateUsage =
 // arguments, 1 a failed save). Needs a Qt application object for the catalogue.
 int runGenerateCommand(const std::vector<std::string>& args);
 
-// The same with the streams given and the packs already prepared in the process catalogue.
+// The same with the streams given, placing images from `catalog` (its built-in packs are loaded
+// once the arguments are understood; a catalogue that has them already keeps them).
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                       bool loadPacks);
+                       AssetCatalog& catalog);
 
 } // namespace kalidora

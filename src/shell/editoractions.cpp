@@ -3,11 +3,14 @@
 #include <cmath>
 #include <exception>
 
+#include "assets/assetcatalog.h"
+#include "assets/sceneartstore.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "editor/editortool.h"
 #include "editor/mapeditor.h"
 #include "editor/objectedits.h"
+#include "export/exportactivity.h"
 #include "export/exportbasename.h"
 #include "export/mapexportjob.h"
 #include "export/mapimageexport.h"
@@ -324,7 +327,8 @@ bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
     request.folder = *folder;
     request.baseName = exportBaseName(editor_.projectName().toStdString());
     request.tabletop = tabletop;
-    export_ = std::make_unique<MapExportJob>(std::move(request));
+    export_ = std::make_unique<MapExportJob>(std::move(request), AssetCatalog::instance(),
+                                             SceneArtStore::instance(), &ExportActivity::instance());
     const std::string where = *folder;
     export_->onFinished = [this, desktop, tabletop, where](const MapExportResult& result) {
         if (result.error) {
