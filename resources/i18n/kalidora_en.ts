@@ -3835,5 +3835,41 @@
         <source>escritura</source>
         <translation>writing</translation>
     </message>
+    <message>
+        <source>Demasiados archivos para el paquete</source>
+        <translation>Too many files for the package</translation>
+    </message>
+    <message>
+        <source>Ruta no portable: {path}</source>
+        <translation>Non-portable path: {path}</translation>
+    </message>
+    <message>
+        <source>Ruta duplicada: {path}</source>
+        <translation>Duplicate path: {path}</translation>
+    </message>
+    <message>
+        <source>Nombre demasiado largo: {path}</source>
+        <translation>Name too long: {path}</translation>
+    </message>
+    <message>
+        <source>Paquete demasiado grande para ZIP v1</source>
+        <translation>Package too large for ZIP v1</translation>
+    </message>
+    <message>
+        <source>ZIP comprimido o no UTF-8</source>
+        <translation>Compressed or non-UTF-8 ZIP</translation>
+    </message>
+    <message>
+        <source>Tamaño de entrada incoherente</source>
+        <translation>Inconsistent entry size</translation>
+    </message>
+    <message>
+        <source>CRC inválido: {name}</source>
+        <translation>Invalid CRC: {name}</translation>
+    </message>
+    <message>
+        <source>El ZIP no es canónico para Kalidora Studio</source>
+        <translation>The ZIP is not canonical for Kalidora Studio</translation>
+    </message>
 </context>
 </TS>

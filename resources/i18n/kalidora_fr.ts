@@ -3835,5 +3835,41 @@
         <source>escritura</source>
         <translation>écriture</translation>
     </message>
+    <message>
+        <source>Demasiados archivos para el paquete</source>
+        <translation>Trop de fichiers pour le paquet</translation>
+    </message>
+    <message>
+        <source>Ruta no portable: {path}</source>
+        <translation>Chemin non portable : {path}</translation>
+    </message>
+    <message>
+        <source>Ruta duplicada: {path}</source>
+        <translation>Chemin en double : {path}</translation>
+    </message>
+    <message>
+        <source>Nombre demasiado largo: {path}</source>
+        <translation>Nom trop long : {path}</translation>
+    </message>
+    <message>
+        <source>Paquete demasiado grande para ZIP v1</source>
+        <translation>Paquet trop volumineux pour ZIP v1</translation>
+    </message>
+    <message>
+        <source>ZIP comprimido o no UTF-8</source>
+        <translation>ZIP compressé ou non UTF-8</translation>
+    </message>
+    <message>
+        <source>Tamaño de entrada incoherente</source>
+        <translation>Taille d’entrée incohérente</translation>
+    </message>
+    <message>
+        <source>CRC inválido: {name}</source>
+        <translation>CRC invalide : {name}</translation>
+    </message>
+    <message>
+        <source>El ZIP no es canónico para Kalidora Studio</source>
+        <translation>Le ZIP n’est pas canonique pour Kalidora Studio</translation>
+    </message>
 </context>
 </TS>

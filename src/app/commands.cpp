@@ -3,7 +3,9 @@
 #include "assets/assetscommand.h"
 #include "world/worldcommands.h"
 #include "export/rendercommands.h"
+#include "export/zipcommand.h"
 #include "generate/generatecommand.h"
+#include "prompts/artcommand.h"
 
 namespace kalidora::cli {
 
@@ -20,6 +22,8 @@ const std::vector<Command>& commands() {
         {"render", kalidora::kRenderUsage, true, kalidora::runRenderCommand},
         {"vtt", kalidora::kVttUsage, true, kalidora::runVttCommand},
         {"generate", kalidora::kGenerateUsage, true, [](const Args& a) { return kalidora::runGenerateCommand(a); }},
+        {"zip", kalidora::kZipUsage, false, kalidora::runZipCommand},
+        {"art", kalidora::kArtUsage, true, kalidora::runArtCommand},
     };
     return list;
 }
