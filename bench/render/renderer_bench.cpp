@@ -147,8 +147,7 @@ struct Frame {
     std::unique_ptr<OffscreenTarget> target;
     Frame() {
         gl = std::make_unique<OffscreenGl>();
-        renderer = std::make_unique<MapRenderer>();
-        renderer->setImageSource(benchImages());
+        renderer = std::make_unique<MapRenderer>(RenderSources{benchImages()});
         renderer->initialize();
         const auto& t = standardRenderTextures();
         for (const auto& [k, img] : t.structures)

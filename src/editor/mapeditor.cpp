@@ -102,9 +102,8 @@ QString deleteStructureLabel(const QString& name) {
 }
 
 MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
-    : QObject(parent), store_(store), stage_(stage), renderer_(std::make_unique<MapRenderer>()) {
-    renderer_->setImageSource(catalogImageSource(AssetCatalog::instance()));
-    renderer_->setSceneArt(&SceneArtStore::instance());
+    : QObject(parent), store_(store), stage_(stage), renderer_(std::make_unique<MapRenderer>(
+          RenderSources{catalogImageSource(AssetCatalog::instance()), &SceneArtStore::instance()})) {
     for (auto& t : makeTerrainTextures())
         terrainImages_.push_back(t.image);
     for (auto& [key, image] : makeStructureTextures())

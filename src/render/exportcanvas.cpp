@@ -182,9 +182,7 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
     OffscreenGl gl(control.surface);
     QImage out;
     {
-        MapRenderer renderer(layer != kLayerFlat);
-        renderer.setImageSource(sources.images);
-        renderer.setSceneArt(sources.art);
+        MapRenderer renderer(sources, layer != kLayerFlat);
         renderer.initialize();
         for (const auto& [key, image] : textures)
             renderer.registerCanvasTexture(key, image);
@@ -215,7 +213,7 @@ QImage renderSceneImage(const MapDocument& doc, const RenderSources& sources) {
         made->gl->restorePrevious(); // it lives on; whoever was drawing keeps their context
         {
             ContextScope scope(*made->gl);
-            made->renderer = std::make_unique<MapRenderer>();
+            made->renderer = std::make_unique<MapRenderer>(RenderSources{});
             made->renderer->initialize();
             for (const auto& [key, image] : standardRenderTextures().structures)
                 made->renderer->registerCanvasTexture(key, image);

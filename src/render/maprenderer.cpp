@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "assets/sceneartstore.h"
-#include "base/numeric.h"
 #include "base/error.h"
+#include "base/numeric.h"
 #include "render/shadersources.h"
 #include "render/spritepages.h"
 
@@ -244,7 +244,8 @@ struct MapRenderer::Gl {
     }
 };
 
-MapRenderer::MapRenderer(bool alpha) : alpha_(alpha) {}
+MapRenderer::MapRenderer(RenderSources sources, bool alpha)
+    : alpha_(alpha), imageSource_(std::move(sources.images)), art_(sources.art) {}
 
 MapRenderer::~MapRenderer() {
     // GPU objects die with their context; free them now only when that context is current.

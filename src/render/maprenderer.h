@@ -43,8 +43,9 @@ struct DrawnSprite {
 // are drawn only once their sources are set.
 class MapRenderer {
 public:
+    // `sources`: what objects and scene art are drawn from (see setImageSource and setSceneArt).
     // `alpha`: the target keeps an alpha channel (transparent layer exports).
-    explicit MapRenderer(bool alpha = false);
+    explicit MapRenderer(RenderSources sources, bool alpha = false);
     ~MapRenderer();
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;

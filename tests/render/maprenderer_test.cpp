@@ -149,7 +149,7 @@ TEST(Structures, RoofIsTwoSlopesARidgeAndAnEave) {
 
     auto textures = plainStructures();
     OffscreenGl gl;
-    MapRenderer renderer(true);
+    MapRenderer renderer({}, true);
     renderer.initialize();
     for (const auto& [k, img] : textures)
         renderer.registerCanvasTexture(k, img);
@@ -307,7 +307,7 @@ TEST(Grid, HiddenGridIsNotDrawnInFlatExport) {
 TEST(Masks, RectangleUpdatesAreClippedToTheMask) {
     MapDocument d = plainDoc(64, 64);
     OffscreenGl gl;
-    MapRenderer renderer;
+    MapRenderer renderer({});
     renderer.initialize();
     renderer.setDoc(&d, plainTerrain());
     OffscreenTarget target(64, 64, 0);
@@ -398,7 +398,7 @@ TEST(BadInput, ImpossibleNumbersAndMissingImagesAreSkipped) {
 TEST(Programs, CompileInTheContextOfThisPlatform) {
     // Run once on desktop GL and once with KALIDORA_GLES=1 under xcb/EGL for the ES 3.00 path.
     OffscreenGl gl;
-    MapRenderer renderer;
+    MapRenderer renderer({});
     EXPECT_NO_THROW(renderer.initialize());
     RecordProperty("gles", gl.context()->isOpenGLES() ? "yes" : "no");
     std::printf("GL context: %s\n", gl.context()->isOpenGLES() ? "OpenGL ES" : "desktop OpenGL");
@@ -406,7 +406,7 @@ TEST(Programs, CompileInTheContextOfThisPlatform) {
 }
 
 TEST(Renderer, BackingSizeFollowsThePixelRatio) {
-    MapRenderer renderer;
+    MapRenderer renderer({});
     renderer.resize(100.4, 50, 1.5);
     EXPECT_EQ(renderer.pixelWidth(), 151);
     EXPECT_EQ(renderer.pixelHeight(), 75);
@@ -506,8 +506,7 @@ TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
         return img;
     };
     OffscreenGl gl;
-    MapRenderer renderer(true);
-    renderer.setImageSource(source);
+    MapRenderer renderer({source}, true);
     renderer.initialize();
     for (const auto& [k, img] : plainStructures())
         renderer.registerCanvasTexture(k, img);
