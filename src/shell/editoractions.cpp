@@ -10,7 +10,6 @@
 #include "editor/editortool.h"
 #include "editor/mapeditor.h"
 #include "editor/objectedits.h"
-#include "export/exportactivity.h"
 #include "export/exportbasename.h"
 #include "export/mapexportjob.h"
 #include "export/mapimageexport.h"
@@ -27,8 +26,9 @@ QString key(const char* k) {
 
 } // namespace
 
-EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects, QObject* parent)
-    : QObject(parent), editor_(editor), store_(store), projects_(projects) {
+EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects,
+                             ExportActivity* exports, QObject* parent)
+    : QObject(parent), editor_(editor), store_(store), projects_(projects), exports_(exports) {
     // The grid switches and the snap live in the document: a control that flips the store's
     // field is carried into the map (and its history of dirt) here.
     store_.observe(this, {"gridVisible"}, [this] {
@@ -328,7 +328,7 @@ bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
     request.baseName = exportBaseName(editor_.projectName().toStdString());
     request.tabletop = tabletop;
     export_ = std::make_unique<MapExportJob>(std::move(request), AssetCatalog::instance(),
-                                             SceneArtStore::instance(), &ExportActivity::instance());
+                                             SceneArtStore::instance(), exports_);
     const std::string where = *folder;
     export_->onFinished = [this, desktop, tabletop, where](const MapExportResult& result) {
         if (result.error) {
