@@ -13,6 +13,7 @@
 namespace kalidora {
 
 class AssetCatalog;
+class CommandOptions;
 
 // For --help after "  kalidora-maps ": the two forms, each with its continuation line.
 inline constexpr const char* kGenerateUsage =
@@ -24,6 +25,13 @@ inline constexpr const char* kGenerateUsage =
 // `args` are the words after "generate". Answers the process exit code (0 success, 2 bad
 // arguments, 1 a failed save). Needs a Qt application object for the catalogue.
 int runGenerateCommand(const std::vector<std::string>& args);
+
+// The options every generating command reads alike. False, with the reason on `err`, for a theme or
+// ambient that is not in its list; the value stays as it was when the option is absent.
+bool readThemeOption(const CommandOptions& options, std::string& theme, std::ostream& err);
+bool readAmbientOption(const CommandOptions& options, std::string& ambient, std::ostream& err);
+// The trimmed --seed, or a fresh seed text.
+std::string seedOption(const CommandOptions& options);
 
 // The same with the streams given, placing images from `catalog` (its built-in packs are loaded
 // once the arguments are understood; a catalogue that has them already keeps them).
