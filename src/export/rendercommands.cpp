@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "assets/assetcatalog.h"
+#include "assets/sceneartstore.h"
 #include "base/commandoptions.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "export/mapimageexport.h"
 #include "host/storagecommands.h"
+#include "render/catalogimagesource.h"
 #include "sceneart/platformpainter.h"
 #include "world/worldfile.h"
 
@@ -35,10 +37,21 @@ int failure(const std::string& message) {
     return 1;
 }
 
+// What one command draws with: a catalogue and an art store of its own, for the one map it exports.
+struct Images {
+    AssetCatalog catalog;
+    SceneArtStore art;
+    ExportSources sources() {
+        ExportSources s;
+        s.images = preparedImageSource(catalog);
+        s.art = &art;
+        return s;
+    }
+};
+
 // The built-in packs prepared and the map's own images, beside the file at `path`, made known
 // to the catalogue.
-void prepareImages(MapDocument& doc, const std::string& path) {
-    auto& catalog = AssetCatalog::instance();
+void prepareImages(MapDocument& doc, const std::string& path, AssetCatalog& catalog) {
     catalog.loadDemoBlocking();
     for (const AssetRef& ref : resolveMapRefs(doc, bridge::dirName(path))) {
         std::string name;
@@ -49,15 +62,15 @@ void prepareImages(MapDocument& doc, const std::string& path) {
 }
 
 // The map read, with its images ready.
-std::optional<MapDocument> loadMap(const std::string& path, std::string* error) {
-    const CommandResult r = host::fileRead(path);
+std::optional<MapDocument> loadMap(const std::string& path, AssetCatalog& catalog, std::string* error) {
+    const auto r = host::fileRead(pathFromUtf8(path));
     if (!r.ok) {
         *error = r.error;
         return std::nullopt;
     }
     try {
-        ParsedMap parsed = parseMap(r.value.get<std::string>());
-        prepareImages(parsed.doc, path);
+        ParsedMap parsed = parseMap(r.value);
+        prepareImages(parsed.doc, path, catalog);
         return std::move(parsed.doc);
     } catch (const std::exception& e) {
         *error = e.what();
@@ -79,10 +92,10 @@ std::pair<std::string, std::string> splitOutput(const std::string& out, const st
     return {folder, name};
 }
 
-int exportMap(MapDocument& doc, const RenderArgs& a) {
+int exportMap(MapDocument& doc, const RenderArgs& a, const ExportSources& sources) {
     auto [folder, base] = splitOutput(a.out, ".png");
     try {
-        exportPng(doc, folder, base, a.scale, a.layers, a.lights);
+        exportPng(doc, folder, base, a.scale, a.layers, a.lights, sources);
     } catch (const std::exception& e) {
         return failure(std::string("No se pudo exportar: ") + e.what());
     }
@@ -92,11 +105,11 @@ int exportMap(MapDocument& doc, const RenderArgs& a) {
 // One scene of a world: a top-down map through the map export, a platform level (an arena's
 // too) through the platform painter; the other families have no painter yet.
 int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics, bool mapOptions) {
-    const CommandResult r = host::fileRead(a.map);
+    const auto r = host::fileRead(pathFromUtf8(a.map));
     if (!r.ok) return failure("No se pudo abrir: " + r.error);
     ParsedWorld world;
     try {
-        world = parseWorld(r.value.get<std::string>());
+        world = parseWorld(r.value);
     } catch (const std::exception& e) {
         return failure(std::string("No se pudo abrir: ") + e.what());
     }
@@ -119,8 +132,9 @@ int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics
     if (canBindScene(*scene) && scene->doc) {
         if (noDynamics) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
         MapDocument doc = *scene->doc;
-        prepareImages(doc, a.map);
-        return exportMap(doc, a);
+        Images images;
+        prepareImages(doc, a.map, images.catalog);
+        return exportMap(doc, a, images.sources());
     }
     return failure("La escena " + sceneId + " (" + sceneTypeKey(*scene) + ") todavía no se puede pintar");
 }
@@ -157,9 +171,10 @@ int runRenderCommand(const std::vector<std::string>& args) {
     if (opts.has("--no-dynamics")) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
     if (a.map.empty() || a.out.empty())
         return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
-    auto doc = loadMap(a.map, &error);
+    Images images;
+    auto doc = loadMap(a.map, images.catalog, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
-    return exportMap(*doc, a);
+    return exportMap(*doc, a, images.sources());
 }
 
 int runVttCommand(const std::vector<std::string>& args) {
@@ -172,11 +187,12 @@ int runVttCommand(const std::vector<std::string>& args) {
     const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
     const std::string out = opts.value("--output");
     if (map.empty() || out.empty()) return usage("vtt necesita MAPA.kmap y -o SALIDA.dd2vtt", kVttUsage);
-    auto doc = loadMap(map, &error);
+    Images images;
+    auto doc = loadMap(map, images.catalog, &error);
     if (!doc) return failure("No se pudo abrir: " + error);
     auto [folder, base] = splitOutput(out, ".dd2vtt");
     try {
-        exportVtt(*doc, folder, base);
+        exportVtt(*doc, folder, base, images.sources());
     } catch (const std::exception& e) {
         return failure(std::string("No se pudo exportar UVTT: ") + e.what());
     }

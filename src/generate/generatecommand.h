@@ -14,6 +14,7 @@
 
 namespace kalidora {
 
+class AssetCatalog;
 class CommandOptions;
 
 // For --help after "  kalidora-maps ": the two forms, each with its continuation line.
@@ -37,11 +38,12 @@ std::string seedOption(const CommandOptions& options);
 // with the reason on `err`, at the first that is given but is not a number.
 bool readNumberOptions(const CommandOptions& options,
                        std::initializer_list<std::pair<const char*, double*>> fields, std::ostream& err);
-// Loads the built-in packs into the process catalogue; false, with the reason on `err`, when none load.
-bool preparePacks(std::ostream& err);
+// Loads the built-in packs into the catalogue; false, with the reason on `err`, when none load.
+bool preparePacks(AssetCatalog& catalog, std::ostream& err);
 
-// The same with the streams given and the packs already prepared in the process catalogue.
+// The same with the streams given, placing images from `catalog` (its built-in packs are loaded
+// once the arguments are understood; a catalogue that has them already keeps them).
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                       bool loadPacks);
+                       AssetCatalog& catalog);
 
 } // namespace kalidora

@@ -415,8 +415,10 @@ TEST(CampaignInteriors, EachKindIsAFurnishedRoomWithOneWayOut) {
 }
 
 TEST(CampaignThreads, AWorkerWithAFrozenCatalogueMakesTheSameCampaign) {
-    const AssetLookup live = kalidora::testing::builtInPackAssets(); // loads the built-in packs
-    const AssetLookup frozen = frozenCatalogAssetLookup(AssetCatalog::instance());
+    AssetCatalog catalog;
+    catalog.loadDemoBlocking();
+    const AssetLookup live = catalogAssetLookup(catalog);
+    const AssetLookup frozen = frozenCatalogAssetLookup(catalog);
     CampaignInput in;
     in.mode = "pueblo";
     in.seed = "hilo";

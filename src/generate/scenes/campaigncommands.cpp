@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "assets/assetcatalog.h"
 #include "base/commandoptions.h"
 #include "generate/generatecommand.h"
 #include "generate/scenes/adventureworld.h"
@@ -16,7 +15,8 @@ namespace {
 WorldKindCommand campaignKind(const char* id, std::vector<std::string> options) {
     return {id, std::move(options), true,
             [id = std::string(id)](const CommandOptions& p, const std::string& seed,
-                                   const std::string& ambient, WorldProject& world, std::ostream& err) {
+                                   const std::string& ambient, const AssetLookup& assets, WorldProject& world,
+                                   std::ostream& err) {
                 CampaignInput in;
                 in.mode = id;
                 in.seed = seed;
@@ -30,8 +30,7 @@ WorldKindCommand campaignKind(const char* id, std::vector<std::string> options) 
                                         {"--height", &in.height}},
                                        err))
                     return false;
-                world =
-                    createCampaignWorld(generateCampaign(in, catalogAssetLookup(AssetCatalog::instance())));
+                world = createCampaignWorld(generateCampaign(in, assets));
                 return true;
             }};
 }
@@ -50,7 +49,7 @@ std::vector<WorldKindCommand> campaignWorldKinds() {
     kinds.push_back(campaignKind("campana", with({"--zones", "--buildings"})));
     kinds.push_back({"adventure", with({"--rooms", "--theme"}), true,
                      [](const CommandOptions& p, const std::string& seed, const std::string& ambient,
-                        WorldProject& world, std::ostream& err) {
+                        const AssetLookup& assets, WorldProject& world, std::ostream& err) {
                          AdventureWorldInput in;
                          in.seed = seed;
                          in.ambient = ambient;
@@ -63,14 +62,14 @@ std::vector<WorldKindCommand> campaignWorldKinds() {
                                                  {"--height", &in.height}},
                                                 err))
                              return false;
-                         world = generateAdventureWorld(in, catalogAssetLookup(AssetCatalog::instance()));
+                         world = generateAdventureWorld(in, assets);
                          return true;
                      }});
     // The hub's rooms are the town's buildings: --rooms and --buildings say the same.
     kinds.push_back({"hybrid", with({"--rooms", "--buildings", "--theme", "--hub-width", "--hub-height"}),
                      true,
                      [](const CommandOptions& p, const std::string& seed, const std::string& ambient,
-                        WorldProject& world, std::ostream& err) {
+                        const AssetLookup& assets, WorldProject& world, std::ostream& err) {
                          HybridWorldInput in;
                          in.seed = seed;
                          in.ambient = ambient;
@@ -86,7 +85,7 @@ std::vector<WorldKindCommand> campaignWorldKinds() {
                                                  {"--hub-height", &in.hubHeight}},
                                                 err))
                              return false;
-                         world = generateHybridWorld(in, catalogAssetLookup(AssetCatalog::instance()));
+                         world = generateHybridWorld(in, assets);
                          return true;
                      }});
     return kinds;

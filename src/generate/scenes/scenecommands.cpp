@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "assets/assetcatalog.h"
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
 #include "base/seededrandom.h"
@@ -48,7 +49,7 @@ bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& er
 
 int save(const std::string& path, const WorldProject& world, const std::optional<std::string>& sceneId,
          const std::vector<std::string>& tabs, std::ostream& err) {
-    const CommandResult saved = host::fileSave(path, serializeWorld(world, sceneId, tabs));
+    const CommandResult saved = host::fileSave(pathFromUtf8(path), serializeWorld(world, sceneId, tabs));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";
         return 1;
@@ -69,7 +70,7 @@ WorldKindCommand routeKind() {
             {"--scenes", "--theme", "--width", "--height"},
             false,
             [](const CommandOptions& p, const std::string& seed, const std::string& ambient,
-               WorldProject& world, std::ostream& err) {
+               const AssetLookup&, WorldProject& world, std::ostream& err) {
                 PlatformWorldInput input;
                 input.seed = seed;
                 input.ambient = ambient;
@@ -121,10 +122,12 @@ int generateWorld(const std::vector<std::string>& args, std::ostream& out, std::
     std::string ambient = "dia";
     if (!readAmbientOption(p, ambient, err)) return 2;
     const std::string seed = seedOption(p);
-    if (kind->needsPacks && !preparePacks(err)) return 1;
+    AssetCatalog catalog;
+    if (kind->needsPacks && !preparePacks(catalog, err)) return 1;
+    const AssetLookup assets = kind->needsPacks ? catalogAssetLookup(catalog) : AssetLookup{};
     WorldProject world;
     try {
-        if (!kind->make(p, seed, ambient, world, err)) return 2;
+        if (!kind->make(p, seed, ambient, assets, world, err)) return 2;
     } catch (const std::exception& e) {
         err << e.what() << "\n";
         return 1;
@@ -160,13 +163,13 @@ int generateScene(const std::vector<std::string>& args, std::ostream& out, std::
 
     std::optional<ParsedWorld> into;
     if (p.has("--into")) {
-        const CommandResult read = host::fileRead(p.value("--into"));
+        const auto read = host::fileRead(pathFromUtf8(p.value("--into")));
         if (!read.ok) {
             err << read.error << "\n";
             return 1;
         }
         try {
-            into = parseWorld(read.value.get<std::string>());
+            into = parseWorld(read.value);
         } catch (const std::exception& e) {
             err << p.value("--into") << ": " << e.what() << "\n";
             return 1;

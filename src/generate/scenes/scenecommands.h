@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/assetlookup.h"
 #include "world/worldproject.h"
 
 namespace kalidora {
@@ -30,15 +31,17 @@ inline constexpr const char* kSceneGenerateUsage =
     "      [--theme ID] [--ambient A] [--width N] [--height N]   añade un mirador de plataformas";
 
 // One kind of `generate world`: the options it reads besides -o, --kind, --seed and --ambient,
-// whether its generator places pack images, and how it makes its world. `make` answers false, with
+// whether its generator places pack images (a catalogue of the command's own is then loaded), and
+// how it makes its world. `make` answers false, with
 // the reason on `err`, for a value it cannot use (bad use); a generator's failure throws
 // KalidoraError.
 struct WorldKindCommand {
     const char* id;
     std::vector<std::string> options;
     bool needsPacks;
+    // `assets` answers from the built-in packs when the kind needs them, else knows no file.
     std::function<bool(const CommandOptions& options, const std::string& seed, const std::string& ambient,
-                       WorldProject& world, std::ostream& err)>
+                       const AssetLookup& assets, WorldProject& world, std::ostream& err)>
         make;
 };
 
