@@ -398,6 +398,12 @@ TEST(CampaignInteriors, EachKindIsAFurnishedRoomWithOneWayOut) {
                 })) << what;
             }
             EXPECT_GE(d.objects.size(), 8u) << what;
+            // Drawn in list order: a rug first, so no table or chair vanishes under it.
+            bool pastRugs = false;
+            for (const MapObject& o : d.objects) {
+                if (!isRug(o)) pastRugs = true;
+                EXPECT_FALSE(pastRugs && isRug(o)) << what << ": a piece lies under the rug";
+            }
             // Grown to the room's scale, no piece reaches through a wall (20 px thick).
             for (const MapObject& o : d.objects) {
                 const Bounds ob = objectBounds(o);

@@ -47,7 +47,10 @@ struct PortalBox {
 // the wall and 76 deep.
 PortalBox doorPortalBox(const BuildingDoor& door);
 
-// Walls w0…, floors f0…, roofs r0…, lights l0…, and objects o0… after a stable sort by y.
+// The pack's rug, which lies flat under the furniture.
+bool isRug(const MapObject& o);
+// Walls w0…, floors f0…, roofs r0…, lights l0…, and objects o0… after a stable sort by y (rugs
+// first).
 void renumberMapIds(MapDocument& doc);
 
 // ---- zone exterior ---------------------------------------------------------------------------------

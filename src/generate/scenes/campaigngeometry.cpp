@@ -41,6 +41,12 @@ PortalBox doorPortalBox(const BuildingDoor& door) {
     return {c.x, c.y, horizontal ? along : 76, horizontal ? 76 : along};
 }
 
+bool isRug(const MapObject& o) {
+    const std::string& p = o.ref.path;
+    const std::string rug = "alfombra.svg";
+    return p.size() >= rug.size() && p.compare(p.size() - rug.size(), rug.size(), rug) == 0;
+}
+
 void renumberMapIds(MapDocument& doc) {
     for (std::size_t i = 0; i < doc.walls.size(); ++i)
         doc.walls[i].id = "w" + std::to_string(i);
@@ -50,7 +56,9 @@ void renumberMapIds(MapDocument& doc) {
         doc.roofs[i].id = "r" + std::to_string(i);
     for (std::size_t i = 0; i < doc.lights.size(); ++i)
         doc.lights[i].id = "l" + std::to_string(i);
-    stableSortByKey(doc.objects, [](const MapObject& o) { return o.y; });
+    // Objects are drawn in list order, lower ones over higher ones; a rug lies on the floor, so it
+    // comes first: by its centre alone it would cover the table standing on its upper half.
+    stableSortByKey(doc.objects, [](const MapObject& o) { return std::pair(!isRug(o), o.y); });
     for (std::size_t i = 0; i < doc.objects.size(); ++i)
         doc.objects[i].id = "o" + std::to_string(i);
 }
