@@ -7,6 +7,7 @@
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
 #include "generate/scenes/boardconfig.h"
+#include "generate/scenes/platformcommit.h"
 #include "shell/state/appstore.h"
 #include "shell/state/localisation.h"
 
@@ -26,6 +27,7 @@ std::string objectNameFor(const MapDocument& doc, const AssetRef& ref) {
 WorldBinding::WorldBinding(MapEditor& editor, AppStore& store, QWidget* dialogParent, QObject* parent)
     : QObject(parent), editor_(editor), store_(store), dialogParent_(dialogParent),
       projects_(std::make_unique<ProjectStore>(this)) {
+    installPlatformRegenerator(*projects_);
     installBoardRegenerator(*projects_);
     QPointer<WorldBinding> self(this);
     MapEditor::ProjectHooks hooks;
