@@ -11,6 +11,8 @@
 #include "document/mapfile.h"
 #include "export/mapimageexport.h"
 #include "host/storagecommands.h"
+#include "sceneart/boardpainter.h"
+#include "world/worldfile.h"
 
 namespace kalidora {
 
@@ -71,14 +73,40 @@ std::pair<std::string, std::string> splitOutput(const std::string& out, const st
     return {folder, name};
 }
 
+// One scene of a world through its family's painter.
+int renderScene(const std::string& path, const std::string& sceneId, const std::string& out, bool overlay) {
+    const CommandResult r = host::fileRead(path);
+    if (!r.ok) return failure("No se pudo abrir: " + r.error);
+    ParsedWorld world;
+    try {
+        world = parseWorld(r.value.get<std::string>());
+    } catch (const std::exception& e) {
+        return failure(std::string("No se pudo abrir: ") + e.what());
+    }
+    const Scene* scene = world.project.findScene(sceneId);
+    if (!scene) return failure("El mundo no tiene ninguna escena con el id " + sceneId);
+    if (scene->family != "track" && scene->family != "chess")
+        return failure("La escena " + sceneId + " (" + sceneTypeKey(*scene) + ") todavía no se puede pintar");
+    if (overlay && scene->family != "track") return usage("--overlay es para tableros de casillas", kRenderUsage);
+    auto [folder, base] = splitOutput(out, ".png");
+    try {
+        BoardPaintOptions options;
+        options.overlay = overlay;
+        exportWriter().savePng(folder, base + ".png", renderBoardScenePng(*scene, options));
+    } catch (const std::exception& e) {
+        return failure(std::string("No se pudo exportar: ") + e.what());
+    }
+    return 0;
+}
+
 } // namespace
 
 int runRenderCommand(const std::vector<std::string>& args) {
     CommandOptions opts;
     std::string error;
     if (!opts.parse(args,
-                    {.valued = {"--output", "--scale"},
-                     .flags = {"--layers", "--no-lights"},
+                    {.valued = {"--output", "--scale", "--scene"},
+                     .flags = {"--layers", "--no-lights", "--overlay"},
                      .aliases = {{"-o", "--output"}},
                      .maxPositional = 1},
                     &error))
@@ -93,6 +121,14 @@ int runRenderCommand(const std::vector<std::string>& args) {
     }
     a.layers = opts.has("--layers");
     a.lights = !opts.has("--no-lights");
+    if (opts.has("--scene")) {
+        if (a.map.empty() || a.out.empty() || opts.value("--scene").empty())
+            return usage("render --scene necesita MUNDO.kmundo, el id de la escena y -o SALIDA.png", kRenderUsage);
+        if (opts.has("--scale") || a.layers || !a.lights)
+            return usage("--scale, --layers y --no-lights son para mapas", kRenderUsage);
+        return renderScene(a.map, opts.value("--scene"), a.out, opts.has("--overlay"));
+    }
+    if (opts.has("--overlay")) return usage("--overlay es para tableros de casillas", kRenderUsage);
     if (a.map.empty() || a.out.empty())
         return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);
     auto doc = loadMap(a.map, &error);

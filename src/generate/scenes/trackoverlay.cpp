@@ -56,7 +56,9 @@ TrackOverlayCell overlayCell(const TrackRecord& t, std::size_t i, double z) {
         const double size = clampValue(0.24 * o.box.h, 9, 26);
         const auto units = static_cast<std::size_t>(std::max(4.0, std::floor(o.box.w / (0.58 * size))));
         const std::string label = c.label.empty() ? "Casilla " + std::to_string(i + 1) : c.label;
-        o.label = OverlayText{cutLabel(label, units), centreOf(o.box), size, 600, "rgba(255,250,240,0.92)"};
+        // The cut assumes an average glyph; wider ones are squeezed to stay inside the cell.
+        o.label = OverlayText{cutLabel(label, units), centreOf(o.box), size, 600, "rgba(255,250,240,0.92)",
+                              std::max(1.0, o.box.w - 8 / z)};
         const double offset = 4 / z + 3;
         o.number = OverlayText{std::to_string(i + 1), {o.box.x + offset, o.box.y + offset}, std::max(8.0, 0.7 * size),
                                700, withAlpha(colour, 0.9)};

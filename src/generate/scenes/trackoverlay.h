@@ -21,6 +21,7 @@ struct OverlayText {
     double size = 10;    // font size, scene units
     int weight = 400;
     std::string colour;
+    double maxWidth = 0; // squeezed to fit it when wider (labels), 0 for no limit
 };
 
 struct TrackOverlayCell {
