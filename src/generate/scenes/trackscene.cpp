@@ -97,18 +97,16 @@ std::vector<TrackCell> gooseCells(SeededRandom& rng, double W, double H) {
     return cells;
 }
 
-// Links laid so far; a new link may neither end where one starts nor start where one ends, so the
-// game never chains two links (a ladder up onto a snake's head back down to its foot loops forever).
-class LinkSet {
+// The starts of the links laid so far. A new link may not end where one starts: a ladder up onto a
+// snake's head that slides back to the ladder's foot would loop for ever. The last link of any loop
+// would end on an earlier link's start, so refusing those leaves no loop.
+class LinkStarts {
 public:
-    bool chains(std::size_t start, std::size_t end) const { return starts_.count(end) || ends_.count(start); }
-    void add(std::size_t start, std::size_t end) {
-        starts_.insert(start);
-        ends_.insert(end);
-    }
+    bool chains(std::size_t end) const { return starts_.count(end) > 0; }
+    void add(std::size_t start) { starts_.insert(start); }
 
 private:
-    std::set<std::size_t> starts_, ends_;
+    std::set<std::size_t> starts_;
 };
 
 std::vector<TrackCell> snakesAndLadders(SeededRandom& rng, double W, double H, TrackStats* stats) {
@@ -124,7 +122,7 @@ std::vector<TrackCell> snakesAndLadders(SeededRandom& rng, double W, double H, T
 
     const std::set<std::size_t> protectedCells = {0, 1, 2, 97, 98, 99};
     std::set<std::size_t> used;
-    LinkSet links;
+    LinkStarts links;
     auto freeIndex = [&](double lo, double span, double min, double max) -> std::optional<std::size_t> {
         for (int t = 0; t < 60; ++t) {
             const double u = clampValue(roundHalfUp((lo + rng.next() * span) * 99), min, max);
@@ -141,12 +139,12 @@ std::vector<TrackCell> snakesAndLadders(SeededRandom& rng, double W, double H, T
             if (stats) ++stats->droppedProtected;
             return false;
         }
-        if (links.chains(start, end)) {
+        if (links.chains(end)) {
             used.erase(start);
             if (stats) ++stats->droppedChains;
             return false;
         }
-        links.add(start, end);
+        links.add(start);
         return true;
     };
 

@@ -23,7 +23,7 @@ inline constexpr int kCircuitCells = 28;
 inline constexpr double kCircuitCellSide = 128;
 
 // What the snakes-and-ladders draws left out: links whose end fell on a protected cell, and links
-// that would have chained onto another (one's end on another's start).
+// that would have ended on another link's start.
 struct TrackStats {
     int droppedProtected = 0;
     int droppedChains = 0;
