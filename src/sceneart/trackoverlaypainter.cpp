@@ -1,5 +1,7 @@
 #include "sceneart/trackoverlaypainter.h"
 
+#include <algorithm>
+
 #include "base/numeric.h"
 
 namespace kalidora {
@@ -44,25 +46,22 @@ void paintTrackOverlay(Surface& s, const TrackOverlay& overlay) {
         s.closePath();
         s.fill();
     }
-    // Labels last, over the arrows, with a soft dark halo so they read over bright art too.
-    s.setShadowColor("rgba(0,0,0,0.65)");
-    s.setShadowBlur(3);
+    // Labels last, over the arrows, each over a dark edge of its own so it reads over bright art too
+    // (an edge costs far less than a blurred shadow when a file holds thousands of cells).
+    s.setStrokeStyle("rgba(0,0,0,0.55)");
+    auto write = [&s](const OverlayText& t, const char* align, const char* baseline) {
+        s.setFont(fontOf(t));
+        s.setTextAlign(align);
+        s.setTextBaseline(baseline);
+        s.setLineWidth(std::max(1.0, 0.16 * t.size));
+        const std::optional<double> fit = t.maxWidth > 0 ? std::optional<double>(t.maxWidth) : std::nullopt;
+        s.strokeText(t.text, t.at.x, t.at.y, fit);
+        s.setFillStyle(t.colour);
+        s.fillText(t.text, t.at.x, t.at.y, fit);
+    };
     for (const TrackOverlayCell& c : overlay.cells) {
-        if (c.label) {
-            s.setFont(fontOf(*c.label));
-            s.setTextAlign("center");
-            s.setTextBaseline("middle");
-            s.setFillStyle(c.label->colour);
-            s.fillText(c.label->text, c.label->at.x, c.label->at.y,
-                       c.label->maxWidth > 0 ? std::optional<double>(c.label->maxWidth) : std::nullopt);
-        }
-        if (c.number) {
-            s.setFont(fontOf(*c.number));
-            s.setTextAlign("left");
-            s.setTextBaseline("top");
-            s.setFillStyle(c.number->colour);
-            s.fillText(c.number->text, c.number->at.x, c.number->at.y);
-        }
+        if (c.label) write(*c.label, "center", "middle");
+        if (c.number) write(*c.number, "left", "top");
     }
     s.restore();
 }

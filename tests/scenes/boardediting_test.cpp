@@ -593,7 +593,9 @@ TEST(HostileBoards, BrokenCellsAndPositions) {
     EXPECT_EQ(boardAtoms(s)[2].rect, (AtomRect{}));
     EXPECT_EQ(boardAtoms(s)[1].rect, (AtomRect{1e308, -1e308, 0, 0}));
     const TrackOverlay o = trackOverlay(*s.board->track, 1);
-    EXPECT_EQ(o.cells[3].fill, "rgba(232,217,181,0.2)") << "an unknown type paints as a plain cell";
+    ASSERT_EQ(o.cells.size(), 4u) << "the cell far out is on no view";
+    EXPECT_EQ(o.cells[1].index, 2u);
+    EXPECT_EQ(o.cells[2].fill, "rgba(232,217,181,0.2)") << "an unknown type paints as a plain cell";
     EXPECT_TRUE(moveBoardAtom(s, "cell:2", {0, 0, 50, 50}));
     const auto groups = groupBoardAtoms(s);
     EXPECT_EQ(groups.back().atoms.size(), 3u);

@@ -21,6 +21,14 @@ std::string withAlpha(const std::string& hex, double alpha) {
            std::to_string(channel(5)) + "," + shortestNumber(alpha) + ")";
 }
 
+// Farther than this from the origin a cell is on no scene (they are at most 4096 px a side) and
+// no view; its numbers would only strain the raster.
+constexpr double kFarAway = 1e6;
+
+bool reachable(const AtomRect& r) {
+    return std::abs(r.x) <= kFarAway && std::abs(r.y) <= kFarAway && r.w <= kFarAway && r.h <= kFarAway;
+}
+
 bool overlaps(const AtomRect& a, const AtomRect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
@@ -101,11 +109,13 @@ std::string cellTypeColour(const std::string& type) {
 TrackOverlay trackOverlay(const TrackRecord& track, double zoom, const std::optional<AtomRect>& visible) {
     const double z = std::isfinite(zoom) && zoom > 0 ? zoom : 1;
     TrackOverlay out;
-    for (std::size_t i = 0; i < track.cells.size() && out.cells.size() < kMaxOverlayFigures; ++i)
-        if (!visible || overlaps(cellBox(track.cells[i]), *visible)) out.cells.push_back(overlayCell(track, i, z));
+    for (std::size_t i = 0; i < track.cells.size() && out.cells.size() < kMaxOverlayFigures; ++i) {
+        const AtomRect box = cellBox(track.cells[i]);
+        if (reachable(box) && (!visible || overlaps(box, *visible))) out.cells.push_back(overlayCell(track, i, z));
+    }
     for (std::size_t i = 0; i < track.cells.size() && out.links.size() < kMaxOverlayFigures; ++i) {
         const auto to = trackLinkTarget(track.cells, i);
-        if (!to) continue;
+        if (!to || !reachable(cellBox(track.cells[i])) || !reachable(cellBox(track.cells[*to]))) continue;
         TrackOverlayLink link = overlayLink(track, i, *to, z);
         if (!visible || overlaps(curveBox(link), *visible)) out.links.push_back(std::move(link));
     }

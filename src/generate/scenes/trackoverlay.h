@@ -49,10 +49,11 @@ struct TrackOverlay {
 
 // However many cells a record holds, the overlay keeps at most this many cells and links: beyond
 // it nothing is readable, and a hostile file must not make every frame draw a million figures.
-inline constexpr std::size_t kMaxOverlayFigures = 10000;
+inline constexpr std::size_t kMaxOverlayFigures = 2048;
 
 // The overlay at zoom z (a zoom that is not a positive number counts as 1). Only cells and links that
-// reach `visible` (scene units; everything when none) are listed, in play order.
+// reach `visible` (scene units; everything when none) are listed, in play order; cells more than a
+// million pixels out are on no scene and left out.
 TrackOverlay trackOverlay(const TrackRecord& track, double zoom, const std::optional<AtomRect>& visible = std::nullopt);
 
 // The editor colour of a cell type ("#e8d9b5", the neutral one, for an unknown type).
