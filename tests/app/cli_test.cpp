@@ -1,6 +1,7 @@
 // The command line as a user runs it: the real program, its output and its exit status.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -234,4 +235,109 @@ TEST_F(Cli, SceneCommandsRefuseBadUse) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n" << r.err;
     }
     EXPECT_FALSE(QFile::exists(path("x.kmundo")));
+}
+
+TEST_F(Cli, TrackBoardsRepeatToTheByteAndPaint) {
+    const QStringList args{"generate", "world", "-o", path("s.kmundo"), "--kind", "track", "--preset", "serpientes",
+                           "--seed", "s394", "--theme", "bosque", "--players", "3"};
+    const RunResult first = run(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto line = kalidora::Json::parse(first.out);
+    EXPECT_EQ(line["family"], "track");
+    EXPECT_EQ(line["scene"], "board-1");
+    EXPECT_EQ(line["name"], "Serpientes y escaleras");
+    QStringList again = args;
+    again[3] = path("t.kmundo");
+    ASSERT_EQ(run(again).status, 0);
+    EXPECT_EQ(readAll(path("s.kmundo")), readAll(path("t.kmundo")));
+
+    const auto info = kalidora::Json::parse(run({"info", path("s.kmundo"), "--scene", "board-1"}).out);
+    EXPECT_EQ(info["type"], "Tablero");
+    EXPECT_EQ(info["cells"], 100);
+    EXPECT_EQ(info["links"], 9); // the ladder onto its own snake is left out
+    EXPECT_EQ(info["players"], 3);
+    EXPECT_EQ(info["mode"], "linear");
+
+    for (const char* overlay : {"", "--overlay"}) {
+        QStringList render{"render", path("s.kmundo"), "--scene", "board-1", "-o", path("s.png")};
+        if (*overlay) render << overlay;
+        const RunResult painted = run(render);
+        ASSERT_EQ(painted.status, 0) << painted.err;
+        const QImage picture(path("s.png"));
+        EXPECT_EQ(picture.size(), QSize(1600, 1200)) << overlay;
+    }
+    const QByteArray withCells = readAll(path("s.png"));
+    ASSERT_EQ(run({"render", path("s.kmundo"), "--scene", "board-1", "-o", path("u.png"), "--overlay"}).status, 0);
+    EXPECT_EQ(withCells, readAll(path("u.png")));
+
+    const RunResult circuit = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "track", "--preset",
+                                   "circuito", "--width", "1536", "--height", "1024"});
+    ASSERT_EQ(circuit.status, 0) << circuit.err;
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("c.kmundo"), "--scene", "board-1"}).out)["cells"], 28);
+}
+
+TEST_F(Cli, ChessBoardsCountPiecesAndTheSideToMove) {
+    const RunResult made = run({"generate", "world", "-o", path("a.kmundo"), "--kind", "chess", "--fen",
+                                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 2", "--chess-theme",
+                                "neon", "--name", "Apertura"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto info = kalidora::Json::parse(run({"info", path("a.kmundo"), "--scene", "board-1"}).out);
+    EXPECT_EQ(info["family"], "chess");
+    EXPECT_EQ(info["name"], "Apertura");
+    EXPECT_EQ(info["pieces"], 32);
+    EXPECT_EQ(info["white"], 16);
+    EXPECT_EQ(info["turn"], "b");
+    EXPECT_EQ(info["theme"], "neon");
+    ASSERT_EQ(run({"render", path("a.kmundo"), "--scene", "board-1", "-o", path("a.png")}).status, 0);
+    EXPECT_EQ(QImage(path("a.png")).size(), QSize(1280, 1024));
+
+    // An invalid position: status 1, the FEN check's message, no file.
+    const RunResult bad = run({"generate", "world", "-o", path("b.kmundo"), "--kind", "chess", "--fen",
+                               "8/8/8/8/8/8/8/K7 w - - 0 1"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "FEN de ajedrez inválida: La FEN debe tener un rey por bando\n");
+    EXPECT_FALSE(QFile::exists(path("b.kmundo")));
+
+    // A board joins a world as a new scene.
+    const RunResult added = run({"generate", "scene", "chess", "-o", path("c.kmundo"), "--into", path("a.kmundo"),
+                                 "--seed", "otra", "--chess-theme", "marble"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const auto line = kalidora::Json::parse(added.out);
+    EXPECT_EQ(line["scenes"], 2);
+    EXPECT_EQ(line["name"], "Tablero de ajedrez");
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("c.kmundo")}).out)["valid"], true);
+    const RunResult goose = run({"generate", "scene", "track", "-o", path("d.kmundo"), "--seed", "oca"});
+    ASSERT_EQ(goose.status, 0) << goose.err;
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("d.kmundo"), "--scene", "escena-1"}).out)["cells"], 63);
+}
+
+TEST_F(Cli, BoardCommandsRefuseBadUse) {
+    ASSERT_EQ(run({"generate", "world", "-o", path("w.kmundo"), "--kind", "chess"}).status, 0);
+    ASSERT_EQ(run({"new", "-o", path("map.kmap")}).status, 0);
+    struct Case {
+        QStringList args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--preset", "oca"}, 2, "--preset"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--fen", "8/8"}, 2, "--fen"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--preset", "parchis"}, 2,
+         "Tablero desconocido: parchis"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--chess-theme", "plastic"}, 2,
+         "Tema de ajedrez desconocido"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--players", "muchos"}, 2, "--players"},
+        {{"generate", "world", "--kind", "track"}, 2, "Falta el archivo de salida"},
+        {{"generate", "scene", "chess", "-o", path("x.kmundo"), "--fen", "nada"}, 1, "FEN de ajedrez inválida"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--overlay"}, 2, "--overlay"},
+        {{"render", path("w.kmundo"), "--scene", "nada", "-o", path("x.png")}, 1, "nada"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--scale", "2"}, 2, "--scale"},
+        {{"render", path("map.kmap"), "--scene", "board-1", "-o", path("x.png")}, 1, "No se pudo abrir"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n" << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(path("x.kmundo")));
+    EXPECT_FALSE(QFile::exists(path("x.png")));
 }
