@@ -67,6 +67,36 @@ void paintBoardBackdrop(Surface& s, const BoardBackdrop& b) {
     }
 }
 
+void paintSoftShadow(Surface& target, const QRectF& bounds, const std::function<void(Surface&)>& shape,
+                     const char* colour, double blur, double offsetY) {
+    const double k = std::max(1.0, std::floor(blur / 4));
+    const double margin = std::ceil(1.5 * blur) + 2;
+    const QRectF area = bounds.adjusted(-margin, -margin, margin, margin)
+                            .translated(0, offsetY)
+                            .intersected(QRectF(0, 0, target.width(), target.height()))
+                            .toAlignedRect();
+    if (area.isEmpty()) return;
+    Surface small(static_cast<int>(std::ceil(area.width() / k)), static_cast<int>(std::ceil(area.height() / k)));
+    if (small.isNull()) return;
+    // The shape itself lands far to the left of the mask; only its shadow falls on it.
+    const double away = area.width() + 4 * margin;
+    small.scale(1 / k, 1 / k);
+    small.translate(-area.x() - away, -area.y());
+    small.setShadowColor(colour);
+    small.setShadowBlur(blur / k);
+    small.setShadowOffsetX(away / k);
+    small.setShadowOffsetY(offsetY / k);
+    small.setFillStyle("#000000");
+    small.beginPath();
+    shape(small);
+    small.fill();
+    target.save();
+    target.resetTransform();
+    target.setImageSmoothingEnabled(true);
+    target.drawImage(small.image(), area.x(), area.y(), small.width() * k, small.height() * k);
+    target.restore();
+}
+
 QByteArray boardPng(const Surface& surface, const char* failed) {
     QByteArray bytes = surface.toPng();
     if (bytes.isEmpty()) throw WorldError({failed, {}});

@@ -2,7 +2,10 @@
 // What the board painters share: a surface of the scene's size within the picture limit, the framed
 // backdrop behind every board, and the PNG encoding.
 
+#include <functional>
+
 #include <QByteArray>
+#include <QRectF>
 
 #include "render/surface/surface.h"
 
@@ -32,6 +35,13 @@ struct BoardBackdrop {
 
 // The gradient, the glow, the frame, the inner line and the corner dots over the whole surface.
 void paintBoardBackdrop(Surface& surface, const BoardBackdrop& backdrop);
+
+// The drop shadow a shape casts (as a fill with the canvas's shadow colour, blur and vertical offset
+// would), made on a mask `blur / 4` times smaller and drawn back scaled up: a wide blur is smooth, so
+// it looks the same for a small part of the work. `shape` adds the shape's path in the target's
+// coordinates; `bounds` holds it.
+void paintSoftShadow(Surface& target, const QRectF& bounds, const std::function<void(Surface&)>& shape,
+                     const char* colour, double blur, double offsetY);
 
 // The PNG bytes; throws WorldError with `failed` when encoding fails.
 QByteArray boardPng(const Surface& surface, const char* failed);

@@ -51,29 +51,16 @@ bool onPicture(const Surface& s, double x, double y, double w, double h) {
     return x < s.width() && y < s.height() && x + w > 0 && y + h > 0;
 }
 
-void clearShadow(Surface& s) {
-    s.setShadowColor("rgba(0,0,0,0)");
-    s.setShadowBlur(0);
-    s.setShadowOffsetX(0);
-    s.setShadowOffsetY(0);
-}
-
-void shadow(Surface& s, const char* colour, double blur, double offsetY) {
-    s.setShadowColor(colour);
-    s.setShadowBlur(blur);
-    s.setShadowOffsetX(0);
-    s.setShadowOffsetY(offsetY);
-}
-
 void paintPanel(Surface& s, const Layout& l, const ChessTheme& t) {
     const double x = l.bx - l.margin, y = l.by - l.margin, side = l.side + 2 * l.margin;
+    const double radius = roundHalfUp(0.045 * side);
+    paintSoftShadow(s, QRectF(x, y, side, side), [&](Surface& m) { m.roundRect(x, y, side, side, radius); },
+                    "rgba(0,0,0,0.5)", 26, 10);
     s.save();
-    shadow(s, "rgba(0,0,0,0.5)", 26, 10);
     s.beginPath();
-    s.roundRect(x, y, side, side, roundHalfUp(0.045 * side));
+    s.roundRect(x, y, side, side, radius);
     s.setFillStyle(t.panel);
     s.fill();
-    clearShadow(s);
     s.setStrokeStyle(t.frame);
     s.setLineWidth(4);
     s.stroke();
@@ -86,9 +73,11 @@ void paintPanel(Surface& s, const Layout& l, const ChessTheme& t) {
     s.setFillStyle(gloss);
     s.fill();
 
-    shadow(s, "rgba(0,0,0,0.55)", 18, 6);
+    const QRectF plate(l.bx - 6, l.by - 6, l.side + 12, l.side + 12);
+    paintSoftShadow(s, plate, [&](Surface& m) { m.rect(plate.x(), plate.y(), plate.width(), plate.height()); },
+                    "rgba(0,0,0,0.55)", 18, 6);
     s.setFillStyle(darkenColour(t.ink, 0.1));
-    s.fillRect(l.bx - 6, l.by - 6, l.side + 12, l.side + 12);
+    s.fillRect(plate.x(), plate.y(), plate.width(), plate.height());
     s.restore();
 }
 
@@ -166,21 +155,27 @@ void paintPiece(Surface& s, char piece, double cx, double cy, double size, const
     const char* fill = white ? t.white : t.black;
     const char* edge = white ? t.whiteEdge : t.blackEdge;
     const std::vector<GlyphPart> parts = chessPieceParts(piece);
+    auto inBox = [&](Surface& m) {
+        m.translate(cx - size / 2, cy - size / 2);
+        m.scale(size / 100, size / 100);
+    };
+    // One shadow for the whole figure, then each part filled and outlined over the one before.
+    paintSoftShadow(s, QRectF(cx - size / 2, cy - size / 2, size, size),
+                    [&](Surface& m) {
+                        m.save();
+                        inBox(m);
+                        for (const GlyphPart& part : parts)
+                            part(m);
+                        m.restore();
+                    },
+                    "rgba(0,0,0,0.45)", 8, 3);
     s.save();
-    s.translate(cx - size / 2, cy - size / 2);
-    s.scale(size / 100, size / 100);
+    inBox(s);
     s.setFillStyle(fill);
     s.setStrokeStyle(edge);
     s.setLineWidth(3);
     s.setLineJoin("round");
     s.setLineCap("round");
-    // One shadow for the whole figure, then each part filled and outlined over the one before.
-    shadow(s, "rgba(0,0,0,0.45)", 8, 3);
-    s.beginPath();
-    for (const GlyphPart& part : parts)
-        part(s);
-    s.fill();
-    clearShadow(s);
     for (const GlyphPart& part : parts) {
         s.beginPath();
         part(s);
