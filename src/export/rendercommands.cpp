@@ -87,7 +87,8 @@ int renderScene(const std::string& path, const std::string& sceneId, const std::
     if (!scene) return failure("El mundo no tiene ninguna escena con el id " + sceneId);
     if (scene->family != "track" && scene->family != "chess")
         return failure("La escena " + sceneId + " (" + sceneTypeKey(*scene) + ") todavía no se puede pintar");
-    if (overlay && scene->family != "track") return usage("--overlay es para tableros de casillas", kRenderUsage);
+    if (overlay && scene->family != "track")
+        return usage("--overlay es para tableros de casillas", kRenderUsage);
     auto [folder, base] = splitOutput(out, ".png");
     try {
         BoardPaintOptions options;
@@ -123,7 +124,8 @@ int runRenderCommand(const std::vector<std::string>& args) {
     a.lights = !opts.has("--no-lights");
     if (opts.has("--scene")) {
         if (a.map.empty() || a.out.empty() || opts.value("--scene").empty())
-            return usage("render --scene necesita MUNDO.kmundo, el id de la escena y -o SALIDA.png", kRenderUsage);
+            return usage("render --scene necesita MUNDO.kmundo, el id de la escena y -o SALIDA.png",
+                         kRenderUsage);
         if (opts.has("--scale") || a.layers || !a.lights)
             return usage("--scale, --layers y --no-lights son para mapas", kRenderUsage);
         return renderScene(a.map, opts.value("--scene"), a.out, opts.has("--overlay"));

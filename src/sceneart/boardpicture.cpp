@@ -26,11 +26,12 @@ double pictureSide(double v) {
 Surface makeBoardSurface(double width, double height, const char* noCanvas) {
     const double w = pictureSide(width), h = pictureSide(height);
     if (w > kBoardPictureMaxSide || h > kBoardPictureMaxSide)
-        throw WorldError({ktr("El tablero mide {width} × {height} px y no se puede pintar: el máximo es {max} px "
-                              "por lado"),
-                          {{"width", shortestNumber(w)},
-                           {"height", shortestNumber(h)},
-                           {"max", shortestNumber(kBoardPictureMaxSide)}}});
+        throw WorldError(
+            {ktr("El tablero mide {width} × {height} px y no se puede pintar: el máximo es {max} px "
+                 "por lado"),
+             {{"width", shortestNumber(w)},
+              {"height", shortestNumber(h)},
+              {"max", shortestNumber(kBoardPictureMaxSide)}}});
     Surface surface(static_cast<int>(w), static_cast<int>(h));
     if (surface.isNull()) throw WorldError({noCanvas, {}});
     return surface;
@@ -76,7 +77,8 @@ void paintSoftShadow(Surface& target, const QRectF& bounds, const std::function<
                             .intersected(QRectF(0, 0, target.width(), target.height()))
                             .toAlignedRect();
     if (area.isEmpty()) return;
-    Surface small(static_cast<int>(std::ceil(area.width() / k)), static_cast<int>(std::ceil(area.height() / k)));
+    Surface small(static_cast<int>(std::ceil(area.width() / k)),
+                  static_cast<int>(std::ceil(area.height() / k)));
     if (small.isNull()) return;
     // The shape itself lands far to the left of the mask; only its shadow falls on it.
     const double away = area.width() + 4 * margin;

@@ -21,7 +21,7 @@ inline constexpr int kBoardPictureMaxSide = 8192;
 Surface makeBoardSurface(double width, double height, const char* noCanvas);
 
 struct BoardBackdrop {
-    const char* top;    // the vertical gradient, top to bottom
+    const char* top; // the vertical gradient, top to bottom
     const char* bottom;
     double glowY;       // the glow's inner centre, as a part of the height
     double glowAlpha;   // white at this alpha, fading out

@@ -50,8 +50,20 @@ void rookBody(Surface& s) {
 }
 
 void rookTop(Surface& s) {
-    polygon(s, {{27, 15}, {38, 15}, {38, 24}, {45, 24}, {45, 15}, {55, 15}, {55, 24}, {62, 24}, {62, 15}, {73, 15},
-                {73, 34}, {65, 42}, {35, 42}, {27, 34}});
+    polygon(s, {{27, 15},
+                {38, 15},
+                {38, 24},
+                {45, 24},
+                {45, 15},
+                {55, 15},
+                {55, 24},
+                {62, 24},
+                {62, 15},
+                {73, 15},
+                {73, 34},
+                {65, 42},
+                {35, 42},
+                {27, 34}});
 }
 
 // A horse's head facing left.
@@ -85,7 +97,16 @@ void bishopMitre(Surface& s) {
 }
 
 void queenBody(Surface& s) {
-    polygon(s, {{32, 76}, {21, 33}, {31, 50}, {36, 26}, {44, 48}, {50, 21}, {56, 48}, {64, 26}, {69, 50}, {79, 33},
+    polygon(s, {{32, 76},
+                {21, 33},
+                {31, 50},
+                {36, 26},
+                {44, 48},
+                {50, 21},
+                {56, 48},
+                {64, 26},
+                {69, 50},
+                {79, 33},
                 {68, 76}});
 }
 
@@ -103,8 +124,18 @@ void kingBody(Surface& s) {
 }
 
 void kingCross(Surface& s) {
-    polygon(s, {{46, 4}, {54, 4}, {54, 12}, {62, 12}, {62, 20}, {54, 20}, {54, 36}, {46, 36}, {46, 20}, {38, 20},
-                {38, 12}, {46, 12}});
+    polygon(s, {{46, 4},
+                {54, 4},
+                {54, 12},
+                {62, 12},
+                {62, 20},
+                {54, 20},
+                {54, 36},
+                {46, 36},
+                {46, 20},
+                {38, 20},
+                {38, 12},
+                {46, 12}});
 }
 
 void collar(Surface& s, double y, double w) {
@@ -116,8 +147,9 @@ void segment(Surface& s, char name) {
     static const struct {
         char name;
         double x0, y0, x1, y1;
-    } kSegments[] = {{'a', 22, 16, 78, 16}, {'b', 78, 16, 78, 50}, {'c', 78, 50, 78, 84}, {'d', 22, 84, 78, 84},
-                     {'e', 22, 50, 22, 84}, {'f', 22, 16, 22, 50}, {'g', 22, 50, 78, 50}};
+    } kSegments[] = {{'a', 22, 16, 78, 16}, {'b', 78, 16, 78, 50}, {'c', 78, 50, 78, 84},
+                     {'d', 22, 84, 78, 84}, {'e', 22, 50, 22, 84}, {'f', 22, 16, 22, 50},
+                     {'g', 22, 50, 78, 50}};
     for (const auto& seg : kSegments)
         if (seg.name == name) {
             s.moveTo(seg.x0, seg.y0);
@@ -176,7 +208,8 @@ void letter(Surface& s, char c) {
         arcFrom(s, 50, 60, 18, kPi, 2 * kPi);
         line(s, 68, 60, 68, 84);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -184,15 +217,23 @@ void letter(Surface& s, char c) {
 
 std::vector<GlyphPart> chessPieceParts(char piece) {
     switch (std::tolower(static_cast<unsigned char>(piece))) {
-    case 'p': return {baseLow, baseHigh, pawnBody, [](Surface& s) { collar(s, 47, 30); },
-                      [](Surface& s) { disc(s, 50, 33, 14); }};
-    case 'r': return {baseLow, baseHigh, rookBody, rookTop};
-    case 'n': return {baseLow, baseHigh, knightBody};
-    case 'b': return {baseLow, baseHigh, bishopBody, [](Surface& s) { collar(s, 51, 30); }, bishopMitre,
-                      [](Surface& s) { disc(s, 50, 11, 5); }};
-    case 'q': return {baseLow, baseHigh, queenBody, [](Surface& s) { collar(s, 66, 40); }, queenBalls};
-    case 'k': return {baseLow, baseHigh, kingCross, kingBody, [](Surface& s) { collar(s, 66, 40); }};
-    default: return {};
+    case 'p':
+        return {baseLow, baseHigh, pawnBody, [](Surface& s) { collar(s, 47, 30); },
+                [](Surface& s) { disc(s, 50, 33, 14); }};
+    case 'r':
+        return {baseLow, baseHigh, rookBody, rookTop};
+    case 'n':
+        return {baseLow, baseHigh, knightBody};
+    case 'b':
+        return {baseLow,     baseHigh,
+                bishopBody,  [](Surface& s) { collar(s, 51, 30); },
+                bishopMitre, [](Surface& s) { disc(s, 50, 11, 5); }};
+    case 'q':
+        return {baseLow, baseHigh, queenBody, [](Surface& s) { collar(s, 66, 40); }, queenBalls};
+    case 'k':
+        return {baseLow, baseHigh, kingCross, kingBody, [](Surface& s) { collar(s, 66, 40); }};
+    default:
+        return {};
     }
 }
 
@@ -205,7 +246,8 @@ void chessPieceStrokes(Surface& s, char piece) {
     case 'b':
         line(s, 55, 26, 46, 39);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -216,7 +258,8 @@ void chessPieceDots(Surface& s, char piece) {
 }
 
 bool coordinateGlyph(Surface& s, char c) {
-    static const char* const kDigits[] = {"bc", "abged", "abgcd", "fgbc", "afgcd", "afgecd", "abc", "abcdefg"};
+    static const char* const kDigits[] = {"bc",    "abged",  "abgcd", "fgbc",
+                                          "afgcd", "afgecd", "abc",   "abcdefg"};
     if (c >= '1' && c <= '8') {
         for (const char* seg = kDigits[c - '1']; *seg; ++seg)
             segment(s, *seg);

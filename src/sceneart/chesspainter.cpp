@@ -54,8 +54,9 @@ bool onPicture(const Surface& s, double x, double y, double w, double h) {
 void paintPanel(Surface& s, const Layout& l, const ChessTheme& t) {
     const double x = l.bx - l.margin, y = l.by - l.margin, side = l.side + 2 * l.margin;
     const double radius = roundHalfUp(0.045 * side);
-    paintSoftShadow(s, QRectF(x, y, side, side), [&](Surface& m) { m.roundRect(x, y, side, side, radius); },
-                    "rgba(0,0,0,0.5)", 26, 10);
+    paintSoftShadow(
+        s, QRectF(x, y, side, side), [&](Surface& m) { m.roundRect(x, y, side, side, radius); },
+        "rgba(0,0,0,0.5)", 26, 10);
     s.save();
     s.beginPath();
     s.roundRect(x, y, side, side, radius);
@@ -74,8 +75,9 @@ void paintPanel(Surface& s, const Layout& l, const ChessTheme& t) {
     s.fill();
 
     const QRectF plate(l.bx - 6, l.by - 6, l.side + 12, l.side + 12);
-    paintSoftShadow(s, plate, [&](Surface& m) { m.rect(plate.x(), plate.y(), plate.width(), plate.height()); },
-                    "rgba(0,0,0,0.55)", 18, 6);
+    paintSoftShadow(
+        s, plate, [&](Surface& m) { m.rect(plate.x(), plate.y(), plate.width(), plate.height()); },
+        "rgba(0,0,0,0.55)", 18, 6);
     s.setFillStyle(darkenColour(t.ink, 0.1));
     s.fillRect(plate.x(), plate.y(), plate.width(), plate.height());
     s.restore();
@@ -160,15 +162,16 @@ void paintPiece(Surface& s, char piece, double cx, double cy, double size, const
         m.scale(size / 100, size / 100);
     };
     // One shadow for the whole figure, then each part filled and outlined over the one before.
-    paintSoftShadow(s, QRectF(cx - size / 2, cy - size / 2, size, size),
-                    [&](Surface& m) {
-                        m.save();
-                        inBox(m);
-                        for (const GlyphPart& part : parts)
-                            part(m);
-                        m.restore();
-                    },
-                    "rgba(0,0,0,0.45)", 8, 3);
+    paintSoftShadow(
+        s, QRectF(cx - size / 2, cy - size / 2, size, size),
+        [&](Surface& m) {
+            m.save();
+            inBox(m);
+            for (const GlyphPart& part : parts)
+                part(m);
+            m.restore();
+        },
+        "rgba(0,0,0,0.45)", 8, 3);
     s.save();
     inBox(s);
     s.setFillStyle(fill);
@@ -224,7 +227,8 @@ void paintTurnBadge(Surface& s, const Layout& l, const ChessTheme& t, const FenP
 Surface renderChessScene(const Scene& scene) {
     const ChessRecord* chess = sceneChess(scene);
     if (scene.family != "chess" || !chess) throw WorldError({kNotChess, {}});
-    Surface s = makeBoardSurface(scene.width.value_or(chess->width), scene.height.value_or(chess->height), kNoCanvas);
+    Surface s =
+        makeBoardSurface(scene.width.value_or(chess->width), scene.height.value_or(chess->height), kNoCanvas);
     const ChessTheme& t = chessThemeOrWood(chess->theme);
     paintBoardBackdrop(s, {t.background, t.deep, 0.4, 0.08, 0.03, t.frame, 0.28, t.accent, 0.026, 0.4});
     const auto layout = layoutOf(*chess);

@@ -13,8 +13,9 @@ constexpr const char* ktr(const char* key) {
     return key;
 }
 
-constexpr const char* kFieldCount = ktr("La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio "
-                                        "movimiento y número de jugada");
+constexpr const char* kFieldCount =
+    ktr("La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio "
+        "movimiento y número de jugada");
 constexpr const char* kRankCount = ktr("La FEN debe describir 8 filas");
 constexpr const char* kUnknownSquare = ktr("La FEN contiene piezas o escaques desconocidos");
 constexpr const char* kRankSum = ktr("Cada fila de la FEN debe sumar 8 escaques");
@@ -90,8 +91,9 @@ Checked check(const std::string& fen) {
     if (c.fields[1] != "w" && c.fields[1] != "b") return fail(kTurn);
     const std::string& castling = c.fields[2];
     if (castling != "-" &&
-        (castling.size() > 4 ||
-         !std::all_of(castling.begin(), castling.end(), [](char ch) { return std::string_view("KQkq").find(ch) != std::string_view::npos; })))
+        (castling.size() > 4 || !std::all_of(castling.begin(), castling.end(), [](char ch) {
+             return std::string_view("KQkq").find(ch) != std::string_view::npos;
+         })))
         return fail(kCastling);
     const std::string& ep = c.fields[3];
     if (ep != "-" && !(ep.size() == 2 && ep[0] >= 'a' && ep[0] <= 'h' && (ep[1] == '3' || ep[1] == '6')))
@@ -113,7 +115,8 @@ std::string squareName(ChessSquare s) {
 }
 
 std::optional<ChessSquare> parseSquare(const std::string& name) {
-    if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return std::nullopt;
+    if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
+        return std::nullopt;
     return ChessSquare{name[0] - 'a', name[1] - '1'};
 }
 
@@ -174,8 +177,8 @@ std::string fenPlacement(const FenBoard& board) {
 }
 
 std::string writeFen(const FenPosition& p) {
-    return fenPlacement(p.board) + " " + p.turn + " " + p.castling + " " + p.enPassant + " " + p.halfmove + " " +
-           p.fullmove;
+    return fenPlacement(p.board) + " " + p.turn + " " + p.castling + " " + p.enPassant + " " + p.halfmove +
+           " " + p.fullmove;
 }
 
 } // namespace kalidora

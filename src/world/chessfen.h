@@ -33,15 +33,19 @@ using FenBoard = std::array<std::array<char, 8>, 8>;
 
 struct FenPosition {
     FenBoard board{};
-    std::vector<FenPiece> pieces; // rank 8 to 1, file a to h
-    std::string turn;             // "w" or "b"
-    std::string castling;         // "-" or letters of KQkq
-    std::string enPassant;        // "-" or a square on the third or sixth rank
+    std::vector<FenPiece> pieces;   // rank 8 to 1, file a to h
+    std::string turn;               // "w" or "b"
+    std::string castling;           // "-" or letters of KQkq
+    std::string enPassant;          // "-" or a square on the third or sixth rank
     std::string halfmove, fullmove; // digits, kept as written so no count can overflow
     bool operator==(const FenPosition&) const = default;
 
-    char at(ChessSquare s) const { return board[static_cast<std::size_t>(7 - s.rank)][static_cast<std::size_t>(s.file)]; }
-    char& at(ChessSquare s) { return board[static_cast<std::size_t>(7 - s.rank)][static_cast<std::size_t>(s.file)]; }
+    char at(ChessSquare s) const {
+        return board[static_cast<std::size_t>(7 - s.rank)][static_cast<std::size_t>(s.file)];
+    }
+    char& at(ChessSquare s) {
+        return board[static_cast<std::size_t>(7 - s.rank)][static_cast<std::size_t>(s.file)];
+    }
 };
 
 // The first problem of the position, or none when it is sound.

@@ -238,8 +238,9 @@ TEST_F(Cli, SceneCommandsRefuseBadUse) {
 }
 
 TEST_F(Cli, TrackBoardsRepeatToTheByteAndPaint) {
-    const QStringList args{"generate", "world", "-o", path("s.kmundo"), "--kind", "track", "--preset", "serpientes",
-                           "--seed", "s394", "--theme", "bosque", "--players", "3"};
+    const QStringList args{"generate",  "world",      "-o",     path("s.kmundo"), "--kind",  "track",
+                           "--preset",  "serpientes", "--seed", "s394",           "--theme", "bosque",
+                           "--players", "3"};
     const RunResult first = run(args);
     ASSERT_EQ(first.status, 0) << first.err;
     const auto line = kalidora::Json::parse(first.out);
@@ -267,7 +268,8 @@ TEST_F(Cli, TrackBoardsRepeatToTheByteAndPaint) {
         EXPECT_EQ(picture.size(), QSize(1600, 1200)) << overlay;
     }
     const QByteArray withCells = readAll(path("s.png"));
-    ASSERT_EQ(run({"render", path("s.kmundo"), "--scene", "board-1", "-o", path("u.png"), "--overlay"}).status, 0);
+    ASSERT_EQ(
+        run({"render", path("s.kmundo"), "--scene", "board-1", "-o", path("u.png"), "--overlay"}).status, 0);
     EXPECT_EQ(withCells, readAll(path("u.png")));
 
     const RunResult circuit = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "track", "--preset",
@@ -278,8 +280,8 @@ TEST_F(Cli, TrackBoardsRepeatToTheByteAndPaint) {
 
 TEST_F(Cli, ChessBoardsCountPiecesAndTheSideToMove) {
     const RunResult made = run({"generate", "world", "-o", path("a.kmundo"), "--kind", "chess", "--fen",
-                                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 2", "--chess-theme",
-                                "neon", "--name", "Apertura"});
+                                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 2",
+                                "--chess-theme", "neon", "--name", "Apertura"});
     ASSERT_EQ(made.status, 0) << made.err;
     const auto info = kalidora::Json::parse(run({"info", path("a.kmundo"), "--scene", "board-1"}).out);
     EXPECT_EQ(info["family"], "chess");
@@ -299,8 +301,8 @@ TEST_F(Cli, ChessBoardsCountPiecesAndTheSideToMove) {
     EXPECT_FALSE(QFile::exists(path("b.kmundo")));
 
     // A board joins a world as a new scene.
-    const RunResult added = run({"generate", "scene", "chess", "-o", path("c.kmundo"), "--into", path("a.kmundo"),
-                                 "--seed", "otra", "--chess-theme", "marble"});
+    const RunResult added = run({"generate", "scene", "chess", "-o", path("c.kmundo"), "--into",
+                                 path("a.kmundo"), "--seed", "otra", "--chess-theme", "marble"});
     ASSERT_EQ(added.status, 0) << added.err;
     const auto line = kalidora::Json::parse(added.out);
     EXPECT_EQ(line["scenes"], 2);
@@ -321,22 +323,33 @@ TEST_F(Cli, BoardCommandsRefuseBadUse) {
     } cases[] = {
         {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--preset", "oca"}, 2, "--preset"},
         {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--fen", "8/8"}, 2, "--fen"},
-        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--preset", "parchis"}, 2,
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--preset", "parchis"},
+         2,
          "Tablero desconocido: parchis"},
-        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--chess-theme", "plastic"}, 2,
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--chess-theme", "plastic"},
+         2,
          "Tema de ajedrez desconocido"},
-        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--players", "muchos"}, 2, "--players"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--players", "muchos"},
+         2,
+         "--players"},
         {{"generate", "world", "--kind", "track"}, 2, "Falta el archivo de salida"},
-        {{"generate", "scene", "chess", "-o", path("x.kmundo"), "--fen", "nada"}, 1, "FEN de ajedrez inválida"},
-        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--overlay"}, 2, "--overlay"},
+        {{"generate", "scene", "chess", "-o", path("x.kmundo"), "--fen", "nada"},
+         1,
+         "FEN de ajedrez inválida"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--overlay"},
+         2,
+         "--overlay"},
         {{"render", path("w.kmundo"), "--scene", "nada", "-o", path("x.png")}, 1, "nada"},
-        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--scale", "2"}, 2, "--scale"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--scale", "2"},
+         2,
+         "--scale"},
         {{"render", path("map.kmap"), "--scene", "board-1", "-o", path("x.png")}, 1, "No se pudo abrir"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n"
+                                                            << r.err;
     }
     EXPECT_FALSE(QFile::exists(path("x.kmundo")));
     EXPECT_FALSE(QFile::exists(path("x.png")));

@@ -72,11 +72,11 @@ TEST(ChessPainter, TheSideToMoveShowsInTheBadgeAndTheKingsSquare) {
         const char* theme;
         const char* turn;
     };
-    for (const Case c : {Case{"wood", "w"}, {"wood", "b"}, {"marble", "w"}, {"marble", "b"}, {"neon", "w"},
-                         {"neon", "b"}}) {
+    for (const Case c :
+         {Case{"wood", "w"}, {"wood", "b"}, {"marble", "w"}, {"marble", "b"}, {"neon", "w"}, {"neon", "b"}}) {
         SCOPED_TRACE(std::string(c.theme) + " " + c.turn);
-        Scene s = board("chess", "pinta", std::string("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR ") + c.turn +
-                                              " KQkq - 0 1");
+        Scene s = board("chess", "pinta",
+                        std::string("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR ") + c.turn + " KQkq - 0 1");
         s.board->chess->theme = c.theme;
         const ChessTheme& t = chessThemeOrWood(c.theme);
         const Surface picture = renderChessScene(s);
@@ -120,8 +120,14 @@ TEST(ChessPainter, HostileRecordsGiveAMessageOrABoundedPicture) {
         {"a square size that is not a number", [](ChessRecord& c) { c.cell = NAN; }},
         {"a negative square size", [](ChessRecord& c) { c.cell = -40; }},
         {"an enormous square size", [](ChessRecord& c) { c.cell = 1e9; }},
-        {"a board far away", [](ChessRecord& c) { c.board = {1e300, -1e300}; }},
-        {"a board half off the picture", [](ChessRecord& c) { c.board = {-400, 700}; }},
+        {"a board far away",
+         [](ChessRecord& c) {
+             c.board = {1e300, -1e300};
+         }},
+        {"a board half off the picture",
+         [](ChessRecord& c) {
+             c.board = {-400, 700};
+         }},
         {"a position of 10⁵ characters", [](ChessRecord& c) { c.fen = std::string(100000, 'Q'); }},
         {"a position without kings", [](ChessRecord& c) { c.fen = "8/8/8/8/8/8/8/8 w - - 0 1"; }},
     };
@@ -131,8 +137,9 @@ TEST(ChessPainter, HostileRecordsGiveAMessageOrABoundedPicture) {
         const auto start = std::chrono::steady_clock::now();
         const Surface picture = renderChessScene(s);
         EXPECT_EQ(picture.width(), 1280) << c.what;
-        std::printf("chess picture with %s: %.0f ms\n", c.what,
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::printf(
+            "chess picture with %s: %.0f ms\n", c.what,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     Scene tiny = board("chess");
     tiny.width = NAN;
@@ -156,7 +163,13 @@ TEST(TrackPainter, ArtReplacesTheGrain) {
     // The PNG function decodes the scene's own art; art that does not decode leaves the grain.
     Scene withOwn = a;
     const QByteArray png = pngOf(art);
-    withOwn.art = ArtImage{"ART-1", "Fondo", 8, 6, base64Encode(std::string_view(png.data(), static_cast<std::size_t>(png.size()))), "image/png", Json::object()};
+    withOwn.art = ArtImage{"ART-1",
+                           "Fondo",
+                           8,
+                           6,
+                           base64Encode(std::string_view(png.data(), static_cast<std::size_t>(png.size()))),
+                           "image/png",
+                           Json::object()};
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(renderBoardScenePng(withOwn)));
     EXPECT_EQ(decoded.pixelColor(800, 600), QColor(30, 120, 200));
@@ -187,7 +200,8 @@ TEST(TrackPainter, TheOverlayDrawsCellsOverTheBackdrop) {
     const AtomRect goal = cellBox(s.board->track->cells[99]);
     // Just inside the goal's outline: its colour at 0.75 over the backdrop.
     const QColor edge = pixel(cells, static_cast<int>(goal.x + goal.w / 2), static_cast<int>(goal.y));
-    EXPECT_GT(edge.red(), pixel(plain, static_cast<int>(goal.x + goal.w / 2), static_cast<int>(goal.y)).red() + 80);
+    EXPECT_GT(edge.red(),
+              pixel(plain, static_cast<int>(goal.x + goal.w / 2), static_cast<int>(goal.y)).red() + 80);
     // Outside every cell the overlay leaves the backdrop.
     EXPECT_EQ(pixel(cells, 20, 600), pixel(plain, 20, 600));
     EXPECT_EQ(renderBoardScenePng(s, options), renderBoardScenePng(s, options));

@@ -88,7 +88,8 @@ std::vector<std::optional<double>> links(const Scene& s) {
 } // namespace
 
 TEST(BoardAtoms, KeysListAndHitTest) {
-    for (const char* bad : {"cell", "cell:", "cell:x", "cell:-1", "chessPiece:e9", "chessPiece:1", "door:0", ":3"})
+    for (const char* bad :
+         {"cell", "cell:", "cell:x", "cell:-1", "chessPiece:e9", "chessPiece:1", "door:0", ":3"})
         EXPECT_FALSE(parseBoardAtomKey(bad)) << bad;
     EXPECT_EQ(parseBoardAtomKey("cell:12")->index, 12u);
     EXPECT_EQ(parseBoardAtomKey("chessPiece:e2")->square, (ChessSquare{4, 1}));
@@ -145,12 +146,14 @@ TEST(BoardAtoms, MovingAndResizingCells) {
     // The same size (within half a pixel) translates by whole pixels.
     const auto moved = moveBoardAtom(s, "cell:2", {350.4, 90.6, 100.3, 99.8});
     ASSERT_TRUE(moved);
-    EXPECT_EQ(trackOf(moved->scene).cells[2].poly, (std::vector<double>{350, 91, 450, 91, 450, 191, 350, 191}));
+    EXPECT_EQ(trackOf(moved->scene).cells[2].poly,
+              (std::vector<double>{350, 91, 450, 91, 450, 191, 350, 191}));
     EXPECT_EQ(moved->key, "cell:2");
     // Another size becomes the rectangle, rounded, at least 12 a side.
     const auto resized = moveBoardAtom(s, "cell:2", {300.2, 80, 180.6, 4});
     ASSERT_TRUE(resized);
-    EXPECT_EQ(trackOf(resized->scene).cells[2].poly, (std::vector<double>{300, 80, 481, 80, 481, 92, 300, 92}));
+    EXPECT_EQ(trackOf(resized->scene).cells[2].poly,
+              (std::vector<double>{300, 80, 481, 80, 481, 92, 300, 92}));
     EXPECT_FALSE(moveBoardAtom(s, "cell:2", {340.2, 100, 100, 100})) << "nothing changes";
     EXPECT_FALSE(moveBoardAtom(s, "cell:9", {0, 0, 10, 10}));
     EXPECT_FALSE(moveBoardAtom(s, "cell:2", {NAN, 0, 100, 100}));
@@ -185,7 +188,8 @@ TEST(BoardAtoms, MovingPieces) {
     };
     const Case cases[] = {
         {"a plain move", kStartFen, "e2", "e4", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"},
-        {"onto a black rook captures it", "r3k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a8", "R3k3/8/8/8/8/8/8/4K3"},
+        {"onto a black rook captures it", "r3k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a8",
+         "R3k3/8/8/8/8/8/8/4K3"},
         {"onto the black king is refused", "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "e1", "e8", nullptr},
         {"onto the own king is refused", kStartFen, "d1", "e1", nullptr},
         {"onto a piece of the same colour is refused", kStartFen, "a1", "a2", nullptr},
@@ -203,7 +207,8 @@ TEST(BoardAtoms, MovingPieces) {
         ASSERT_TRUE(moved) << c.what;
         const std::string fen = fenOf(moved->scene);
         EXPECT_EQ(fen.substr(0, fen.find(' ')), c.after) << c.what;
-        EXPECT_EQ(fen.substr(fen.find(' ')), std::string(c.fen).substr(std::string(c.fen).find(' '))) << c.what;
+        EXPECT_EQ(fen.substr(fen.find(' ')), std::string(c.fen).substr(std::string(c.fen).find(' ')))
+            << c.what;
         EXPECT_EQ(moved->key, std::string("chessPiece:") + c.to) << c.what;
     }
     // Off the board nothing happens.
@@ -213,7 +218,8 @@ TEST(BoardAtoms, MovingPieces) {
 
 TEST(BoardAtoms, CellProperties) {
     const Scene s = smallTrack();
-    const auto set = setBoardAtomProperties(s, "cell:2", Json{{"label", "Puente"}, {"message", "¡Cruza!"}, {"type", "reward"}});
+    const auto set = setBoardAtomProperties(
+        s, "cell:2", Json{{"label", "Puente"}, {"message", "¡Cruza!"}, {"type", "reward"}});
     ASSERT_TRUE(set);
     const TrackCell& c = trackOf(set->scene).cells[2];
     EXPECT_EQ(c.label, "Puente");
@@ -246,8 +252,10 @@ TEST(BoardAtoms, CellProperties) {
     }
     // Choosing a kind on a cell without a link links it to the next cell in play order, the last to
     // the first.
-    EXPECT_EQ(trackOf(setBoardAtomProperties(s, "cell:2", Json{{"linkKind", "down"}})->scene).cells[2].linkTo, 3);
-    EXPECT_EQ(trackOf(setBoardAtomProperties(s, "cell:4", Json{{"linkKind", "jump"}})->scene).cells[4].linkTo, 0);
+    EXPECT_EQ(trackOf(setBoardAtomProperties(s, "cell:2", Json{{"linkKind", "down"}})->scene).cells[2].linkTo,
+              3);
+    EXPECT_EQ(trackOf(setBoardAtomProperties(s, "cell:4", Json{{"linkKind", "jump"}})->scene).cells[4].linkTo,
+              0);
     // Position fields go through the move.
     const auto placed = setBoardAtomProperties(s, "cell:2", Json{{"x", 500}, {"w", 150}});
     EXPECT_EQ(cellBox(trackOf(placed->scene).cells[2]), (AtomRect{500, 100, 150, 100}));
@@ -283,8 +291,8 @@ TEST(BoardAtoms, AddingCellsAndPawns) {
     EXPECT_EQ(t.cells[5].type, "goal");
     EXPECT_EQ(t.cells[4].id.substr(0, 1), "c");
     EXPECT_NE(t.cells[4].id, "c5");
-    EXPECT_EQ(links(added->scene), (std::vector<std::optional<double>>{std::nullopt, 3, std::nullopt, 0, std::nullopt,
-                                                                        std::nullopt}));
+    EXPECT_EQ(links(added->scene), (std::vector<std::optional<double>>{std::nullopt, 3, std::nullopt, 0,
+                                                                       std::nullopt, std::nullopt}));
 
     Scene open = smallTrack();
     open.board->track->cells.back().type = "neutral";
@@ -317,8 +325,8 @@ TEST(BoardAtoms, DuplicatingCells) {
     EXPECT_EQ(cellBox(t.cells[2]), (AtomRect{255, 135, 100, 100}));
     EXPECT_NE(t.cells[2].id, t.cells[1].id);
     // Links at or after the copy's place follow, the copy's own too.
-    EXPECT_EQ(links(copy->scene), (std::vector<std::optional<double>>{std::nullopt, 4, 4, std::nullopt, 0,
-                                                                       std::nullopt}));
+    EXPECT_EQ(links(copy->scene),
+              (std::vector<std::optional<double>>{std::nullopt, 4, 4, std::nullopt, 0, std::nullopt}));
     EXPECT_FALSE(duplicateBoardAtom(chessScene(), "chessPiece:e2"));
     EXPECT_FALSE(duplicateBoardAtom(chessScene(), "chessBoard:0"));
 }
@@ -354,8 +362,8 @@ TEST(BoardAtoms, DeleteGuardsAndDeleting) {
     // A cell others link to: their links go, links past it shrink.
     const auto removed = deleteBoardAtom(smallTrack(), "cell:3");
     ASSERT_TRUE(removed);
-    EXPECT_EQ(links(*removed), (std::vector<std::optional<double>>{std::nullopt, std::nullopt, std::nullopt,
-                                                                    std::nullopt}));
+    EXPECT_EQ(links(*removed),
+              (std::vector<std::optional<double>>{std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
     EXPECT_FALSE(trackOf(*removed).cells[1].linkKind);
     const auto before = deleteBoardAtom(smallTrack(), "cell:2");
     EXPECT_EQ(links(*before), (std::vector<std::optional<double>>{std::nullopt, 2, 0, std::nullopt}));
@@ -488,7 +496,8 @@ TEST(BoardRegeneration, ThroughTheStoreKeepsTheModeDiceAndLaps) {
     EXPECT_EQ(fresh.handEdited, false);
     EXPECT_EQ(fresh.name, scene.name);
     EXPECT_TRUE(store.undoSceneEdit("board-1"));
-    EXPECT_EQ(dumpCompact(sceneToJsonWithoutDoc(store.project()->scenes.front())), dumpCompact(sceneToJsonWithoutDoc(scene)));
+    EXPECT_EQ(dumpCompact(sceneToJsonWithoutDoc(store.project()->scenes.front())),
+              dumpCompact(sceneToJsonWithoutDoc(scene)));
     // A track of 100 cells comes back as snakes and ladders, one of fewer as a goose track; chess
     // boards are not regenerated.
     in.preset = "serpientes";

@@ -78,7 +78,8 @@ TEST(GooseTrack, TheTableOfSpecialCells) {
             EXPECT_EQ(cell.message, c.message);
         }
     }
-    EXPECT_EQ(dumpCompact(*t.cells[44].effect), R"([{"op":"message","text":"De oca a oca…"},{"op":"move","steps":3}])");
+    EXPECT_EQ(dumpCompact(*t.cells[44].effect),
+              R"([{"op":"message","text":"De oca a oca…"},{"op":"move","steps":3}])");
     EXPECT_EQ(dumpCompact(*t.cells[62].effect), R"([{"op":"finishGame"}])");
     // Plain cells draw once each: a few become chance cells, the rest neutral.
     int chance = 0, neutral = 0;
@@ -138,9 +139,10 @@ TEST(SnakesAndLadders, TwentyThousandSeedsKeepEndsOffTheProtectedCellsAndNeverLo
         droppedChains += stats.droppedChains;
         boardsWithChains += stats.droppedChains > 0;
     }
-    std::printf("snakes and ladders over 20000 seeds: %d links; dropped %d that ended on a protected cell and "
-                "%d that ended on another link's start (%d boards)\n",
-                links, droppedProtected, droppedChains, boardsWithChains);
+    std::printf(
+        "snakes and ladders over 20000 seeds: %d links; dropped %d that ended on a protected cell and "
+        "%d that ended on another link's start (%d boards)\n",
+        links, droppedProtected, droppedChains, boardsWithChains);
     EXPECT_GT(droppedChains, 0);
 }
 
@@ -329,8 +331,9 @@ TEST(BoardWorld, ChessAndTrackWorlds) {
     EXPECT_EQ(snakes.family, "track");
     EXPECT_EQ(snakes.scenes.front().board->track->theme, "costa");
     EXPECT_EQ(snakes.scenes.front().width, 2000);
-    EXPECT_EQ(snakes.story.premise, "Un tablero de turnos (Serpientes y escaleras) con casillas, enlaces y efectos "
-                                    "ya escritos sobre el contrato del motor.");
+    EXPECT_EQ(snakes.story.premise,
+              "Un tablero de turnos (Serpientes y escaleras) con casillas, enlaces y efectos "
+              "ya escritos sobre el contrato del motor.");
     EXPECT_TRUE(validateWorld(snakes).empty());
 
     in.preset = "caida";

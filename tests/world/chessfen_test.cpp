@@ -7,8 +7,9 @@ using namespace kalidora;
 
 namespace {
 
-constexpr const char* kFields = "La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio movimiento "
-                                "y número de jugada";
+constexpr const char* kFields =
+    "La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio movimiento "
+    "y número de jugada";
 constexpr const char* kRanks = "La FEN debe describir 8 filas";
 constexpr const char* kUnknown = "La FEN contiene piezas o escaques desconocidos";
 constexpr const char* kSum = "Cada fila de la FEN debe sumar 8 escaques";
@@ -97,7 +98,8 @@ TEST(FenCheck, HostileTextsAreAnsweredInOnePass) {
     EXPECT_FALSE(checkFen(counter));
     EXPECT_EQ(checkFen(std::string(100000, ' ')), std::optional<std::string>(kFields));
     EXPECT_EQ(checkFen(std::string(100000, 'x')), std::optional<std::string>(kFields));
-    EXPECT_EQ(checkFen(std::string("8/8/8/8/8/8/8/K6k w - - 0 1\0junk", 32)), std::optional<std::string>(kCounters));
+    EXPECT_EQ(checkFen(std::string("8/8/8/8/8/8/8/K6k w - - 0 1\0junk", 32)),
+              std::optional<std::string>(kCounters));
 }
 
 TEST(FenReader, BoardPiecesAndFields) {

@@ -471,7 +471,8 @@ TEST(ValidateWorld, FamilyChecks) {
     w.scenes.push_back(arena);
     EXPECT_TRUE(validateWorld(w).empty());
     setArenaCheck([](const Scene&) { return std::vector<std::string>{"sin jefe", "sin oleadas"}; });
-    EXPECT_EQ(validateWorld(w), (std::vector<std::string>{"La arena Patio: sin jefe", "La arena Patio: sin oleadas"}));
+    EXPECT_EQ(validateWorld(w),
+              (std::vector<std::string>{"La arena Patio: sin jefe", "La arena Patio: sin oleadas"}));
     setArenaCheck({});
 }
 

@@ -86,7 +86,8 @@ bool readRectFields(const Json& v, AtomRect& r) {
 }
 
 std::string freshCellId() {
-    return "c" + toBase(static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()), 36) + randomBase36(3);
+    return "c" + toBase(static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()), 36) +
+           randomBase36(3);
 }
 
 std::optional<AtomEdit> moveCell(const Scene& scene, std::size_t index, const AtomRect& r) {
@@ -115,7 +116,8 @@ std::optional<AtomEdit> addCell(const Scene& scene, double x, double y) {
         w = std::max(kMinAddedCellSide, first.w);
         h = std::max(kMinAddedCellSide, first.h);
     }
-    const std::size_t m = !t->cells.empty() && t->cells.back().type == "goal" ? t->cells.size() - 1 : t->cells.size();
+    const std::size_t m =
+        !t->cells.empty() && t->cells.back().type == "goal" ? t->cells.size() - 1 : t->cells.size();
     shiftLinks(t->cells, m, 1);
     TrackCell c;
     c.id = freshCellId();
@@ -149,7 +151,8 @@ std::optional<AtomEdit> setCellProperties(const Scene& scene, std::size_t index,
         else
             c.message = it->get<std::string>();
     }
-    if (const auto it = v.find("type"); it != v.end() && it->is_string() && findTrackCellType(it->get<std::string>()))
+    if (const auto it = v.find("type");
+        it != v.end() && it->is_string() && findTrackCellType(it->get<std::string>()))
         c.type = it->get<std::string>();
     if (const auto it = v.find("linkTo"); it != v.end()) setCellLink(c, index, t->cells.size(), *it);
     if (const auto it = v.find("linkKind"); it != v.end()) {
@@ -190,8 +193,8 @@ std::optional<std::string> cellDeleteGuard(const TrackRecord& t, std::size_t ind
     if (index >= t.cells.size()) return std::nullopt;
     const TrackCell& c = t.cells[index];
     if (c.type == "start") return ktr("La casilla de salida no se puede borrar");
-    if (c.type == "goal" &&
-        std::count_if(t.cells.begin(), t.cells.end(), [](const TrackCell& o) { return o.type == "goal"; }) == 1)
+    if (c.type == "goal" && std::count_if(t.cells.begin(), t.cells.end(),
+                                          [](const TrackCell& o) { return o.type == "goal"; }) == 1)
         return ktr("El recorrido necesita su casilla de meta");
     if (t.cells.size() <= 2) return ktr("El recorrido necesita al menos dos casillas");
     return std::nullopt;
@@ -237,7 +240,8 @@ std::optional<AtomEdit> movePiece(const Scene& scene, ChessSquare from, std::opt
         const char piece = p.at(from);
         const char target = p.at(*to);
         if (!piece) return false;
-        if (target && (isWhitePiece(target) == isWhitePiece(piece) || target == 'K' || target == 'k')) return false;
+        if (target && (isWhitePiece(target) == isWhitePiece(piece) || target == 'K' || target == 'k'))
+            return false;
         p.at(*to) = piece;
         p.at(from) = 0;
         return true;
@@ -290,7 +294,8 @@ std::optional<AtomEdit> setBoardProperties(const Scene& scene, const Json& v) {
     Scene out = scene;
     ChessRecord* c = chess(out);
     if (!c) return std::nullopt;
-    if (const auto it = v.find("theme"); it != v.end() && it->is_string() && findChessTheme(it->get<std::string>()))
+    if (const auto it = v.find("theme");
+        it != v.end() && it->is_string() && findChessTheme(it->get<std::string>()))
         c->theme = it->get<std::string>();
     AtomRect r = boardRect(*c);
     if (readRectFields(v, r))
@@ -390,7 +395,8 @@ std::vector<SceneAtom> boardAtoms(const Scene& scene) {
     if (const TrackRecord* t = sceneTrack(scene)) {
         atoms.reserve(t->cells.size());
         for (std::size_t i = 0; i < t->cells.size(); ++i)
-            atoms.push_back({cellKey(i), kCell, static_cast<int>(i), cellLabel(t->cells[i], i), cellBox(t->cells[i]), true});
+            atoms.push_back({cellKey(i), kCell, static_cast<int>(i), cellLabel(t->cells[i], i),
+                             cellBox(t->cells[i]), true});
     } else if (const ChessRecord* c = sceneChess(scene)) {
         atoms.push_back({boardKey(), kChessBoard, 0, ktr("Tablero"), boardRect(*c), true});
         if (const auto p = readFen(c->fen))
@@ -411,7 +417,8 @@ std::optional<SceneAtom> hitTestBoardAtom(const Scene& scene, Point p, double pa
     for (const char* kind : {kChessPiece, kChessBoard, kCell}) {
         const SceneAtom* best = nullptr;
         for (const SceneAtom& a : atoms)
-            if (a.kind == kind && contains(a.rect) && (!best || a.rect.w * a.rect.h < best->rect.w * best->rect.h))
+            if (a.kind == kind && contains(a.rect) &&
+                (!best || a.rect.w * a.rect.h < best->rect.w * best->rect.h))
                 best = &a;
         if (best) return *best;
     }
@@ -430,7 +437,8 @@ std::optional<AtomEdit> moveBoardAtom(const Scene& scene, const std::string& key
     return movePiece(scene, *k->square, chessSquareAt(*c, centre.x, centre.y));
 }
 
-std::optional<AtomEdit> setBoardAtomProperties(const Scene& scene, const std::string& key, const Json& values) {
+std::optional<AtomEdit> setBoardAtomProperties(const Scene& scene, const std::string& key,
+                                               const Json& values) {
     const auto k = parseBoardAtomKey(key);
     if (!k) return std::nullopt;
     if (k->kind == kCell) return setCellProperties(scene, k->index, values);
@@ -492,13 +500,15 @@ std::vector<BoardAtomGroup> groupBoardAtoms(const Scene& scene) {
                 const std::string& type = t->cells[static_cast<std::size_t>(a.index)].type;
                 // Types no group names are plain cells.
                 const bool known = findTrackCellType(type) != nullptr;
-                const bool member = std::find(g.types.begin(), g.types.end(), known ? type : "neutral") != g.types.end();
+                const bool member =
+                    std::find(g.types.begin(), g.types.end(), known ? type : "neutral") != g.types.end();
                 if (member) group.atoms.push_back(a);
             }
             if (!group.atoms.empty()) groups.push_back(std::move(group));
         }
     } else if (const ChessRecord* c = sceneChess(scene)) {
-        BoardAtomGroup board{ktr("Tablero"), {}}, white{ktr("Piezas blancas"), {}}, black{ktr("Piezas negras"), {}};
+        BoardAtomGroup board{ktr("Tablero"), {}}, white{ktr("Piezas blancas"), {}},
+            black{ktr("Piezas negras"), {}};
         const auto position = readFen(c->fen);
         for (const SceneAtom& a : atoms) {
             if (a.kind == kChessBoard) {

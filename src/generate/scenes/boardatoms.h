@@ -49,7 +49,8 @@ std::optional<AtomEdit> moveBoardAtom(const Scene& scene, const std::string& key
 // link is linked to the next cell in play order), and "x", "y", "w", "h" as moveBoardAtom. A piece:
 // "piece" (kept only while the position stays valid) and "square". The board: "theme" ("wood",
 // "marble", "neon") and "x", "y", "w", "h". None when nothing changed.
-std::optional<AtomEdit> setBoardAtomProperties(const Scene& scene, const std::string& key, const Json& values);
+std::optional<AtomEdit> setBoardAtomProperties(const Scene& scene, const std::string& key,
+                                               const Json& values);
 
 // A double-click at (x, y): on a track a neutral cell the size of the first one (each side at least
 // 48; 128 × 128 without cells), centred on the point and inserted before a final goal; on a chess

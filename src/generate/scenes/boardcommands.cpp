@@ -27,18 +27,21 @@ struct BoardOptions {
 };
 
 // Reads the options of a board command; a nonzero status (already reported) when they are wrong.
-int readBoardOptions(const std::vector<std::string>& words, bool chess, bool into, CommandOptions& p, BoardOptions& o,
-                     std::ostream& err) {
+int readBoardOptions(const std::vector<std::string>& words, bool chess, bool into, CommandOptions& p,
+                     BoardOptions& o, std::ostream& err) {
     std::vector<std::string> valued = kLevelOptions;
     valued.insert(valued.end(), {"--kind", "--preset", "--fen", "--chess-theme", "--players", "--name"});
     if (into) valued.push_back("--into");
     std::string error;
-    if (!p.parse(words, {.valued = valued, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 0}, &error))
+    if (!p.parse(words, {.valued = valued, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 0},
+                 &error))
         return usage(error, err);
     for (const char* option : chess ? std::vector<const char*>{"--preset", "--players"}
                                     : std::vector<const char*>{"--fen", "--chess-theme"})
         if (p.has(option))
-            return usage(std::string(option) + " no es para " + (chess ? "el ajedrez" : "un tablero de casillas"), err);
+            return usage(std::string(option) + " no es para " +
+                             (chess ? "el ajedrez" : "un tablero de casillas"),
+                         err);
     if (!readLevelOptions(p, o.level, err)) return 2;
     if (p.has("--preset")) {
         o.preset = p.value("--preset");
@@ -69,7 +72,8 @@ int runBoardWorldCommand(const std::vector<std::string>& args, std::ostream& out
     const bool chess = optionValue(args, "--kind") == "chess";
     CommandOptions p;
     BoardOptions o;
-    if (const int status = readBoardOptions({args.begin() + 1, args.end()}, chess, false, p, o, err)) return status;
+    if (const int status = readBoardOptions({args.begin() + 1, args.end()}, chess, false, p, o, err))
+        return status;
     BoardWorldInput in;
     in.preset = chess ? "chess" : o.preset;
     in.name = o.name;
@@ -88,7 +92,8 @@ int runBoardWorldCommand(const std::vector<std::string>& args, std::ostream& out
         err << e.what() << "\n";
         return 1;
     }
-    if (const int failed = saveGeneratedWorld(p.value("--output"), world, world.scenes.front().id, firstTabs(world), err))
+    if (const int failed =
+            saveGeneratedWorld(p.value("--output"), world, world.scenes.front().id, firstTabs(world), err))
         return failed;
     Json line = Json::object();
     line["seed"] = world.seed;
@@ -105,7 +110,8 @@ int runBoardSceneCommand(const std::vector<std::string>& args, std::ostream& out
     const bool chess = args.size() >= 2 && args[1] == "chess";
     CommandOptions p;
     BoardOptions o;
-    if (const int status = readBoardOptions({args.begin() + 2, args.end()}, chess, true, p, o, err)) return status;
+    if (const int status = readBoardOptions({args.begin() + 2, args.end()}, chess, true, p, o, err))
+        return status;
     if (p.has("--kind")) return usage("--kind es para generate world", err);
     std::optional<ParsedWorld> into;
     if (const int failed = readIntoWorld(p, into, err)) return failed;
@@ -124,7 +130,8 @@ int runBoardSceneCommand(const std::vector<std::string>& args, std::ostream& out
     board.fen = o.fen;
     WorldProject incoming;
     try {
-        incoming = newBoardSceneWorld(chess ? "chess" : "board", options, board, into ? &into->project : nullptr);
+        incoming =
+            newBoardSceneWorld(chess ? "chess" : "board", options, board, into ? &into->project : nullptr);
     } catch (const WorldError& e) {
         err << e.what() << "\n";
         return 1;

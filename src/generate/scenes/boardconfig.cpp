@@ -46,8 +46,8 @@ std::string presetOf(const TrackRecord& t) {
     return t.cells.size() >= 100 ? "serpientes" : "oca";
 }
 
-TrackRecord freshCells(const WorldProject& world, const Scene& scene, const TrackRecord& old, const std::string& seed,
-                       const std::string& theme, double players) {
+TrackRecord freshCells(const WorldProject& world, const Scene& scene, const TrackRecord& old,
+                       const std::string& seed, const std::string& theme, double players) {
     TrackSceneInput in;
     in.preset = presetOf(old);
     in.name = scene.name;
@@ -85,13 +85,14 @@ std::optional<Scene> applyTrackConfig(const Scene& scene, const TrackConfig& con
     return out;
 }
 
-std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scene& scene, const TrackConfig& config,
-                                           const std::string& seed) {
+std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scene& scene,
+                                           const TrackConfig& config, const std::string& seed) {
     const TrackRecord* old = sceneTrack(scene);
     if (!old) return std::nullopt;
     Scene out = scene;
-    TrackRecord t = freshCells(world, scene, *old, seed, findMapTheme(config.theme) ? config.theme : old->theme,
-                               clampRounded(config.players, 2, 4, old->players));
+    TrackRecord t =
+        freshCells(world, scene, *old, seed, findMapTheme(config.theme) ? config.theme : old->theme,
+                   clampRounded(config.players, 2, 4, old->players));
     applyPlay(t, config);
     out.board->track = std::move(t);
     if (!config.name.empty()) out.name = config.name;
@@ -100,8 +101,8 @@ std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scen
 
 std::string configSeedText(const WorldProject& world, const std::string& typed) {
     if (!typed.empty()) return typed;
-    return (world.seed.empty() ? std::string("mundo") : world.seed) + ":config:" +
-           toBase(static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()), 36);
+    return (world.seed.empty() ? std::string("mundo") : world.seed) +
+           ":config:" + toBase(static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()), 36);
 }
 
 ChessConfig chessConfigOf(const Scene& scene) {
@@ -132,7 +133,8 @@ std::optional<Scene> applyChessConfig(const Scene& scene, const ChessConfig& con
     return out;
 }
 
-std::optional<Scene> regenerateBoardScene(const WorldProject& world, const Scene& scene, const std::string& seed) {
+std::optional<Scene> regenerateBoardScene(const WorldProject& world, const Scene& scene,
+                                          const std::string& seed) {
     const TrackRecord* old = sceneTrack(scene);
     if (!old) return std::nullopt;
     Scene out = scene;

@@ -14,10 +14,10 @@ namespace kalidora {
 class ProjectStore;
 
 struct TrackConfig {
-    std::string name;  // empty keeps the scene's name
-    std::string theme; // a map theme; an unknown one keeps the track's
-    double players = 2; // 2–4
-    double dice = 1;    // 1–2
+    std::string name;     // empty keeps the scene's name
+    std::string theme;    // a map theme; an unknown one keeps the track's
+    double players = 2;   // 2–4
+    double dice = 1;      // 1–2
     double diceFaces = 6; // 4, 6, 8, 10 or 12; another value keeps the track's
     double laps = 0;      // 0–9; a linear track keeps 0
 };
@@ -29,8 +29,8 @@ TrackConfig trackConfigOf(const Scene& scene);
 std::optional<Scene> applyTrackConfig(const Scene& scene, const TrackConfig& config);
 // "Regenerar con otra semilla": new cells from the seed text (see configSeedText) for the chosen
 // theme and players, the old mode kept and the chosen dice, faces and laps applied.
-std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scene& scene, const TrackConfig& config,
-                                           const std::string& seed);
+std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scene& scene,
+                                           const TrackConfig& config, const std::string& seed);
 // The typed seed text, or the world's seed (or "mundo") + ":config:" + the current time in base 36.
 std::string configSeedText(const WorldProject& world, const std::string& typed);
 
@@ -48,7 +48,8 @@ std::optional<Scene> applyChessConfig(const Scene& scene, const ChessConfig& con
 
 // The regeneration of a track scene with a fresh seed: new cells from the track generator, the old
 // mode, dice, faces and laps put back. None for scenes without a track.
-std::optional<Scene> regenerateBoardScene(const WorldProject& world, const Scene& scene, const std::string& seed);
+std::optional<Scene> regenerateBoardScene(const WorldProject& world, const Scene& scene,
+                                          const std::string& seed);
 // Lets the store regenerate board scenes. The application calls it once where it makes its store.
 void installBoardRegenerator(ProjectStore& store);
 

@@ -38,10 +38,10 @@ const BoardPreset* findBoardPreset(const std::string& id) {
 
 const std::vector<TrackCellType>& trackCellTypes() {
     static const std::vector<TrackCellType> types = {
-        {"start", ktr("Salida"), "#6ee7b7"},       {"goal", ktr("Meta"), "#fbbf24"},
-        {"reward", ktr("Premio"), "#86efac"},      {"penalty", ktr("Penalización"), "#f87171"},
-        {"chance", ktr("Azar"), "#c4b5fd"},        {"property", ktr("Propiedad"), "#7dd3fc"},
-        {"jail", ktr("Cárcel"), "#fca5a5"},        {"neutral", ktr("Casilla"), "#e8d9b5"},
+        {"start", ktr("Salida"), "#6ee7b7"},  {"goal", ktr("Meta"), "#fbbf24"},
+        {"reward", ktr("Premio"), "#86efac"}, {"penalty", ktr("Penalización"), "#f87171"},
+        {"chance", ktr("Azar"), "#c4b5fd"},   {"property", ktr("Propiedad"), "#7dd3fc"},
+        {"jail", ktr("Cárcel"), "#fca5a5"},   {"neutral", ktr("Casilla"), "#e8d9b5"},
         {"custom", ktr("Libre"), "#f0abfc"},
     };
     return types;
@@ -87,19 +87,32 @@ bool isChessPiece(char piece) {
 
 std::string chessPieceName(char piece) {
     switch (piece) {
-    case 'P': return ktr("Peón blanco");
-    case 'N': return ktr("Caballo blanco");
-    case 'B': return ktr("Alfil blanco");
-    case 'R': return ktr("Torre blanca");
-    case 'Q': return ktr("Dama blanca");
-    case 'K': return ktr("Rey blanco");
-    case 'p': return ktr("Peón negro");
-    case 'n': return ktr("Caballo negro");
-    case 'b': return ktr("Alfil negro");
-    case 'r': return ktr("Torre negra");
-    case 'q': return ktr("Dama negra");
-    case 'k': return ktr("Rey negro");
-    default: return ktr("Pieza");
+    case 'P':
+        return ktr("Peón blanco");
+    case 'N':
+        return ktr("Caballo blanco");
+    case 'B':
+        return ktr("Alfil blanco");
+    case 'R':
+        return ktr("Torre blanca");
+    case 'Q':
+        return ktr("Dama blanca");
+    case 'K':
+        return ktr("Rey blanco");
+    case 'p':
+        return ktr("Peón negro");
+    case 'n':
+        return ktr("Caballo negro");
+    case 'b':
+        return ktr("Alfil negro");
+    case 'r':
+        return ktr("Torre negra");
+    case 'q':
+        return ktr("Dama negra");
+    case 'k':
+        return ktr("Rey negro");
+    default:
+        return ktr("Pieza");
     }
 }
 

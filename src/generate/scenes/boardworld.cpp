@@ -24,7 +24,8 @@ WorldProject boardWorld(const BoardWorldInput& input, const std::string& name, c
     return w;
 }
 
-Scene boardScene(const std::string& name, const std::string& family, double width, double height, Board board) {
+Scene boardScene(const std::string& name, const std::string& family, double width, double height,
+                 Board board) {
     Scene s;
     s.id = kBoardSceneId;
     s.name = name;
@@ -63,12 +64,13 @@ WorldProject generateBoardWorld(const BoardWorldInput& input) {
         WorldProject w = boardWorld(input, name, "chess");
         const double width = board.chess->width, height = board.chess->height;
         w.scenes.push_back(boardScene(name, "chess", width, height, std::move(board)));
-        w.story.premise = "Un tablero de ajedrez 8 × 8 con piezas dibujadas por código y la posición inicial en FEN.";
-        w.story.acts.push_back(firstAct("Acto I · La partida", "Juega la partida; el jaque mate cierra el desafío."));
+        w.story.premise =
+            "Un tablero de ajedrez 8 × 8 con piezas dibujadas por código y la posición inicial en FEN.";
+        w.story.acts.push_back(
+            firstAct("Acto I · La partida", "Juega la partida; el jaque mate cierra el desafío."));
         return w;
     }
-    if (input.preset == "caida")
-        throw WorldError({ktr("Este tipo de escena todavía no se puede crear"), {}});
+    if (input.preset == "caida") throw WorldError({ktr("Este tipo de escena todavía no se puede crear"), {}});
 
     const BoardPreset* preset = findBoardPreset(input.preset);
     const std::string label = preset ? preset->label : "Tablero";
@@ -88,11 +90,12 @@ WorldProject generateBoardWorld(const BoardWorldInput& input) {
     WorldProject w = boardWorld(input, name, "track");
     const double width = board.track->width, height = board.track->height;
     w.scenes.push_back(boardScene(name, "track", width, height, std::move(board)));
-    w.story.premise = fillPlaceholders(
-        "Un tablero de turnos ({label}) con casillas, enlaces y efectos ya escritos sobre el contrato del motor.",
-        {{"label", label}});
-    w.story.acts.push_back(firstAct(
-        "Acto I · La partida", "Abre la escena en Studio, personaliza casillas y mazos, y publica el juego."));
+    w.story.premise = fillPlaceholders("Un tablero de turnos ({label}) con casillas, enlaces y efectos ya "
+                                       "escritos sobre el contrato del motor.",
+                                       {{"label", label}});
+    w.story.acts.push_back(
+        firstAct("Acto I · La partida",
+                 "Abre la escena en Studio, personaliza casillas y mazos, y publica el juego."));
     return w;
 }
 

@@ -64,10 +64,12 @@ int generateWorld(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int generateScene(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() >= 2 && (args[1] == "track" || args[1] == "chess")) return runBoardSceneCommand(args, out, err);
+    if (args.size() >= 2 && (args[1] == "track" || args[1] == "chess"))
+        return runBoardSceneCommand(args, out, err);
     if (args.size() < 2 || args[1] != "platform")
-        return usage(args.size() < 2 ? "generate scene necesita un tipo: platform, track o chess"
-                                     : "Tipo de escena desconocido: " + args[1] + " (platform, track o chess)",
+        return usage(args.size() < 2
+                         ? "generate scene necesita un tipo: platform, track o chess"
+                         : "Tipo de escena desconocido: " + args[1] + " (platform, track o chess)",
                      err);
     std::vector<std::string> valued = kLevelOptions;
     valued.push_back("--into");
@@ -96,7 +98,8 @@ int generateScene(const std::vector<std::string>& args, std::ostream& out, std::
 
 } // namespace
 
-const std::vector<std::string> kLevelOptions = {"--output", "--seed", "--theme", "--ambient", "--width", "--height"};
+const std::vector<std::string> kLevelOptions = {"--output",  "--seed",  "--theme",
+                                                "--ambient", "--width", "--height"};
 
 std::string optionValue(const std::vector<std::string>& args, const std::string& name) {
     std::string value;
@@ -124,8 +127,9 @@ bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& er
     return true;
 }
 
-int saveGeneratedWorld(const std::string& path, const WorldProject& world, const std::optional<std::string>& sceneId,
-                       const std::vector<std::string>& tabs, std::ostream& err) {
+int saveGeneratedWorld(const std::string& path, const WorldProject& world,
+                       const std::optional<std::string>& sceneId, const std::vector<std::string>& tabs,
+                       std::ostream& err) {
     const CommandResult saved = host::fileSave(path, serializeWorld(world, sceneId, tabs));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";

@@ -26,8 +26,8 @@ inline constexpr const char* kSceneGenerateUsage =
     "  kalidora-maps generate world -o ARCHIVO.kmundo --kind track|chess [--preset oca|serpientes|circuito]\n"
     "      [--fen TEXTO] [--chess-theme wood|marble|neon] [--players N] [--name TEXTO] [--seed TEXTO]\n"
     "      [--theme ID] [--ambient A] [--width N] [--height N]   genera un tablero de casillas o de ajedrez\n"
-    "  kalidora-maps generate scene track|chess -o ARCHIVO.kmundo [--into MUNDO.kmundo] [las mismas opciones]\n"
-    "      añade un tablero";
+    "  kalidora-maps generate scene track|chess -o ARCHIVO.kmundo [--into MUNDO.kmundo]\n"
+    "      [las mismas opciones]   añade un tablero";
 
 // True for the words after "generate" that these commands answer ("world", "scene").
 bool isSceneGenerateCommand(const std::vector<std::string>& args);
@@ -53,8 +53,9 @@ bool readLevelOptions(const CommandOptions& options, LevelOptions& level, std::o
 // The first 12 scene ids, the tabs a generated world opens with.
 std::vector<std::string> firstTabs(const WorldProject& world);
 // Writes the world file; 1 with the reason on `err` when it cannot.
-int saveGeneratedWorld(const std::string& path, const WorldProject& world, const std::optional<std::string>& sceneId,
-                       const std::vector<std::string>& tabs, std::ostream& err);
+int saveGeneratedWorld(const std::string& path, const WorldProject& world,
+                       const std::optional<std::string>& sceneId, const std::vector<std::string>& tabs,
+                       std::ostream& err);
 // The world of --into, when given; 1 with the reason on `err` when it cannot be read.
 int readIntoWorld(const CommandOptions& options, std::optional<ParsedWorld>& into, std::ostream& err);
 // A one-scene world appended to `into` (or on its own, its scene the start), written to `output`,

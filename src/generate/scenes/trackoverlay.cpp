@@ -55,7 +55,8 @@ TrackOverlayCell overlayCell(const TrackRecord& t, std::size_t i, double z) {
     TrackOverlayCell o;
     o.index = i;
     for (std::size_t k = 0; k + 1 < c.poly.size(); k += 2)
-        if (std::isfinite(c.poly[k]) && std::isfinite(c.poly[k + 1])) o.corners.push_back({c.poly[k], c.poly[k + 1]});
+        if (std::isfinite(c.poly[k]) && std::isfinite(c.poly[k + 1]))
+            o.corners.push_back({c.poly[k], c.poly[k + 1]});
     o.box = cellBox(c);
     o.fill = withAlpha(colour, c.type == "neutral" ? 0.1 : 0.2);
     o.outline = withAlpha(colour, 0.75);
@@ -65,11 +66,15 @@ TrackOverlayCell overlayCell(const TrackRecord& t, std::size_t i, double z) {
         const auto units = static_cast<std::size_t>(std::max(4.0, std::floor(o.box.w / (0.58 * size))));
         const std::string label = c.label.empty() ? "Casilla " + std::to_string(i + 1) : c.label;
         // The cut assumes an average glyph; wider ones are squeezed to stay inside the cell.
-        o.label = OverlayText{cutLabel(label, units), centreOf(o.box), size, 600, "rgba(255,250,240,0.92)",
-                              std::max(1.0, o.box.w - 8 / z)};
+        o.label =
+            OverlayText{cutLabel(label, units),        centreOf(o.box), size, 600, "rgba(255,250,240,0.92)",
+                        std::max(1.0, o.box.w - 8 / z)};
         const double offset = 4 / z + 3;
-        o.number = OverlayText{std::to_string(i + 1), {o.box.x + offset, o.box.y + offset}, std::max(8.0, 0.7 * size),
-                               700, withAlpha(colour, 0.9)};
+        o.number = OverlayText{std::to_string(i + 1),
+                               {o.box.x + offset, o.box.y + offset},
+                               std::max(8.0, 0.7 * size),
+                               700,
+                               withAlpha(colour, 0.9)};
     }
     return o;
 }
@@ -94,8 +99,10 @@ TrackOverlayLink overlayLink(const TrackRecord& t, std::size_t from, std::size_t
 }
 
 AtomRect curveBox(const TrackOverlayLink& l) {
-    const double left = std::min({l.start.x, l.control.x, l.end.x}), right = std::max({l.start.x, l.control.x, l.end.x});
-    const double top = std::min({l.start.y, l.control.y, l.end.y}), bottom = std::max({l.start.y, l.control.y, l.end.y});
+    const double left = std::min({l.start.x, l.control.x, l.end.x}),
+                 right = std::max({l.start.x, l.control.x, l.end.x});
+    const double top = std::min({l.start.y, l.control.y, l.end.y}),
+                 bottom = std::max({l.start.y, l.control.y, l.end.y});
     return {left, top, right - left, bottom - top};
 }
 
@@ -111,7 +118,8 @@ TrackOverlay trackOverlay(const TrackRecord& track, double zoom, const std::opti
     TrackOverlay out;
     for (std::size_t i = 0; i < track.cells.size() && out.cells.size() < kMaxOverlayFigures; ++i) {
         const AtomRect box = cellBox(track.cells[i]);
-        if (reachable(box) && (!visible || overlaps(box, *visible))) out.cells.push_back(overlayCell(track, i, z));
+        if (reachable(box) && (!visible || overlaps(box, *visible)))
+            out.cells.push_back(overlayCell(track, i, z));
     }
     for (std::size_t i = 0; i < track.cells.size() && out.links.size() < kMaxOverlayFigures; ++i) {
         const auto to = trackLinkTarget(track.cells, i);

@@ -17,8 +17,8 @@ namespace kalidora {
 
 struct OverlayText {
     std::string text;
-    Point at;            // centred on it (labels) or its top-left (numbers)
-    double size = 10;    // font size, scene units
+    Point at;         // centred on it (labels) or its top-left (numbers)
+    double size = 10; // font size, scene units
     int weight = 400;
     std::string colour;
     double maxWidth = 0; // squeezed to fit it when wider (labels), 0 for no limit
@@ -54,7 +54,8 @@ inline constexpr std::size_t kMaxOverlayFigures = 2048;
 // The overlay at zoom z (a zoom that is not a positive number counts as 1). Only cells and links that
 // reach `visible` (scene units; everything when none) are listed, in play order; cells more than a
 // million pixels out are on no scene and left out.
-TrackOverlay trackOverlay(const TrackRecord& track, double zoom, const std::optional<AtomRect>& visible = std::nullopt);
+TrackOverlay trackOverlay(const TrackRecord& track, double zoom,
+                          const std::optional<AtomRect>& visible = std::nullopt);
 
 // The editor colour of a cell type ("#e8d9b5", the neutral one, for an unknown type).
 std::string cellTypeColour(const std::string& type);

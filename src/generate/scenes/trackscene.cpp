@@ -45,7 +45,8 @@ std::string number(std::size_t n) {
 // Cells in rows of `perRow`, left to right on even rows and back on odd ones, from the top-left.
 std::vector<TrackCell> serpentine(std::size_t count, std::size_t perRow, double W, double H) {
     const std::size_t rows = (count + perRow - 1) / perRow;
-    const double w = std::floor((W - 192 - 18 * static_cast<double>(perRow - 1)) / static_cast<double>(perRow));
+    const double w =
+        std::floor((W - 192 - 18 * static_cast<double>(perRow - 1)) / static_cast<double>(perRow));
     const double h = std::floor((H - 192 - 18 * static_cast<double>(rows - 1)) / static_cast<double>(rows));
     std::vector<TrackCell> cells;
     cells.reserve(count);
@@ -155,7 +156,8 @@ std::vector<TrackCell> snakesAndLadders(SeededRandom& rng, double W, double H, T
         used.insert(u);
         const double ud = static_cast<double>(u);
         const double m = std::max(1.0, ud - 34);
-        const auto p = static_cast<std::size_t>(clampValue(ud - roundHalfUp(8 + rng.next() * (ud - m)), 1, ud - 6));
+        const auto p =
+            static_cast<std::size_t>(clampValue(ud - roundHalfUp(8 + rng.next() * (ud - m)), 1, ud - 6));
         if (!accept(u, p)) continue;
         TrackCell& c = cells[u];
         c.type = "penalty";
@@ -170,7 +172,8 @@ std::vector<TrackCell> snakesAndLadders(SeededRandom& rng, double W, double H, T
         const std::size_t u = *foot;
         used.insert(u);
         const double ud = static_cast<double>(u);
-        const auto m = static_cast<std::size_t>(clampValue(ud + roundHalfUp(10 + rng.next() * 22), ud + 8, 98));
+        const auto m =
+            static_cast<std::size_t>(clampValue(ud + roundHalfUp(10 + rng.next() * 22), ud + 8, 98));
         if (!accept(u, m)) continue;
         TrackCell& c = cells[u];
         c.type = "reward";
@@ -217,13 +220,14 @@ std::vector<Point> circuitPlaces(double W, double H) {
 }
 
 std::vector<TrackCell> circuitCells(SeededRandom& rng, double W, double H) {
-    static const std::array<const char*, 8> kProperties = {"Calle del Puerto", "Plaza Mayor", "Faro",
-                                                           "Mercado", "Taller", "Posada", "Aduana", "Muelle"};
+    static const std::array<const char*, 8> kProperties = {
+        "Calle del Puerto", "Plaza Mayor", "Faro", "Mercado", "Taller", "Posada", "Aduana", "Muelle"};
     const std::vector<Point> places = circuitPlaces(W, H);
     std::vector<TrackCell> cells;
     cells.reserve(places.size());
     for (std::size_t l = 0; l < places.size(); ++l) {
-        TrackCell c = trackCellFromRect(l, places[l].x, places[l].y, kCircuitCellSide, kCircuitCellSide, "neutral", "");
+        TrackCell c =
+            trackCellFromRect(l, places[l].x, places[l].y, kCircuitCellSide, kCircuitCellSide, "neutral", "");
         if (l == 0) {
             c.type = "start";
             c.label = "Salida";
@@ -269,8 +273,8 @@ std::vector<double> rectPoly(double x, double y, double w, double h) {
     return {l, t, r, t, r, b, l, b};
 }
 
-TrackCell trackCellFromRect(std::size_t index, double x, double y, double w, double h, const std::string& type,
-                            const std::string& label) {
+TrackCell trackCellFromRect(std::size_t index, double x, double y, double w, double h,
+                            const std::string& type, const std::string& label) {
     TrackCell c;
     c.id = "c" + number(index + 1);
     c.poly = rectPoly(x, y, w, h);
@@ -283,8 +287,8 @@ TrackRecord generateTrackScene(const TrackSceneInput& input, TrackStats* stats) 
     const double W = clampRounded(input.width, 1536, 4096);
     const double H = clampRounded(input.height, 1024, 4096);
     const double players = clampRounded(input.players, 2, 4);
-    SeededRandom rng = makeSeededRandom(input.seed + ":" + input.preset + ":track:" + shortestNumber(W) + "x" +
-                                        shortestNumber(H));
+    SeededRandom rng = makeSeededRandom(input.seed + ":" + input.preset + ":track:" + shortestNumber(W) +
+                                        "x" + shortestNumber(H));
     TrackRecord t;
     t.width = W;
     t.height = H;

@@ -32,8 +32,8 @@ struct TrackStats {
 TrackRecord generateTrackScene(const TrackSceneInput& input, TrackStats* stats = nullptr);
 
 // The cell of index i over a rectangle: id "c" + (i + 1), its corners rounded.
-TrackCell trackCellFromRect(std::size_t index, double x, double y, double w, double h, const std::string& type,
-                            const std::string& label);
+TrackCell trackCellFromRect(std::size_t index, double x, double y, double w, double h,
+                            const std::string& type, const std::string& label);
 
 // The polygon of a rectangle, corners rounded, clockwise from the top-left.
 std::vector<double> rectPoly(double x, double y, double w, double h);
