@@ -130,7 +130,7 @@ bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& er
 int saveGeneratedWorld(const std::string& path, const WorldProject& world,
                        const std::optional<std::string>& sceneId, const std::vector<std::string>& tabs,
                        std::ostream& err) {
-    const CommandResult saved = host::fileSave(path, serializeWorld(world, sceneId, tabs));
+    const CommandResult saved = host::fileSave(pathFromUtf8(path), serializeWorld(world, sceneId, tabs));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";
         return 1;
@@ -140,13 +140,13 @@ int saveGeneratedWorld(const std::string& path, const WorldProject& world,
 
 int readIntoWorld(const CommandOptions& p, std::optional<ParsedWorld>& into, std::ostream& err) {
     if (!p.has("--into")) return 0;
-    const CommandResult read = host::fileRead(p.value("--into"));
+    const auto read = host::fileRead(pathFromUtf8(p.value("--into")));
     if (!read.ok) {
         err << read.error << "\n";
         return 1;
     }
     try {
-        into = parseWorld(read.value.get<std::string>());
+        into = parseWorld(read.value);
     } catch (const std::exception& e) {
         err << p.value("--into") << ": " << e.what() << "\n";
         return 1;
