@@ -4143,5 +4143,213 @@
         <source>El exterior «{name}» no tiene ningún interior de edificio</source>
         <translation>Exterior “{name}” has no building interior</translation>
     </message>
+    <message>
+        <source>1 dado</source>
+        <translation>1 die</translation>
+    </message>
+    <message>
+        <source>100 casillas · 5 escaleras y 5 serpientes</source>
+        <translation>100 squares · 5 ladders and 5 snakes</translation>
+    </message>
+    <message>
+        <source>2 dados</source>
+        <translation>2 dice</translation>
+    </message>
+    <message>
+        <source>63 casillas en espiral · tirada y vuelve a tirar</source>
+        <translation>63 squares in a spiral · roll and roll again</translation>
+    </message>
+    <message>
+        <source>Azar</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Cada fila de la FEN debe sumar 8 escaques</source>
+        <translation>Each rank of the FEN must add up to 8 squares</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el tablero de ajedrez</source>
+        <translation>No 2D canvas available for the chess board</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el tablero de casillas</source>
+        <translation>No 2D canvas available for the track board</translation>
+    </message>
+    <message>
+        <source>Casilla</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Casillas</source>
+        <translation>Squares</translation>
+    </message>
+    <message>
+        <source>Circuito</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Cárcel</source>
+        <translation>Jail</translation>
+    </message>
+    <message>
+        <source>El recorrido necesita al menos dos casillas</source>
+        <translation>The track needs at least two squares</translation>
+    </message>
+    <message>
+        <source>El recorrido necesita su casilla de meta</source>
+        <translation>The track needs its finish square</translation>
+    </message>
+    <message>
+        <source>El rey no se puede borrar</source>
+        <translation>The king cannot be removed</translation>
+    </message>
+    <message>
+        <source>El tablero mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>The board measures {width} × {height} px and cannot be painted: the maximum is {max} px a side</translation>
+    </message>
+    <message>
+        <source>El tablero no se puede borrar</source>
+        <translation>The board cannot be removed</translation>
+    </message>
+    <message>
+        <source>El turno de la FEN debe ser w o b</source>
+        <translation>The FEN turn must be w or b</translation>
+    </message>
+    <message>
+        <source>FEN de ajedrez inválida: {msg}</source>
+        <translation>Invalid chess FEN: {msg}</translation>
+    </message>
+    <message>
+        <source>La FEN contiene piezas o escaques desconocidos</source>
+        <translation>The FEN contains unknown pieces or squares</translation>
+    </message>
+    <message>
+        <source>La FEN debe describir 8 filas</source>
+        <translation>The FEN must describe 8 ranks</translation>
+    </message>
+    <message>
+        <source>La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio movimiento y número de jugada</source>
+        <translation>The FEN must have 6 fields: placement, turn, castling, en passant, halfmove clock and move number</translation>
+    </message>
+    <message>
+        <source>La FEN debe tener un rey por bando</source>
+        <translation>The FEN must have one king per side</translation>
+    </message>
+    <message>
+        <source>La FEN no es válida: {msg}</source>
+        <translation>The FEN is not valid: {msg}</translation>
+    </message>
+    <message>
+        <source>La captura al paso de la FEN no es válida</source>
+        <translation>The FEN en passant square is not valid</translation>
+    </message>
+    <message>
+        <source>La casilla de salida no se puede borrar</source>
+        <translation>The start square cannot be removed</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero</source>
+        <translation>The scene is not a board</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero de ajedrez</source>
+        <translation>The scene is not a chess board</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero de casillas</source>
+        <translation>The scene is not a track board</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Los contadores de la FEN deben ser enteros</source>
+        <translation>The FEN counters must be whole numbers</translation>
+    </message>
+    <message>
+        <source>Los enroques de la FEN no son válidos</source>
+        <translation>The FEN castling rights are not valid</translation>
+    </message>
+    <message>
+        <source>Los tableros de caída todavía no se pueden pintar</source>
+        <translation>Falling-blocks boards cannot be painted yet</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el PNG del ajedrez</source>
+        <translation>Could not encode the chess PNG</translation>
+    </message>
+    <message>
+        <source>Obstáculos</source>
+        <translation>Obstacles</translation>
+    </message>
+    <message>
+        <source>Oca</source>
+        <translation>Goose</translation>
+    </message>
+    <message>
+        <source>Penalización</source>
+        <translation>Penalty</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Piezas blancas</source>
+        <translation>White pieces</translation>
+    </message>
+    <message>
+        <source>Piezas negras</source>
+        <translation>Black pieces</translation>
+    </message>
+    <message>
+        <source>Piezas que caen · rejilla 10 × 18</source>
+        <translation>Falling pieces · 10 × 18 grid</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Reward</translation>
+    </message>
+    <message>
+        <source>Premios</source>
+        <translation>Rewards</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Salida</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Salida y meta</source>
+        <translation>Start and finish</translation>
+    </message>
+    <message>
+        <source>Serpientes y escaleras</source>
+        <translation>Snakes and ladders</translation>
+    </message>
+    <message>
+        <source>Tablero 8 × 8 · piezas y FEN inicial · reglas básicas</source>
+        <translation>8 × 8 board · pieces and starting FEN · basic rules</translation>
+    </message>
+    <message>
+        <source>Vuelta al tablero con propiedades y azar</source>
+        <translation>Round the board with properties and chance</translation>
+    </message>
+    <message>
+        <source>sin dados</source>
+        <translation>no dice</translation>
+    </message>
+    <message>
+        <source>sin turnos</source>
+        <translation>no turns</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,213 @@
         <source>El exterior «{name}» no tiene ningún interior de edificio</source>
         <translation>L’extérieur « {name} » n’a aucun intérieur de bâtiment</translation>
     </message>
+    <message>
+        <source>1 dado</source>
+        <translation>1 dé</translation>
+    </message>
+    <message>
+        <source>100 casillas · 5 escaleras y 5 serpientes</source>
+        <translation>100 cases · 5 échelles et 5 serpents</translation>
+    </message>
+    <message>
+        <source>2 dados</source>
+        <translation>2 dés</translation>
+    </message>
+    <message>
+        <source>63 casillas en espiral · tirada y vuelve a tirar</source>
+        <translation>63 cases en spirale · on lance et on relance</translation>
+    </message>
+    <message>
+        <source>Azar</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Cada fila de la FEN debe sumar 8 escaques</source>
+        <translation>Chaque rangée du FEN doit totaliser 8 cases</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el tablero de ajedrez</source>
+        <translation>Canevas 2D indisponible pour l’échiquier</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el tablero de casillas</source>
+        <translation>Canevas 2D indisponible pour le plateau de cases</translation>
+    </message>
+    <message>
+        <source>Casilla</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Casillas</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Circuito</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Cárcel</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>El recorrido necesita al menos dos casillas</source>
+        <translation>Le parcours a besoin d’au moins deux cases</translation>
+    </message>
+    <message>
+        <source>El recorrido necesita su casilla de meta</source>
+        <translation>Le parcours a besoin de sa case d’arrivée</translation>
+    </message>
+    <message>
+        <source>El rey no se puede borrar</source>
+        <translation>Le roi ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>El tablero mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>Le plateau mesure {width} × {height} px et ne peut pas être peint : le maximum est de {max} px par côté</translation>
+    </message>
+    <message>
+        <source>El tablero no se puede borrar</source>
+        <translation>Le plateau ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>El turno de la FEN debe ser w o b</source>
+        <translation>Le trait du FEN doit être w ou b</translation>
+    </message>
+    <message>
+        <source>FEN de ajedrez inválida: {msg}</source>
+        <translation>FEN d’échecs invalide : {msg}</translation>
+    </message>
+    <message>
+        <source>La FEN contiene piezas o escaques desconocidos</source>
+        <translation>Le FEN contient des pièces ou des cases inconnues</translation>
+    </message>
+    <message>
+        <source>La FEN debe describir 8 filas</source>
+        <translation>Le FEN doit décrire 8 rangées</translation>
+    </message>
+    <message>
+        <source>La FEN debe tener 6 campos: posición, turno, enroques, al paso, medio movimiento y número de jugada</source>
+        <translation>Le FEN doit avoir 6 champs : position, trait, roques, prise en passant, demi-coups et numéro du coup</translation>
+    </message>
+    <message>
+        <source>La FEN debe tener un rey por bando</source>
+        <translation>Le FEN doit avoir un roi par camp</translation>
+    </message>
+    <message>
+        <source>La FEN no es válida: {msg}</source>
+        <translation>Le FEN n’est pas valide : {msg}</translation>
+    </message>
+    <message>
+        <source>La captura al paso de la FEN no es válida</source>
+        <translation>La prise en passant du FEN n’est pas valide</translation>
+    </message>
+    <message>
+        <source>La casilla de salida no se puede borrar</source>
+        <translation>La case de départ ne peut pas être supprimée</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero</source>
+        <translation>La scène n’est pas un plateau</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero de ajedrez</source>
+        <translation>La scène n’est pas un échiquier</translation>
+    </message>
+    <message>
+        <source>La escena no es un tablero de casillas</source>
+        <translation>La scène n’est pas un plateau de cases</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Los contadores de la FEN deben ser enteros</source>
+        <translation>Les compteurs du FEN doivent être des entiers</translation>
+    </message>
+    <message>
+        <source>Los enroques de la FEN no son válidos</source>
+        <translation>Les roques du FEN ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>Los tableros de caída todavía no se pueden pintar</source>
+        <translation>Les plateaux de chute ne peuvent pas encore être peints</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el PNG del ajedrez</source>
+        <translation>Impossible d’encoder le PNG des échecs</translation>
+    </message>
+    <message>
+        <source>Obstáculos</source>
+        <translation>Obstacles</translation>
+    </message>
+    <message>
+        <source>Oca</source>
+        <translation>Jeu de l’oie</translation>
+    </message>
+    <message>
+        <source>Penalización</source>
+        <translation>Pénalité</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Piezas blancas</source>
+        <translation>Pièces blanches</translation>
+    </message>
+    <message>
+        <source>Piezas negras</source>
+        <translation>Pièces noires</translation>
+    </message>
+    <message>
+        <source>Piezas que caen · rejilla 10 × 18</source>
+        <translation>Pièces qui tombent · grille 10 × 18</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Premios</source>
+        <translation>Primes</translation>
+    </message>
+    <message>
+        <source>Propiedad</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Salida</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Salida y meta</source>
+        <translation>Départ et arrivée</translation>
+    </message>
+    <message>
+        <source>Serpientes y escaleras</source>
+        <translation>Serpents et échelles</translation>
+    </message>
+    <message>
+        <source>Tablero 8 × 8 · piezas y FEN inicial · reglas básicas</source>
+        <translation>Échiquier 8 × 8 · pièces et FEN initial · règles de base</translation>
+    </message>
+    <message>
+        <source>Vuelta al tablero con propiedades y azar</source>
+        <translation>Tour du plateau avec propriétés et hasard</translation>
+    </message>
+    <message>
+        <source>sin dados</source>
+        <translation>sans dés</translation>
+    </message>
+    <message>
+        <source>sin turnos</source>
+        <translation>sans tours</translation>
+    </message>
 </context>
 </TS>

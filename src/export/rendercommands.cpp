@@ -13,6 +13,7 @@
 #include "export/mapimageexport.h"
 #include "host/storagecommands.h"
 #include "render/catalogimagesource.h"
+#include "sceneart/boardpainter.h"
 #include "sceneart/platformpainter.h"
 #include "world/worldfile.h"
 
@@ -103,8 +104,9 @@ int exportMap(MapDocument& doc, const RenderArgs& a, const ExportSources& source
 }
 
 // One scene of a world: a top-down map through the map export, a platform level (an arena's
-// too) through the platform painter; the other families have no painter yet.
-int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics, bool mapOptions) {
+// too) through the platform painter, a track or chess board through the board painter; the other
+// families have no painter yet.
+int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics, bool mapOptions, bool overlay) {
     const auto r = host::fileRead(pathFromUtf8(a.map));
     if (!r.ok) return failure("No se pudo abrir: " + r.error);
     ParsedWorld world;
@@ -115,6 +117,21 @@ int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics
     }
     Scene* scene = world.project.findScene(sceneId);
     if (!scene) return failure("El mundo no tiene ninguna escena con el id " + sceneId);
+    if (overlay && scene->family != "track") return usage("--overlay es para tableros de casillas", kRenderUsage);
+    if (scene->family == "track" || scene->family == "chess") {
+        if (mapOptions)
+            return usage("--scale, --layers y --no-lights son para escenas cenitales", kRenderUsage);
+        if (noDynamics) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
+        auto [folder, base] = splitOutput(a.out, ".png");
+        try {
+            BoardPaintOptions options;
+            options.overlay = overlay;
+            exportWriter().savePng(folder, base + ".png", renderBoardScenePng(*scene, options));
+        } catch (const std::exception& e) {
+            return failure(std::string("No se pudo exportar: ") + e.what());
+        }
+        return 0;
+    }
     if (scene->family == "platform" && scene->platform) {
         if (mapOptions)
             return usage("--scale, --layers y --no-lights son para escenas cenitales", kRenderUsage);
@@ -146,7 +163,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
     std::string error;
     if (!opts.parse(args,
                     {.valued = {"--output", "--scale", "--scene"},
-                     .flags = {"--layers", "--no-lights", "--no-dynamics"},
+                     .flags = {"--layers", "--no-lights", "--no-dynamics", "--overlay"},
                      .aliases = {{"-o", "--output"}},
                      .maxPositional = 1},
                     &error))
@@ -166,8 +183,10 @@ int runRenderCommand(const std::vector<std::string>& args) {
         if (a.map.empty() || a.out.empty() || scene.empty())
             return usage("render --scene necesita MUNDO.kmundo, el id de la escena y -o SALIDA.png",
                          kRenderUsage);
-        return renderScene(a, scene, opts.has("--no-dynamics"), opts.has("--scale") || a.layers || !a.lights);
+        return renderScene(a, scene, opts.has("--no-dynamics"), opts.has("--scale") || a.layers || !a.lights,
+                           opts.has("--overlay"));
     }
+    if (opts.has("--overlay")) return usage("--overlay es para tableros de casillas", kRenderUsage);
     if (opts.has("--no-dynamics")) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
     if (a.map.empty() || a.out.empty())
         return usage("render necesita MAPA.kmap y -o SALIDA.png", kRenderUsage);

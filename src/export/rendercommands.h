@@ -1,7 +1,8 @@
 #pragma once
 // The command-line forms of the map picture exports (they need a GUI application with GL):
 //   render MAP.kmap -o OUT.png [--scale 1|2] [--layers] [--no-lights]
-//   render WORLD.kmundo --scene ID -o OUT.png [--no-dynamics]   (a top-down scene takes the map options)
+//   render WORLD.kmundo --scene ID -o OUT.png [--no-dynamics] [--overlay]   (a top-down scene takes the
+//                  map options; --overlay adds a track's cells and links as the scene editor shows them)
 //   vtt MAP.kmap -o OUT.dd2vtt
 // Exit status 0 on success, 1 on a failure (its message on stderr), 2 on bad usage.
 
@@ -12,7 +13,7 @@ namespace kalidora {
 
 inline constexpr const char* kRenderUsage =
     "render MAPA.kmap -o SALIDA.png [--scale 1|2] [--layers] [--no-lights]\n"
-    "  kalidora-maps render MUNDO.kmundo --scene ID -o SALIDA.png [--no-dynamics]   una escena del mundo";
+    "  kalidora-maps render MUNDO.kmundo --scene ID -o SALIDA.png [--no-dynamics] [--overlay]   una escena del mundo";
 inline constexpr const char* kVttUsage = "vtt MAPA.kmap -o SALIDA.dd2vtt";
 
 // `args` are the words after the subcommand name.

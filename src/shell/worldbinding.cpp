@@ -6,6 +6,7 @@
 
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
+#include "generate/scenes/boardconfig.h"
 #include "generate/scenes/platformcommit.h"
 #include "shell/state/appstore.h"
 #include "shell/state/localisation.h"
@@ -27,6 +28,7 @@ WorldBinding::WorldBinding(MapEditor& editor, AppStore& store, QWidget* dialogPa
     : QObject(parent), editor_(editor), store_(store), dialogParent_(dialogParent),
       projects_(std::make_unique<ProjectStore>(this)) {
     installPlatformRegenerator(*projects_);
+    installBoardRegenerator(*projects_);
     QPointer<WorldBinding> self(this);
     MapEditor::ProjectHooks hooks;
     hooks.addScene = [self](const MapDocument& doc, const QString& name) {

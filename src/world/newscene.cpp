@@ -81,7 +81,10 @@ const std::vector<const char*>& newSceneGroups() {
 
 std::string defaultSceneName(const std::string& kind, const WorldProject* world) {
     const NewSceneKind* k = findNewSceneKind(kind);
-    const std::string base = k ? k->name : newSceneKinds().back().name;
+    return unusedSceneName(k ? k->name : newSceneKinds().back().name, world);
+}
+
+std::string unusedSceneName(const std::string& base, const WorldProject* world) {
     if (!nameTaken(world, base)) return base;
     for (int n = 2; n <= 99; ++n) {
         std::string candidate = base + " " + std::to_string(n);

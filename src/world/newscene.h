@@ -58,5 +58,8 @@ NewSceneResult generateNewScene(const std::string& kind, const NewSceneOptions& 
 // The kind's default name when no scene of the world has it, else "Mapa 2", "Mapa 3", … up to 99,
 // else the name and the current time in base 36.
 std::string defaultSceneName(const std::string& kind, const WorldProject* world);
+// The base name when no scene of the world has it, else the first of "{base} 2" … "{base} 99" not in
+// use, else the name and the current time in base 36.
+std::string unusedSceneName(const std::string& base, const WorldProject* world);
 
 } // namespace kalidora

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/utf16.h"
 #include "document/mapfile.h"
+#include "world/tracklinks.h"
 #include "world/worldvalidation.h"
 
 namespace kalidora {
@@ -475,6 +476,7 @@ ParsedWorld parseWorld(const std::string& text) {
                    scene.board->fall) {
             normalizeFall(*scene.board->fall, scene.width.value_or(0), scene.height.value_or(0));
         }
+        if (scene.board && scene.board->track) normalizeTrackLinks(*scene.board->track);
         w.scenes.push_back(std::move(scene));
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "world/chessfen.h"
 #include "world/worldmessage.h"
 
 namespace kalidora {
@@ -15,11 +16,6 @@ constexpr const char* ktr(const char* key) {
 }
 
 using Problems = std::vector<WorldMessage>;
-
-FenCheck& fenCheck() {
-    static FenCheck check;
-    return check;
-}
 
 ArenaCheck& arenaCheck() {
     static ArenaCheck check;
@@ -49,20 +45,14 @@ void checkChess(const Scene& s, Problems& out) {
         out.push_back({ktr("El tablero de {name} debe tener 8 escaques por lado"), {{"name", s.name}}});
     if (!(c.cell > 0))
         out.push_back({ktr("El tablero de {name} no tiene tamaño de escaque"), {{"name", s.name}}});
-    if (fenCheck())
-        if (const auto m = fenCheck()(c.fen))
-            out.push_back(
-                {ktr("La escena {name} tiene una FEN inválida: {m}"), {{"name", s.name}, {"m", *m}}});
+    if (const auto m = checkFen(c.fen))
+        out.push_back({ktr("La escena {name} tiene una FEN inválida: {m}"), {{"name", s.name}, {"m", *m}}});
     const double side = 8 * c.cell;
     if (!(c.board.x >= 0) || !(c.board.y >= 0) || c.board.x + side > c.width || c.board.y + side > c.height)
         out.push_back({ktr("El tablero de {name} se sale de la escena"), {{"name", s.name}}});
 }
 
 } // namespace
-
-void setFenCheck(FenCheck check) {
-    fenCheck() = std::move(check);
-}
 
 void setArenaCheck(ArenaCheck check) {
     arenaCheck() = std::move(check);

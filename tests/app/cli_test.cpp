@@ -1,6 +1,7 @@
 // The command line as a user runs it: the real program, its output and its exit status.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -63,14 +64,17 @@ TEST_F(Cli, NewLimitsTheSizeAndInfoReportsIt) {
     EXPECT_EQ(j["objects"], 0);
     // Keys in the documented order.
     std::vector<std::string> keys;
-    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"kind", "name", "width", "height", "projection", "tileW", "tileH", "maskW",
-                                              "maskH", "objects", "walls", "doors", "floors", "roofs", "lights",
-                                              "ambient"}));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"kind", "name", "width", "height", "projection", "tileW",
+                                              "tileH", "maskW", "maskH", "objects", "walls", "doors",
+                                              "floors", "roofs", "lights", "ambient"}));
 }
 
 TEST_F(Cli, NewIsoMapHasHalfHeightCells) {
-    ASSERT_EQ(run({"new", "-o", path("iso.kmap"), "--projection", "iso", "--tile", "65", "--name", "Isla"}).status, 0);
+    ASSERT_EQ(
+        run({"new", "-o", path("iso.kmap"), "--projection", "iso", "--tile", "65", "--name", "Isla"}).status,
+        0);
     const auto j = kalidora::Json::parse(run({"info", path("iso.kmap")}).out);
     EXPECT_EQ(j["name"], "Isla");
     EXPECT_EQ(j["projection"], "iso");
@@ -140,8 +144,9 @@ std::vector<std::string> keysOf(const kalidora::Json& j) {
 } // namespace
 
 TEST_F(Cli, RouteWorldRepeatsToTheByteAndInfoDescribesEachScene) {
-    const QStringList args{"generate", "world", "-o", path("a.kmundo"), "--kind", "route", "--scenes", "4",
-                           "--seed", "musgo", "--theme", "cripta", "--ambient", "noche", "--width", "1600"};
+    const QStringList args{"generate", "world",  "-o",    path("a.kmundo"), "--kind", "route",     "--scenes",
+                           "4",        "--seed", "musgo", "--theme",        "cripta", "--ambient", "noche",
+                           "--width",  "1600"};
     const RunResult first = run(args);
     ASSERT_EQ(first.status, 0) << first.err;
     const auto line = kalidora::Json::parse(first.out);
@@ -174,9 +179,10 @@ TEST_F(Cli, RouteWorldRepeatsToTheByteAndInfoDescribesEachScene) {
 }
 
 TEST_F(Cli, APlatformSceneJoinsAWorldWithAWayBack) {
-    ASSERT_EQ(run({"generate", "world", "-o", path("r.kmundo"), "--kind", "route", "--seed", "ruta"}).status, 0);
-    const QStringList add{"generate", "scene", "platform", "-o", path("s.kmundo"), "--into", path("r.kmundo"),
-                          "--seed", "mirador", "--theme", "costa"};
+    ASSERT_EQ(run({"generate", "world", "-o", path("r.kmundo"), "--kind", "route", "--seed", "ruta"}).status,
+              0);
+    const QStringList add{"generate",       "scene",  "platform", "-o",      path("s.kmundo"), "--into",
+                          path("r.kmundo"), "--seed", "mirador",  "--theme", "costa"};
     const RunResult added = run(add);
     ASSERT_EQ(added.status, 0) << added.err;
     const auto line = kalidora::Json::parse(added.out);
@@ -190,7 +196,9 @@ TEST_F(Cli, APlatformSceneJoinsAWorldWithAWayBack) {
 
     const auto world = kalidora::Json::parse(run({"info", path("s.kmundo")}).out);
     EXPECT_EQ(world["valid"], true);
-    const auto scene = kalidora::Json::parse(run({"info", path("s.kmundo"), "--scene", QString::fromStdString(line["scene"].get<std::string>())}).out);
+    const auto scene = kalidora::Json::parse(
+        run({"info", path("s.kmundo"), "--scene", QString::fromStdString(line["scene"].get<std::string>())})
+            .out);
     EXPECT_EQ(scene["doors"], 1);
     EXPECT_EQ(scene["width"], 1920);
     const auto file = kalidora::Json::parse(readAll(path("s.kmundo")).toStdString());
@@ -219,36 +227,166 @@ TEST_F(Cli, SceneCommandsRefuseBadUse) {
         {{"generate", "world", "-o", path("x.kmundo")}, 2, "--kind route"},
         {{"generate", "world", "-o", path("x.kmundo"), "--kind", "hub"}, 2, "Tipo de mundo desconocido: hub"},
         {{"generate", "world", "--kind", "route"}, 2, "Falta el archivo de salida"},
-        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "route", "--theme", "luna"}, 2, "Tema desconocido"},
-        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "route", "--scenes", "muchas"}, 2, "--scenes"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "route", "--theme", "luna"},
+         2,
+         "Tema desconocido"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "route", "--scenes", "muchas"},
+         2,
+         "--scenes"},
         {{"generate", "scene", "torre", "-o", path("x.kmundo")}, 2, "Tipo de escena desconocido: torre"},
-        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--ambient", "lluvia"}, 2, "Ambiente desconocido"},
-        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--into", path("nada.kmundo")}, 1, "no se pudo leer"},
-        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--into", path("map.kmap")}, 1, "map.kmap"},
+        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--ambient", "lluvia"},
+         2,
+         "Ambiente desconocido"},
+        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--into", path("nada.kmundo")},
+         1,
+         "no se pudo leer"},
+        {{"generate", "scene", "platform", "-o", path("x.kmundo"), "--into", path("map.kmap")},
+         1,
+         "map.kmap"},
         {{"info", path("w.kmundo"), "--scene", "plat-9"}, 1, "plat-9"},
         {{"info", path("map.kmap"), "--scene", "plat-1"}, 2, "--scene"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n"
+                                                            << r.err;
     }
     EXPECT_FALSE(QFile::exists(path("x.kmundo")));
 }
 
+TEST_F(Cli, TrackBoardsRepeatToTheByteAndPaint) {
+    const QStringList args{"generate",  "world",      "-o",     path("s.kmundo"), "--kind",  "track",
+                           "--preset",  "serpientes", "--seed", "s394",           "--theme", "bosque",
+                           "--players", "3"};
+    const RunResult first = run(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto line = kalidora::Json::parse(first.out);
+    EXPECT_EQ(line["family"], "track");
+    EXPECT_EQ(line["scene"], "board-1");
+    EXPECT_EQ(line["name"], "Serpientes y escaleras");
+    QStringList again = args;
+    again[3] = path("t.kmundo");
+    ASSERT_EQ(run(again).status, 0);
+    EXPECT_EQ(readAll(path("s.kmundo")), readAll(path("t.kmundo")));
+
+    const auto info = kalidora::Json::parse(run({"info", path("s.kmundo"), "--scene", "board-1"}).out);
+    EXPECT_EQ(info["type"], "Tablero");
+    EXPECT_EQ(info["cells"], 100);
+    EXPECT_EQ(info["links"], 9); // the ladder onto its own snake is left out
+    EXPECT_EQ(info["players"], 3);
+    EXPECT_EQ(info["mode"], "linear");
+
+    for (const char* overlay : {"", "--overlay"}) {
+        QStringList render{"render", path("s.kmundo"), "--scene", "board-1", "-o", path("s.png")};
+        if (*overlay) render << overlay;
+        const RunResult painted = run(render);
+        ASSERT_EQ(painted.status, 0) << painted.err;
+        const QImage picture(path("s.png"));
+        EXPECT_EQ(picture.size(), QSize(1600, 1200)) << overlay;
+    }
+    const QByteArray withCells = readAll(path("s.png"));
+    ASSERT_EQ(
+        run({"render", path("s.kmundo"), "--scene", "board-1", "-o", path("u.png"), "--overlay"}).status, 0);
+    EXPECT_EQ(withCells, readAll(path("u.png")));
+
+    const RunResult circuit = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "track", "--preset",
+                                   "circuito", "--width", "1536", "--height", "1024"});
+    ASSERT_EQ(circuit.status, 0) << circuit.err;
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("c.kmundo"), "--scene", "board-1"}).out)["cells"], 28);
+}
+
+TEST_F(Cli, ChessBoardsCountPiecesAndTheSideToMove) {
+    const RunResult made = run({"generate", "world", "-o", path("a.kmundo"), "--kind", "chess", "--fen",
+                                "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 2",
+                                "--chess-theme", "neon", "--name", "Apertura"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto info = kalidora::Json::parse(run({"info", path("a.kmundo"), "--scene", "board-1"}).out);
+    EXPECT_EQ(info["family"], "chess");
+    EXPECT_EQ(info["name"], "Apertura");
+    EXPECT_EQ(info["pieces"], 32);
+    EXPECT_EQ(info["white"], 16);
+    EXPECT_EQ(info["turn"], "b");
+    EXPECT_EQ(info["theme"], "neon");
+    ASSERT_EQ(run({"render", path("a.kmundo"), "--scene", "board-1", "-o", path("a.png")}).status, 0);
+    EXPECT_EQ(QImage(path("a.png")).size(), QSize(1280, 1024));
+
+    // An invalid position: status 1, the FEN check's message, no file.
+    const RunResult bad = run({"generate", "world", "-o", path("b.kmundo"), "--kind", "chess", "--fen",
+                               "8/8/8/8/8/8/8/K7 w - - 0 1"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "FEN de ajedrez inválida: La FEN debe tener un rey por bando\n");
+    EXPECT_FALSE(QFile::exists(path("b.kmundo")));
+
+    // A board joins a world as a new scene.
+    const RunResult added = run({"generate", "scene", "chess", "-o", path("c.kmundo"), "--into",
+                                 path("a.kmundo"), "--seed", "otra", "--chess-theme", "marble"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const auto line = kalidora::Json::parse(added.out);
+    EXPECT_EQ(line["scenes"], 2);
+    EXPECT_EQ(line["name"], "Tablero de ajedrez");
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("c.kmundo")}).out)["valid"], true);
+    const RunResult goose = run({"generate", "scene", "track", "-o", path("d.kmundo"), "--seed", "oca"});
+    ASSERT_EQ(goose.status, 0) << goose.err;
+    EXPECT_EQ(kalidora::Json::parse(run({"info", path("d.kmundo"), "--scene", "escena-1"}).out)["cells"], 63);
+}
+
+TEST_F(Cli, BoardCommandsRefuseBadUse) {
+    ASSERT_EQ(run({"generate", "world", "-o", path("w.kmundo"), "--kind", "chess"}).status, 0);
+    ASSERT_EQ(run({"new", "-o", path("map.kmap")}).status, 0);
+    struct Case {
+        QStringList args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--preset", "oca"}, 2, "--preset"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--fen", "8/8"}, 2, "--fen"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--preset", "parchis"},
+         2,
+         "Tablero desconocido: parchis"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "chess", "--chess-theme", "plastic"},
+         2,
+         "Tema de ajedrez desconocido"},
+        {{"generate", "world", "-o", path("x.kmundo"), "--kind", "track", "--players", "muchos"},
+         2,
+         "--players"},
+        {{"generate", "world", "--kind", "track"}, 2, "Falta el archivo de salida"},
+        {{"generate", "scene", "chess", "-o", path("x.kmundo"), "--fen", "nada"},
+         1,
+         "FEN de ajedrez inválida"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--overlay"},
+         2,
+         "--overlay"},
+        {{"render", path("w.kmundo"), "--scene", "nada", "-o", path("x.png")}, 1, "nada"},
+        {{"render", path("w.kmundo"), "--scene", "board-1", "-o", path("x.png"), "--scale", "2"},
+         2,
+         "--scale"},
+        {{"render", path("map.kmap"), "--scene", "board-1", "-o", path("x.png")}, 1, "No se pudo abrir"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n"
+                                                            << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(path("x.kmundo")));
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
 TEST_F(Cli, TownsAndCampaignsRepeatToTheByteWithTheirPortals) {
-    const QStringList town{"generate", "world", "-o", path("p.kmundo"), "--kind", "pueblo", "--buildings", "2",
-                           "--seed", "musgo"};
+    const QStringList town{"generate", "world",       "-o", path("p.kmundo"), "--kind",
+                           "pueblo",   "--buildings", "2",  "--seed",         "musgo"};
     const RunResult first = run(town);
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(kalidora::Json::parse(first.out), kalidora::Json::parse(R"({"seed":"musgo","scenes":3,"portals":4})"));
+    EXPECT_EQ(kalidora::Json::parse(first.out),
+              kalidora::Json::parse(R"({"seed":"musgo","scenes":3,"portals":4})"));
     QStringList again = town;
     again[3] = path("q.kmundo");
     ASSERT_EQ(run(again).status, 0);
     EXPECT_EQ(readAll(path("p.kmundo")), readAll(path("q.kmundo")));
 
-    const RunResult made = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "campana", "--zones", "3",
-                                "--buildings", "2", "--seed", "musgo", "--ambient", "noche"});
+    const RunResult made = run({"generate", "world", "-o", path("c.kmundo"), "--kind", "campana", "--zones",
+                                "3", "--buildings", "2", "--seed", "musgo", "--ambient", "noche"});
     ASSERT_EQ(made.status, 0) << made.err;
     const auto line = kalidora::Json::parse(made.out);
     EXPECT_EQ(line["scenes"], 9);
@@ -265,7 +403,8 @@ TEST_F(Cli, TownsAndCampaignsRepeatToTheByteWithTheirPortals) {
     EXPECT_EQ(file["ambient"], "noche");
     const auto world = kalidora::Json::parse(run({"info", path("c.kmundo")}).out);
     EXPECT_EQ(world["valid"], true);
-    const auto scene = kalidora::Json::parse(run({"info", path("c.kmundo"), "--scene", "z0-b0-interior"}).out);
+    const auto scene =
+        kalidora::Json::parse(run({"info", path("c.kmundo"), "--scene", "z0-b0-interior"}).out);
     EXPECT_EQ(scene["type"], "Sala cenital");
     EXPECT_EQ(scene["sceneKind"], "interior");
     EXPECT_EQ(scene["doors"], 1);
@@ -274,8 +413,8 @@ TEST_F(Cli, TownsAndCampaignsRepeatToTheByteWithTheirPortals) {
 }
 
 TEST_F(Cli, AdventuresAndHybridWorlds) {
-    const RunResult adventure =
-        run({"generate", "world", "-o", path("a.kmundo"), "--kind", "adventure", "--rooms", "3", "--seed", "reloj"});
+    const RunResult adventure = run({"generate", "world", "-o", path("a.kmundo"), "--kind", "adventure",
+                                     "--rooms", "3", "--seed", "reloj"});
     ASSERT_EQ(adventure.status, 0) << adventure.err;
     EXPECT_EQ(kalidora::Json::parse(adventure.out),
               kalidora::Json::parse(R"({"seed":"reloj","scenes":3,"portals":0})"));
@@ -285,10 +424,11 @@ TEST_F(Cli, AdventuresAndHybridWorlds) {
     EXPECT_EQ(room["items"], 1);
     EXPECT_EQ(room["gotoSceneIds"], kalidora::Json::parse(R"(["adv-3"])"));
 
-    const RunResult hybrid = run({"generate", "world", "-o", path("h.kmundo"), "--kind", "hybrid", "--rooms", "4",
-                                  "--seed", "umbral", "--theme", "cripta", "--hub-width", "2400"});
+    const RunResult hybrid = run({"generate", "world", "-o", path("h.kmundo"), "--kind", "hybrid", "--rooms",
+                                  "4", "--seed", "umbral", "--theme", "cripta", "--hub-width", "2400"});
     ASSERT_EQ(hybrid.status, 0) << hybrid.err;
-    EXPECT_EQ(kalidora::Json::parse(hybrid.out), kalidora::Json::parse(R"({"seed":"umbral","scenes":5,"portals":8})"));
+    EXPECT_EQ(kalidora::Json::parse(hybrid.out),
+              kalidora::Json::parse(R"({"seed":"umbral","scenes":5,"portals":8})"));
     EXPECT_EQ(kalidora::Json::parse(run({"info", path("h.kmundo")}).out)["valid"], true);
     const auto hub = kalidora::Json::parse(run({"info", path("h.kmundo"), "--scene", "hib-hub"}).out);
     EXPECT_EQ(hub["family"], "platform");

@@ -94,6 +94,16 @@ const std::vector<CorpusFile>& platformCorpus() {
     return corpus;
 }
 
+const std::vector<CorpusFile>& boardCorpus() {
+    static const std::vector<CorpusFile> corpus = [] {
+        std::vector<CorpusFile> files;
+        for (const char* name : {"fuzz/every-family.kmundo", "sceneart/boards.kmundo"})
+            if (std::string text = readData(name); !text.empty()) files.push_back({name, std::move(text)});
+        return files;
+    }();
+    return corpus;
+}
+
 std::vector<std::string> textsOf(const std::vector<CorpusFile>& files) {
     std::vector<std::string> texts;
     for (const CorpusFile& f : files)

@@ -23,6 +23,8 @@ const std::vector<CorpusFile>& worldCorpus();
 // Worlds whose platform levels the painter starts from: the world with every family and the
 // hand-made levels of tests/data/sceneart, with every kind of body, prop and figure.
 const std::vector<CorpusFile>& platformCorpus();
+// Worlds with track and chess boards.
+const std::vector<CorpusFile>& boardCorpus();
 
 std::vector<std::string> textsOf(const std::vector<CorpusFile>& files);
 

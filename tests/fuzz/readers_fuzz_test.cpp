@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "fuzzcorpus.h"
 
 #if KALIDORA_FUZZ_WORLD
+#include "sceneart/boardpainter.h"
 #include "sceneart/platformpainter.h"
 #include "world/worldfile.h"
 #endif
@@ -310,18 +312,19 @@ QString platformSceneOf(const QString& file, std::size_t index) {
     return QString::fromStdString(ids[index % ids.size()]);
 }
 
-// Every platform level of a damaged world that is read is painted, or refused with a message
-// (a picture too large); painting never throws anything else. Pictures cost far more than
-// reading, so half as many worlds as the reader takes.
-TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
-    ASSERT_FALSE(platformCorpus().empty());
-    const FileMutator mutator(textsOf(platformCorpus()));
-    Failures failures("platform-painter");
+// Paints the scenes of damaged worlds that `paint` takes (it answers none for the others): each is
+// painted or refused with a message (a picture too large), and painting never throws anything else.
+// Pictures cost far more than reading, so half as many worlds as the reader takes.
+void paintDamagedWorlds(const char* name, const std::vector<CorpusFile>& corpus, const char* what,
+                        const std::function<std::optional<Surface>(const Scene&, std::size_t)>& paint) {
+    ASSERT_FALSE(corpus.empty());
+    const FileMutator mutator(textsOf(corpus));
+    Failures failures(name);
     std::atomic<std::size_t> painted{0};
     const std::size_t count = inProcessWorldCount() / 2;
     const auto start = std::chrono::steady_clock::now();
     onWorkers(count, [&](unsigned, std::size_t i) {
-        SeededRandom rng = caseRandom(runSeed() + ":platform-painter", i);
+        SeededRandom rng = caseRandom(runSeed() + ":" + name, i);
         const std::string text = mutator.mutate(rng);
         ParsedWorld world;
         try {
@@ -330,13 +333,10 @@ TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
             return;
         }
         for (const Scene& scene : world.project.scenes) {
-            if (!scene.platform) continue;
-            PlatformPaintOptions options;
-            options.noDynamics = i % 2 == 1;
-            options.showInvisibleGuides = i % 3 == 1;
             try {
-                const Surface picture = renderPlatformScene(*scene.platform, options);
-                if (picture.isNull()) failures.add(i, ".kmundo", text, "a null picture for " + scene.id);
+                const std::optional<Surface> picture = paint(scene, i);
+                if (!picture) continue;
+                if (picture->isNull()) failures.add(i, ".kmundo", text, "a null picture for " + scene.id);
                 ++painted;
             } catch (const KalidoraError& e) {
                 if (std::string_view(e.what()).empty())
@@ -346,9 +346,31 @@ TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
             }
         }
     });
-    reportRate(("damaged worlds painted in process, " + std::to_string(painted.load()) + " levels").c_str(),
+    reportRate(("damaged worlds painted in process, " + std::to_string(painted.load()) + " " + what).c_str(),
                count, start);
     EXPECT_EQ(failures.count(), 0u) << failures.summary();
+}
+
+TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
+    paintDamagedWorlds("platform-painter", platformCorpus(), "levels",
+                       [](const Scene& scene, std::size_t i) -> std::optional<Surface> {
+                           if (!scene.platform) return std::nullopt;
+                           PlatformPaintOptions options;
+                           options.noDynamics = i % 2 == 1;
+                           options.showInvisibleGuides = i % 3 == 1;
+                           return renderPlatformScene(*scene.platform, options);
+                       });
+}
+
+// Track boards with and without their overlay, chess boards in whatever state the damage left them.
+TEST(ReadersUnderFuzzing, BoardPainterPaintsEveryBoardOfADamagedWorld) {
+    paintDamagedWorlds("board-painter", boardCorpus(), "boards",
+                       [](const Scene& scene, std::size_t i) -> std::optional<Surface> {
+                           if (scene.family != "track" && scene.family != "chess") return std::nullopt;
+                           BoardPaintOptions options;
+                           options.overlay = i % 2 == 1;
+                           return renderBoardScene(scene, options);
+                       });
 }
 
 // The same through `kalidora-maps render WORLD --scene ID`, one of the corpus's platform scenes each.

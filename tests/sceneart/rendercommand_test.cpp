@@ -131,7 +131,7 @@ TEST_F(RenderScene, RefusesWhatItCannotPaintWithAMessage) {
         int status;
         const char* message;
     } cases[] = {
-        {{data("sceneart/levels.kmundo"), "--scene", "pista-1", "-o", out("x.png")},
+        {{data("fuzz/every-family.kmundo"), "--scene", "caida-1", "-o", out("x.png")},
          1,
          "todavía no se puede pintar"},
         {{data("sceneart/levels.kmundo"), "--scene", "no-existe", "-o", out("x.png")}, 1, "no-existe"},

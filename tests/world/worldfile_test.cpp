@@ -453,6 +453,9 @@ TEST(ValidateWorld, FamilyChecks) {
              s.board->chess->board = {160, 160};
          },
          {}},
+        {"a position without the black king",
+         [](Scene& s) { s.board->chess->fen = "8/8/8/8/8/8/8/K7 w - - 0 1"; },
+         {"La escena Ajedrez tiene una FEN inválida: La FEN debe tener un rey por bando"}},
     };
     for (const Case& c : chess) {
         WorldProject w = sampleWorld();
@@ -460,19 +463,16 @@ TEST(ValidateWorld, FamilyChecks) {
         EXPECT_EQ(validateWorld(w), c.messages) << c.what;
     }
 
-    // The board and arena generators plug in their checks.
+    // The arena generator plugs in its check.
     WorldProject w = sampleWorld();
     Scene arena = platformScene("crashers-1", "pueblo");
     arena.name = "Patio";
     arena.crashers = ArenaRecord{};
     w.scenes.push_back(arena);
     EXPECT_TRUE(validateWorld(w).empty());
-    setFenCheck([](const std::string&) { return std::optional<std::string>("falta el rey"); });
     setArenaCheck([](const Scene&) { return std::vector<std::string>{"sin jefe", "sin oleadas"}; });
     EXPECT_EQ(validateWorld(w),
-              (std::vector<std::string>{"La escena Ajedrez tiene una FEN inválida: falta el rey",
-                                        "La arena Patio: sin jefe", "La arena Patio: sin oleadas"}));
-    setFenCheck({});
+              (std::vector<std::string>{"La arena Patio: sin jefe", "La arena Patio: sin oleadas"}));
     setArenaCheck({});
 }
 

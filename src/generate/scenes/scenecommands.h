@@ -1,16 +1,17 @@
 #pragma once
 // The headless commands that make game-scene worlds:
-//   generate world -o FILE.kmundo --kind route [--scenes N] [--seed TEXT] [--theme ID] [--ambient A]
-//                  [--width N] [--height N]
-//   generate scene platform -o FILE.kmundo [--into WORLD.kmundo] [the same options but --kind, --scenes]
+//   generate world -o FILE.kmundo --kind route|pueblo|campana|adventure|hybrid|track|chess [its options]
+//   generate scene platform|track|chess -o FILE.kmundo [--into WORLD.kmundo] [the level options]
 // Each writes a world file and prints one JSON line about it.
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "generate/assetlookup.h"
+#include "world/worldfile.h"
 #include "world/worldproject.h"
 
 namespace kalidora {
@@ -28,7 +29,12 @@ inline constexpr const char* kSceneGenerateUsage =
     "      [--density X] [--name TEXTO] [--seed TEXTO] [--ambient A] [--width N] [--height N]\n"
     "      [--hub-width N] [--hub-height N]   genera una aventura o un mirador con salas interiores\n"
     "  kalidora-maps generate scene platform -o ARCHIVO.kmundo [--into MUNDO.kmundo] [--seed TEXTO]\n"
-    "      [--theme ID] [--ambient A] [--width N] [--height N]   añade un mirador de plataformas";
+    "      [--theme ID] [--ambient A] [--width N] [--height N]   añade un mirador de plataformas\n"
+    "  kalidora-maps generate world -o ARCHIVO.kmundo --kind track|chess [--preset oca|serpientes|circuito]\n"
+    "      [--fen TEXTO] [--chess-theme wood|marble|neon] [--players N] [--name TEXTO] [--seed TEXTO]\n"
+    "      [--theme ID] [--ambient A] [--width N] [--height N]   genera un tablero de casillas o de ajedrez\n"
+    "  kalidora-maps generate scene track|chess -o ARCHIVO.kmundo [--into MUNDO.kmundo]\n"
+    "      [las mismas opciones]   añade un tablero";
 
 // One kind of `generate world`: the options it reads besides -o, --kind, --seed and --ambient,
 // whether its generator places pack images (a catalogue of the command's own is then loaded), and
@@ -53,5 +59,33 @@ bool isSceneGenerateCommand(const std::vector<std::string>& args);
 
 // `args` are the words after "generate". Answers 0 done, 1 failed (message on `err`), 2 wrong use.
 int runSceneGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// ---- shared by the families' scene commands ---------------------------------------------------------
+
+// The options every scene command takes.
+extern const std::vector<std::string> kLevelOptions;
+
+struct LevelOptions {
+    std::string seed, theme = "aldea", ambient = "dia";
+    double width = 0, height = 0;
+};
+
+// The value given for an option before the words are parsed (the last one counts); "" when absent.
+std::string optionValue(const std::vector<std::string>& args, const std::string& name);
+// Reads the options of kLevelOptions; false (bad use, exit status 2) with the reason on `err`. The
+// sizes stay as given when absent.
+bool readLevelOptions(const CommandOptions& options, LevelOptions& level, std::ostream& err);
+// The first 12 scene ids, the tabs a generated world opens with.
+std::vector<std::string> firstTabs(const WorldProject& world);
+// Writes the world file; 1 with the reason on `err` when it cannot.
+int saveGeneratedWorld(const std::string& path, const WorldProject& world,
+                       const std::optional<std::string>& sceneId, const std::vector<std::string>& tabs,
+                       std::ostream& err);
+// The world of --into, when given; 1 with the reason on `err` when it cannot be read.
+int readIntoWorld(const CommandOptions& options, std::optional<ParsedWorld>& into, std::ostream& err);
+// A one-scene world appended to `into` (or on its own, its scene the start), written to `output`,
+// and the JSON line {"seed","scene","name","scenes","portals"}.
+int writeNewScene(const std::string& output, const std::string& seed, WorldProject incoming,
+                  std::optional<ParsedWorld> into, std::ostream& out, std::ostream& err);
 
 } // namespace kalidora

@@ -1,5 +1,7 @@
 #include "generate/scenes/scenesummary.h"
 
+#include "generate/scenes/boardatoms.h"
+#include "generate/scenes/boardsummary.h"
 #include "generate/scenes/platformreachability.h"
 
 namespace kalidora {
@@ -59,17 +61,12 @@ Json gameSceneSummary(const Scene& s) {
         }
         return j;
     }
+    if (sceneTrack(s) || sceneChess(s)) return boardSceneSummary(s);
     Json j = Json::object();
     j["width"] = jsonNumber(s.width.value_or(0));
     j["height"] = jsonNumber(s.height.value_or(0));
     if (!s.board) return j;
-    if (s.board->track) {
-        j["cells"] = s.board->track->cells.size();
-        j["players"] = jsonNumber(s.board->track->players);
-    } else if (s.board->chess) {
-        j["squares"] = jsonNumber(s.board->chess->squares);
-        j["cell"] = jsonNumber(s.board->chess->cell);
-    } else if (s.board->fall) {
+    if (s.board->fall) {
         j["columns"] = jsonNumber(s.board->fall->columns);
         j["rows"] = jsonNumber(s.board->fall->rows);
         j["pieces"] = s.board->fall->pieces.size();
