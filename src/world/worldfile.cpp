@@ -235,9 +235,18 @@ Json readWorldJson(const std::string& text) {
     return parseJson(text);
 }
 
-std::string textOr(const Json& o, std::string_view key, const std::string& fallback) {
-    const Json* v = recordjson::member(o, key);
-    return v && v->is_string() ? v->get<std::string>() : fallback;
+using recordjson::textOr;
+
+// Removes every member named "artPng", at any depth: rasterised copies never reach a file.
+void stripArtPng(Json& value) {
+    if (value.is_object()) {
+        value.erase("artPng");
+        for (auto& v : value)
+            stripArtPng(v);
+    } else if (value.is_array()) {
+        for (auto& v : value)
+            stripArtPng(v);
+    }
 }
 
 double clampRound(double v, double lo, double hi) {
@@ -366,7 +375,7 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     if (cache) cache->beginWrite();
     for (const Scene& scene : project.scenes) {
         Json fields = sceneToJsonWithoutDoc(scene);
-        recordjson::stripArtPng(fields);
+        stripArtPng(fields);
         Piece piece{dumpCompact(fields), nullptr};
         if (scene.family == "topdown" && scene.doc) {
             // The map text is escaped straight into a string: no JSON tree of it is ever built.
@@ -395,7 +404,7 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     for (const char* named : {"app", "version", "format", "name", "seed", "family", "ambient", "theme",
                               "sceneId", "openSceneIds", "scenes"})
         tail.erase(named);
-    recordjson::stripArtPng(tail);
+    stripArtPng(tail);
     const std::string rest = dumpCompact(tail);
     out.reserve(total + rest.size() + 16);
     out += ",\"scenes\":[";

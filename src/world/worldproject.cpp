@@ -8,35 +8,6 @@
 
 namespace kalidora {
 
-namespace recordjson {
-
-Json extraMembers(const Json& o, std::initializer_list<std::string_view> named) {
-    Json extra = Json::object();
-    if (!o.is_object()) return extra;
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (std::find(named.begin(), named.end(), it.key()) == named.end()) extra[it.key()] = it.value();
-    return extra;
-}
-
-void appendExtra(Json& out, const Json& extra) {
-    if (!extra.is_object()) return;
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        if (!out.contains(it.key())) out[it.key()] = it.value();
-}
-
-void stripArtPng(Json& value) {
-    if (value.is_object()) {
-        value.erase("artPng");
-        for (auto& v : value)
-            stripArtPng(v);
-    } else if (value.is_array()) {
-        for (auto& v : value)
-            stripArtPng(v);
-    }
-}
-
-} // namespace recordjson
-
 KALIDORA_RECORD_DEFINE(Sky, top, bottom, stars, moon)
 KALIDORA_RECORD_DEFINE(Motion, axis, range, speed)
 KALIDORA_RECORD_DEFINE(PlatformBody, x, y, w, h, kind, style, motion, invisible)

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "base/jsonvalue.h"
+#include "base/recordjson.h"
 #include "document/mapdocument.h"
-#include "world/recordjson.h"
+#include "document/mapfile.h"
 
 namespace kalidora {
 

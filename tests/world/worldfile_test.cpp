@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "document/mapfile.h"
 #include "world/worldfile.h"
@@ -40,6 +43,14 @@ std::string failureOf(const std::string& text) {
         return e.what();
     }
     return "";
+}
+
+std::string readData(const std::string& relative) {
+    const char* root = std::getenv("KALIDORA_TEST_DATA");
+    std::ifstream in(std::string(root ? root : "tests/data") + "/" + relative, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 std::vector<std::string> keysOf(const Json& o) {
@@ -99,6 +110,24 @@ TEST(SerializeWorld, ReadBackIsTheSameWorld) {
     EXPECT_EQ(back.openSceneIds, (std::vector<std::string>{"pueblo", "track-1"}));
     // And writing it again gives the same bytes.
     EXPECT_EQ(serializeWorld(back.project, back.sceneId, back.openSceneIds), text);
+}
+
+// The world goldens were written by this writer once; reading and writing them again must give the
+// same bytes, whatever changes in the code in between.
+TEST(WorldFileGolden, ReadsAndWritesBackUnchanged) {
+    for (const char* name : {"world/every-game.kmundo", "fuzz/every-family.kmundo"}) {
+        const std::string golden = readData(name);
+        ASSERT_FALSE(golden.empty()) << name;
+        const ParsedWorld p = parseWorld(golden);
+        EXPECT_EQ(serializeWorld(p.project, p.sceneId, p.openSceneIds), golden) << name;
+    }
+    // Each scene of every family is read as its family.
+    std::vector<std::string> labels;
+    for (const Scene& s : parseWorld(readData("world/every-game.kmundo")).project.scenes)
+        labels.push_back(sceneTypeKey(s));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Exterior", "Aventura", "Plataformas", "Caída arcade", "Ajedrez",
+                                        "Tablero", "Naves", "Arkanoid", "Arena Castle Crashers", "Tablero"}));
 }
 
 TEST(SerializeWorld, ArtPngIsNeverWritten) {
