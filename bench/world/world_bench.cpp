@@ -47,15 +47,13 @@ const WorldProject& world() {
     static const WorldProject w = [] {
         WorldProject p = emptyWorld("Banco");
         for (int i = 0; i < kScenes; ++i) {
-            Scene s;
-            s.id = "escena-" + std::to_string(i + 1);
-            s.name = "Escena " + std::to_string(i + 1);
-            s.family = "topdown";
+            Scene s("escena-" + std::to_string(i + 1), "Escena " + std::to_string(i + 1),
+                    TopdownScene{std::make_shared<const MapDocument>(paintedMap(1000 + unsigned(i))),
+                                 Point{960, 640},
+                                 "exterior",
+                                 {}});
             s.start = i == 0;
             s.storyRole = "nivel";
-            s.doc = std::make_shared<const MapDocument>(paintedMap(1000 + unsigned(i)));
-            s.spawn = Point{960, 640};
-            s.sceneKind = "exterior";
             p.scenes.push_back(std::move(s));
         }
         return p;
@@ -67,7 +65,7 @@ const std::vector<std::string>& mapTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t;
         for (const Scene& s : world().scenes)
-            t.push_back(serializeMap(*s.doc, s.name));
+            t.push_back(serializeMap(*s.doc(), s.name));
         return t;
     }();
     return texts;
@@ -87,7 +85,7 @@ void BM_SerializeWorld(benchmark::State& state) {
 void BM_SerializeMaps(benchmark::State& state) {
     for (auto _ : state)
         for (const Scene& s : world().scenes)
-            benchmark::DoNotOptimize(serializeMap(*s.doc, s.name));
+            benchmark::DoNotOptimize(serializeMap(*s.doc(), s.name));
 }
 
 void BM_ParseWorld(benchmark::State& state) {
@@ -104,7 +102,7 @@ void BM_ParseMaps(benchmark::State& state) {
 void BM_SerializeOneMap(benchmark::State& state) {
     const Scene& s = world().scenes[7];
     for (auto _ : state)
-        benchmark::DoNotOptimize(serializeMap(*s.doc, s.name));
+        benchmark::DoNotOptimize(serializeMap(*s.doc(), s.name));
 }
 
 class BenchEditor : public WorldEditor {

@@ -224,7 +224,7 @@ std::string writeWorld(const ParsedWorld& w) {
 std::size_t worldCells(const ParsedWorld& w) {
     std::size_t cells = 0;
     for (const Scene& s : w.project.scenes)
-        if (s.doc) cells += maskCells(*s.doc);
+        if (s.doc()) cells += maskCells(*s.doc());
     return cells;
 }
 #endif
