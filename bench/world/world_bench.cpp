@@ -23,12 +23,12 @@ MapDocument paintedMap(unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> x(0, 1920), y(0, 1280), rad(12, 160), str(0.2, 1);
     for (int n = 0; n < 600; ++n)
-        paintEllipse(d, n % 3, x(rng), y(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
+        paintEllipse(d, kMaskChannels[std::size_t(n % 3)], x(rng), y(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
     for (int n = 0; n < 40; ++n) {
         std::vector<Point> path{{x(rng), y(rng)}};
         for (int s = 0; s < 6; ++s)
             path.push_back({path.back().x + (x(rng) - 960) / 6, path.back().y + (y(rng) - 640) / 6});
-        paintStroke(d, 1 + n % 2, path, rad(rng) / 4, str(rng));
+        paintStroke(d, kMaskChannels[std::size_t(1 + n % 2)], path, rad(rng) / 4, str(rng));
     }
     for (int n = 0; n < 60; ++n) {
         MapObject o;
@@ -132,7 +132,7 @@ void BM_AutosaveAfterStroke(benchmark::State& state) {
     double x = 100;
     for (auto _ : state) {
         state.PauseTiming();
-        paintEllipse(*editor.doc, 1, x, 400, 40, 40);
+        paintEllipse(*editor.doc, MaskChannel::Earth, x, 400, 40, 40);
         x = x > 1800 ? 100 : x + 37;
         state.ResumeTiming();
         benchmark::DoNotOptimize(store.autosaveText().takeResult());

@@ -83,8 +83,8 @@ std::string deflateMasks(const MapDocument& doc) {
             } while (mode == Z_FINISH ? rc != Z_STREAM_END && rc != Z_STREAM_ERROR : zs.avail_out == 0);
         } while (left > 0);
     };
-    for (int k = 0; k < 3; ++k) {
-        const auto& mask = doc.masks[static_cast<std::size_t>(k)];
+    for (MaskChannel c : kMaskChannels) {
+        const auto& mask = doc.mask(c);
         const std::size_t have = std::min(mask.size(), cells);
         feed(mask.data(), have, Z_NO_FLUSH);
         for (std::size_t pad = cells - have; pad > 0;) {
@@ -137,12 +137,7 @@ ReadDoc readDoc(const Json& d, bool fillGrass) {
     fromJson(d, doc);
     out.masksUsable = statedMaskSide(d, "maskW", (doc.width + 1) / 2) <= doc.maskW &&
                       statedMaskSide(d, "maskH", (doc.height + 1) / 2) <= doc.maskH;
-    const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
-    if (fillGrass) {
-        doc.masks[0].assign(cells, 255);
-        doc.masks[1].assign(cells, 0);
-        doc.masks[2].assign(cells, 0);
-    }
+    if (fillGrass) fillWithMaterial(doc, MaskChannel::Grass);
     return out;
 }
 

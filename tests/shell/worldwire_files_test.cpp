@@ -26,7 +26,7 @@ TEST_F(WorldWireFiles, OpenedMapsBecomeScenesNamedByTheMapOrItsFile) {
     std::size_t scenes = world().scenes.size();
     for (const Case& c : cases) {
         const std::string path = temp(c.file);
-        writeFile(path, QByteArray::fromStdString(serializeMap(smallMap(256, 1), c.storedName)));
+        writeFile(path, QByteArray::fromStdString(serializeMap(smallMap(256, MaskChannel::Earth), c.storedName)));
         host.openChoice = path;
         store->toast("-"); // a marker: only toasts after it count
         editor().open();
@@ -217,7 +217,7 @@ TEST_F(WorldWireFiles, ClosingTheWorldGivesSaveAndAutosaveBackToTheMap) {
 }
 
 TEST_F(WorldWireFiles, AnOlderMapAutosaveIsRecoveredAndWrappedInAWorld) {
-    MapDocument cave = smallMap(300, 2);
+    MapDocument cave = smallMap(300, MaskChannel::Water);
     writeFile(slot().toStdString(), QByteArray::fromStdString(serializeMap(cave, "Cueva")));
     start();
     EXPECT_TRUE(toastTexts().contains("Sesión anterior recuperada"));

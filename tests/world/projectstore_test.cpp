@@ -63,7 +63,7 @@ public:
     }
 
     // A brush stroke on the canvas.
-    void paint(int material = 2) {
+    void paint(MaskChannel material = MaskChannel::Water) {
         paintEllipse(*doc, material, 30, 30, 20, 20);
         dirty = true;
     }
@@ -168,7 +168,7 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     EXPECT_FALSE(editor.dirty);
 
     // Autosave: the text holds the edit made a moment ago.
-    editor.paint(1);
+    editor.paint(MaskChannel::Earth);
     const MapDocument tavern = *editor.doc;
     const ParsedWorld autosaved = parseWorld(waitFor(editor.hook()));
     EXPECT_EQ(*autosaved.project.findScene("taberna")->doc(), tavern);
@@ -195,7 +195,7 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     } host;
     host.path = QDir(dir.path()).filePath("reino.kmundo").toStdString();
     bridge::setDesktopHost(&host);
-    editor.paint(0);
+    editor.paint(MaskChannel::Grass);
     const MapDocument saved = *editor.doc;
     EXPECT_TRUE(waitFor(store.saveWorld(false)));
     bridge::setDesktopHost(nullptr);
@@ -211,7 +211,7 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     EXPECT_EQ(*file.project.findScene("pueblo")->doc(), edited);
 
     // Close: an edit after the save makes the world dirty through the sync, so the user is asked.
-    editor.paint(1);
+    editor.paint(MaskChannel::Earth);
     editor.answer = false;
     EXPECT_FALSE(store.closeWorld(false));
     EXPECT_EQ(editor.questions.back(), "¿Cerrar el mundo sin guardar el archivo .kmundo?");

@@ -61,7 +61,7 @@ TEST(WorldInfo, SummarisesAWorld) {
 TEST(WorldNew, OneSceneForEachMap) {
     QTemporaryDir dir;
     auto at = [&](const char* name) { return QDir(dir.path()).filePath(name).toStdString(); };
-    MapDocument cave = smallMap(300, 1);
+    MapDocument cave = smallMap(300, MaskChannel::Earth);
     MapObject o;
     o.ref = {"project", "assets/roca.png"};
     cave.objects = {o};

@@ -152,7 +152,7 @@ TEST(SerializeWorld, ArtPngIsNeverWritten) {
 
 TEST(SerializeWorld, CacheSerialisesOnlyChangedScenes) {
     WorldProject w = sampleWorld();
-    w.scenes.push_back(mapScene("otro", "Otro", 2));
+    w.scenes.push_back(mapScene("otro", "Otro", MaskChannel::Water));
     SceneTextCache cache;
     const std::string first = serializeWorld(w, std::nullopt, {}, &cache);
     EXPECT_EQ(cache.serialisedCount(), 3u); // pueblo, taberna, otro
@@ -160,7 +160,7 @@ TEST(SerializeWorld, CacheSerialisesOnlyChangedScenes) {
     EXPECT_EQ(cache.serialisedCount(), 3u);
 
     MapDocument edited = *w.scenes[5].doc();
-    paintEllipse(edited, 1, 10, 10, 8, 8);
+    paintEllipse(edited, MaskChannel::Earth, 10, 10, 8, 8);
     w.scenes[5].as<TopdownScene>()->doc = std::make_shared<const MapDocument>(edited);
     const std::string second = serializeWorld(w, std::nullopt, {}, &cache);
     EXPECT_EQ(cache.serialisedCount(), 4u);

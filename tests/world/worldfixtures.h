@@ -6,13 +6,14 @@
 
 namespace kalidora::test {
 
-inline MapDocument smallMap(int size = 128, int material = 0) {
+inline MapDocument smallMap(int size = 128, MaskChannel material = MaskChannel::Grass) {
     MapDocument d = newMapDocument(size, size, 32);
     paintEllipse(d, material, size / 2.0, size / 2.0, size / 4.0, size / 4.0);
     return d;
 }
 
-inline Scene mapScene(const std::string& id, const std::string& name, int material = 0) {
+inline Scene mapScene(const std::string& id, const std::string& name,
+                      MaskChannel material = MaskChannel::Grass) {
     Scene s(id, name,
             TopdownScene{
                 std::make_shared<const MapDocument>(smallMap(128, material)), Point{64, 64}, "exterior", {}});
@@ -64,7 +65,7 @@ inline Scene platformScene(const std::string& id, const std::string& targetId) {
 
 inline Scene adventureScene(const std::string& id, const std::string& tapTarget,
                             const std::string& useTarget) {
-    Scene s = mapScene(id, "Taberna", 1);
+    Scene s = mapScene(id, "Taberna", MaskChannel::Earth);
     s.as<TopdownScene>()->sceneKind = "interior";
     s.storyRole = "interior";
     AdventureRecord adv;
