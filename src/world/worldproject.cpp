@@ -273,12 +273,12 @@ Json sceneToJsonWithoutDoc(const Scene& scene) {
     // family's own value wins over a kept one of the same name.
     Json out = Json::object();
     for (std::string_view key : kSceneOrder) {
-        for (const Json* from : std::array<const Json*, 3>{&named, &own, &scene.extra}) {
-            if (const Json* v = recordjson::member(*from, key)) {
-                out[std::string(key)] = *v;
-                break;
-            }
-        }
+        if (auto it = named.find(key); it != named.end())
+            out[std::string(key)] = std::move(*it);
+        else if (auto mine = own.find(key); mine != own.end())
+            out[std::string(key)] = std::move(*mine);
+        else if (const Json* kept = recordjson::member(scene.extra, key))
+            out[std::string(key)] = *kept;
     }
     const bool topdown = scene.is<TopdownScene>();
     for (auto it = scene.extra.begin(); it != scene.extra.end(); ++it)
@@ -314,6 +314,12 @@ Scene exteriorMapScene(std::string id, std::string name, std::shared_ptr<const M
     Scene s(std::move(id), std::move(name), TopdownScene{std::move(doc), centre, "exterior", {}});
     s.storyRole = "nivel";
     return s;
+}
+
+Scene platformLevelScene(std::string id, std::string name, PlatformLevel level,
+                         std::optional<ArenaRecord> arena) {
+    const Point spawn = level.spawn;
+    return Scene(std::move(id), std::move(name), PlatformScene{std::move(level), spawn, std::move(arena)});
 }
 
 Scene* WorldProject::findScene(const std::string& id) {

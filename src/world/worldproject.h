@@ -572,6 +572,9 @@ Scene sceneFromJsonWithoutDoc(const Json& value);
 // An exterior top-down scene of a map as a world first holds it: the player at the map's centre,
 // story role "nivel".
 Scene exteriorMapScene(std::string id, std::string name, std::shared_ptr<const MapDocument> doc);
+// A platform scene of a level, an arena when `arena` is given; the scene's spawn is the level's.
+Scene platformLevelScene(std::string id, std::string name, PlatformLevel level,
+                         std::optional<ArenaRecord> arena = std::nullopt);
 
 // The empty world for a name.
 WorldProject emptyWorld(const std::string& name);

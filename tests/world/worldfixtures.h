@@ -58,7 +58,7 @@ inline Scene platformScene(const std::string& id, const std::string& targetId) {
     level.spawn = {80, 960};
     level.coins = {{400, 600}, {420, 600}};
     level.enemies = {Enemy{900, 960, 120, Json::object()}};
-    Scene s(id, "Cornisas", PlatformScene{level, level.spawn, std::nullopt});
+    Scene s = platformLevelScene(id, "Cornisas", level);
     s.storyRole = "level";
     return s;
 }
