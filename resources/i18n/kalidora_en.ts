@@ -3835,5 +3835,113 @@
         <source>escritura</source>
         <translation>writing</translation>
     </message>
+    <message>
+        <source>Cornisas alternas</source>
+        <translation>Alternating ledges</translation>
+    </message>
+    <message>
+        <source>Torres a un lado</source>
+        <translation>Towers to one side</translation>
+    </message>
+    <message>
+        <source>Zigzag descendente</source>
+        <translation>Descending zigzag</translation>
+    </message>
+    <message>
+        <source>Islas con huecos</source>
+        <translation>Islands and gaps</translation>
+    </message>
+    <message>
+        <source>Corredor bajo + altas</source>
+        <translation>Low corridor + high ledges</translation>
+    </message>
+    <message>
+        <source>Pozo central</source>
+        <translation>Central pit</translation>
+    </message>
+    <message>
+        <source>Subida escalonada</source>
+        <translation>Stepped climb</translation>
+    </message>
+    <message>
+        <source>Terrazas grandes</source>
+        <translation>Large terraces</translation>
+    </message>
+    <message>
+        <source>Pasarelas encadenadas</source>
+        <translation>Chained walkways</translation>
+    </message>
+    <message>
+        <source>Ruinas con derrumbes</source>
+        <translation>Crumbling ruins</translation>
+    </message>
+    <message>
+        <source>Dosel alto</source>
+        <translation>High canopy</translation>
+    </message>
+    <message>
+        <source>Mixta rara</source>
+        <translation>Odd mix</translation>
+    </message>
+    <message>
+        <source>Escalera</source>
+        <translation>Ladder</translation>
+    </message>
+    <message>
+        <source>Jugador</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>El punto de inicio no se puede borrar</source>
+        <translation>The start point cannot be removed</translation>
+    </message>
+    <message>
+        <source>La escena necesita al menos una plataforma</source>
+        <translation>The scene needs at least one platform</translation>
+    </message>
+    <message>
+        <source>La escena necesita al menos una puerta Volver</source>
+        <translation>The scene needs at least one Back door</translation>
+    </message>
+    <message>
+        <source>Esta escena no se puede configurar como plataformas</source>
+        <translation>This scene cannot be set up as a platform level</translation>
+    </message>
+    <message>
+        <source>Demasiados archivos para el paquete</source>
+        <translation>Too many files for the package</translation>
+    </message>
+    <message>
+        <source>Ruta no portable: {path}</source>
+        <translation>Non-portable path: {path}</translation>
+    </message>
+    <message>
+        <source>Ruta duplicada: {path}</source>
+        <translation>Duplicate path: {path}</translation>
+    </message>
+    <message>
+        <source>Nombre demasiado largo: {path}</source>
+        <translation>Name too long: {path}</translation>
+    </message>
+    <message>
+        <source>Paquete demasiado grande para ZIP v1</source>
+        <translation>Package too large for ZIP v1</translation>
+    </message>
+    <message>
+        <source>ZIP comprimido o no UTF-8</source>
+        <translation>Compressed or non-UTF-8 ZIP</translation>
+    </message>
+    <message>
+        <source>Tamaño de entrada incoherente</source>
+        <translation>Inconsistent entry size</translation>
+    </message>
+    <message>
+        <source>CRC inválido: {name}</source>
+        <translation>Invalid CRC: {name}</translation>
+    </message>
+    <message>
+        <source>El ZIP no es canónico para Kalidora Studio</source>
+        <translation>The ZIP is not canonical for Kalidora Studio</translation>
+    </message>
 </context>
 </TS>

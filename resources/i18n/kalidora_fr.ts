@@ -3835,5 +3835,113 @@
         <source>escritura</source>
         <translation>écriture</translation>
     </message>
+    <message>
+        <source>Cornisas alternas</source>
+        <translation>Corniches alternées</translation>
+    </message>
+    <message>
+        <source>Torres a un lado</source>
+        <translation>Tours d’un côté</translation>
+    </message>
+    <message>
+        <source>Zigzag descendente</source>
+        <translation>Zigzag descendant</translation>
+    </message>
+    <message>
+        <source>Islas con huecos</source>
+        <translation>Îles et trous</translation>
+    </message>
+    <message>
+        <source>Corredor bajo + altas</source>
+        <translation>Couloir bas + hauteurs</translation>
+    </message>
+    <message>
+        <source>Pozo central</source>
+        <translation>Puits central</translation>
+    </message>
+    <message>
+        <source>Subida escalonada</source>
+        <translation>Montée en escalier</translation>
+    </message>
+    <message>
+        <source>Terrazas grandes</source>
+        <translation>Grandes terrasses</translation>
+    </message>
+    <message>
+        <source>Pasarelas encadenadas</source>
+        <translation>Passerelles enchaînées</translation>
+    </message>
+    <message>
+        <source>Ruinas con derrumbes</source>
+        <translation>Ruines effondrées</translation>
+    </message>
+    <message>
+        <source>Dosel alto</source>
+        <translation>Haute canopée</translation>
+    </message>
+    <message>
+        <source>Mixta rara</source>
+        <translation>Mélange insolite</translation>
+    </message>
+    <message>
+        <source>Escalera</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Jugador</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>El punto de inicio no se puede borrar</source>
+        <translation>Le point de départ ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>La escena necesita al menos una plataforma</source>
+        <translation>La scène a besoin d’au moins une plateforme</translation>
+    </message>
+    <message>
+        <source>La escena necesita al menos una puerta Volver</source>
+        <translation>La scène a besoin d’au moins une porte Retour</translation>
+    </message>
+    <message>
+        <source>Esta escena no se puede configurar como plataformas</source>
+        <translation>Cette scène ne peut pas être configurée comme niveau de plateformes</translation>
+    </message>
+    <message>
+        <source>Demasiados archivos para el paquete</source>
+        <translation>Trop de fichiers pour le paquet</translation>
+    </message>
+    <message>
+        <source>Ruta no portable: {path}</source>
+        <translation>Chemin non portable : {path}</translation>
+    </message>
+    <message>
+        <source>Ruta duplicada: {path}</source>
+        <translation>Chemin en double : {path}</translation>
+    </message>
+    <message>
+        <source>Nombre demasiado largo: {path}</source>
+        <translation>Nom trop long : {path}</translation>
+    </message>
+    <message>
+        <source>Paquete demasiado grande para ZIP v1</source>
+        <translation>Paquet trop volumineux pour ZIP v1</translation>
+    </message>
+    <message>
+        <source>ZIP comprimido o no UTF-8</source>
+        <translation>ZIP compressé ou non UTF-8</translation>
+    </message>
+    <message>
+        <source>Tamaño de entrada incoherente</source>
+        <translation>Taille d’entrée incohérente</translation>
+    </message>
+    <message>
+        <source>CRC inválido: {name}</source>
+        <translation>CRC invalide : {name}</translation>
+    </message>
+    <message>
+        <source>El ZIP no es canónico para Kalidora Studio</source>
+        <translation>Le ZIP n’est pas canonique pour Kalidora Studio</translation>
+    </message>
 </context>
 </TS>

@@ -6,18 +6,21 @@
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
 #include "document/mapfile.h"
+#include "generate/scenes/scenesummary.h"
 #include "host/storagecommands.h"
 #include "world/worldcommands.h"
+#include "world/worldfile.h"
 
 namespace kalidora::cli {
 
 int runNew(const Args& args) {
     CommandOptions o;
     std::string error;
-    if (!o.parse(args, {.valued = {"--output", "--width", "--height", "--tile", "--projection", "--name"},
-                        .flags = {},
-                        .aliases = {{"-o", "--output"}},
-                        .maxPositional = 0},
+    if (!o.parse(args,
+                 {.valued = {"--output", "--width", "--height", "--tile", "--projection", "--name"},
+                  .flags = {},
+                  .aliases = {{"-o", "--output"}},
+                  .maxPositional = 0},
                  &error))
         return usageError(error);
     if (o.value("--output").empty()) return usageError("new necesita -o ARCHIVO");
@@ -29,14 +32,16 @@ int runNew(const Args& args) {
     if (projection != "top" && projection != "iso") return usageError("la proyección es top o iso");
     if (tile < 8) tile = 8;
     const MapDocument doc = newMapDocument(width, height, tile, projection);
-    const auto r = host::fileSave(o.value("--output"), serializeMap(doc, o.value("--name", "Mapa sin título")));
+    const auto r =
+        host::fileSave(o.value("--output"), serializeMap(doc, o.value("--name", "Mapa sin título")));
     if (!r.ok) return failWith(r.error);
     return kOk;
 }
 
 Json mapSummary(const MapDocument& doc, const std::string& name) {
     std::size_t doors = 0;
-    for (const auto& w : doc.walls) doors += w.isDoor() ? 1 : 0;
+    for (const auto& w : doc.walls)
+        doors += w.isDoor() ? 1 : 0;
     Json j = Json::object();
     j["kind"] = "map";
     j["name"] = name;
@@ -57,17 +62,48 @@ Json mapSummary(const MapDocument& doc, const std::string& name) {
     return j;
 }
 
+namespace {
+
+// One scene of a world: its head, then the counts of its parts (a map's, or its family's).
+int runSceneInfo(const std::string& text, const std::string& id) {
+    ParsedWorld parsed;
+    try {
+        parsed = parseWorld(text);
+    } catch (const std::exception& e) {
+        return failWith(e.what());
+    }
+    const Scene* s = parsed.project.findScene(id);
+    if (!s) return failWith("El mundo no tiene ninguna escena " + id);
+    Json j = Json::object();
+    j["kind"] = "scene";
+    j["id"] = s->id;
+    j["name"] = s->name;
+    j["family"] = s->family();
+    j["type"] = sceneTypeKey(*s);
+    const Json parts = s->doc() ? mapSummary(*s->doc(), s->name) : gameSceneSummary(*s);
+    for (auto it = parts.begin(); it != parts.end(); ++it)
+        if (it.key() != "kind" && it.key() != "name") j[it.key()] = it.value();
+    std::cout << dumpCompact(j) << "\n";
+    return kOk;
+}
+
+} // namespace
 
 int runInfo(const Args& args) {
     CommandOptions o;
     std::string error;
-    if (!o.parse(args, {.valued = {}, .flags = {}}, &error)) return usageError(error);
+    if (!o.parse(args, {.valued = {"--scene"}, .flags = {}}, &error)) return usageError(error);
     if (o.positional().size() != 1) return usageError("info necesita un ARCHIVO");
     const std::string& path = o.positional()[0];
     const auto r = host::fileRead(path);
     if (!r.ok) return failWith(r.error);
     const std::string text = r.value.get<std::string>();
-    if (looksLikeWorldFile(path, text)) return runWorldInfo(path, text);
+    const bool world = looksLikeWorldFile(path, text);
+    if (o.has("--scene")) {
+        if (!world) return usageError("--scene necesita un mundo (.kmundo)");
+        return runSceneInfo(text, o.value("--scene"));
+    }
+    if (world) return runWorldInfo(path, text);
     try {
         const ParsedMap parsed = parseMap(text);
         std::cout << dumpCompact(mapSummary(parsed.doc, parsed.name)) << "\n";

@@ -10,9 +10,9 @@
 #include "assets/assetcatalog.h"
 #include "base/commandoptions.h"
 #include "base/jsonvalue.h"
+#include "base/seededrandom.h"
 #include "document/mapfile.h"
 #include "generate/dungeonmap.h"
-#include "base/seededrandom.h"
 #include "generate/stableids.h"
 #include "generate/themedmap.h"
 #include "host/storagecommands.h"
@@ -41,23 +41,6 @@ bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const 
             return false;
         }
     return true;
-}
-
-bool checkAmbient(const CommandOptions& p, std::string& ambient, std::ostream& err) {
-    if (!p.has("--ambient")) return true;
-    const std::string given = p.value("--ambient");
-    for (const MapAmbient& a : mapAmbients())
-        if (given == a.id) {
-            ambient = a.id;
-            return true;
-        }
-    err << "Ambiente desconocido: " << given << " (dia, atardecer o noche)\n";
-    return false;
-}
-
-std::string seedOption(const CommandOptions& p) {
-    const std::string seed = trimText(p.value("--seed"));
-    return seed.empty() ? randomSeedText() : seed;
 }
 
 bool preparePacks(std::ostream& err) {
@@ -89,16 +72,7 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
     if (p.value("--output").empty()) {
         return usageFailure("Falta el archivo de salida (-o ARCHIVO)", kGenerateUsage, err);
     }
-    if (p.has("--theme")) {
-        const std::string theme = p.value("--theme");
-        if (!findMapTheme(theme)) {
-            err << "Tema desconocido: " << theme
-                << " (bosque, aldea, mazmorra, cripta, costa, pantano, taberna o biblioteca)\n";
-            return 2;
-        }
-        request.theme = theme;
-    }
-    if (!checkAmbient(p, request.ambient, err)) return 2;
+    if (!readThemeOption(p, request.theme, err) || !readAmbientOption(p, request.ambient, err)) return 2;
     if (!readNumbers(p,
                      {{"--width", &request.width},
                       {"--height", &request.height},
@@ -139,7 +113,7 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
         }
         request.style = style;
     }
-    if (!checkAmbient(p, request.ambient, err)) return 2;
+    if (!readAmbientOption(p, request.ambient, err)) return 2;
     if (!readNumbers(p, {{"--width", &request.width}, {"--height", &request.height}}, err)) return 2;
     request.seed = seedOption(p);
     if (loadPacks && !preparePacks(err)) return 1;
@@ -160,6 +134,35 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 } // namespace
+
+bool readAmbientOption(const CommandOptions& p, std::string& ambient, std::ostream& err) {
+    if (!p.has("--ambient")) return true;
+    const std::string given = p.value("--ambient");
+    for (const MapAmbient& a : mapAmbients())
+        if (given == a.id) {
+            ambient = a.id;
+            return true;
+        }
+    err << "Ambiente desconocido: " << given << " (dia, atardecer o noche)\n";
+    return false;
+}
+
+bool readThemeOption(const CommandOptions& p, std::string& theme, std::ostream& err) {
+    if (!p.has("--theme")) return true;
+    const std::string given = p.value("--theme");
+    if (!findMapTheme(given)) {
+        err << "Tema desconocido: " << given
+            << " (bosque, aldea, mazmorra, cripta, costa, pantano, taberna o biblioteca)\n";
+        return false;
+    }
+    theme = given;
+    return true;
+}
+
+std::string seedOption(const CommandOptions& p) {
+    const std::string seed = trimText(p.value("--seed"));
+    return seed.empty() ? randomSeedText() : seed;
+}
 
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        bool loadPacks) {

@@ -12,6 +12,8 @@
 
 namespace kalidora {
 
+class CommandOptions;
+
 // For --help after "  kalidora-maps ": the two forms, each with its continuation line.
 inline constexpr const char* kGenerateUsage =
     "generate map -o ARCHIVO [--theme ID] [--ambient dia|atardecer|noche] [--seed TEXTO]\n"
@@ -22,6 +24,13 @@ inline constexpr const char* kGenerateUsage =
 // `args` are the words after "generate". Answers the process exit code (0 success, 2 bad
 // arguments, 1 a failed save). Needs a Qt application object for the catalogue.
 int runGenerateCommand(const std::vector<std::string>& args);
+
+// The options every generating command reads alike. False, with the reason on `err`, for a theme or
+// ambient that is not in its list; the value stays as it was when the option is absent.
+bool readThemeOption(const CommandOptions& options, std::string& theme, std::ostream& err);
+bool readAmbientOption(const CommandOptions& options, std::string& ambient, std::ostream& err);
+// The trimmed --seed, or a fresh seed text.
+std::string seedOption(const CommandOptions& options);
 
 // The same with the streams given and the packs already prepared in the process catalogue.
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

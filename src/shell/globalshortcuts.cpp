@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -10,14 +11,43 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "base/numeric.h"
+#include <algorithm>
+#include <vector>
+
+#include "shell/actionregistry.h"
 #include "shell/frameactions.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
 
-GlobalShortcuts::GlobalShortcuts(AppStore& store, FrameActions& actions, QWidget* window)
-    : QObject(window), store_(store), actions_(actions), window_(window) {
+namespace {
+
+bool holds(QKeyCombination chord, Qt::KeyboardModifier modifier) {
+    return chord.keyboardModifiers().testFlag(modifier);
+}
+
+// The bindings a key press means, in keymap order. Qt maps the Command key to Ctrl already;
+// Shift counts only where a chord with Shift is bound, so "+" typed as Shift+= still zooms.
+std::vector<KeyBinding> bindingsFor(const QKeyEvent& event) {
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    const auto keys = keymap();
+    const auto sameKey = [&](const KeyBinding& b) {
+        return b.chord.key() == event.key() && holds(b.chord, Qt::ControlModifier) == ctrl;
+    };
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier) &&
+                       std::any_of(keys.begin(), keys.end(), [&](const KeyBinding& b) {
+                           return sameKey(b) && holds(b.chord, Qt::ShiftModifier);
+                       });
+    std::vector<KeyBinding> found;
+    for (const KeyBinding& b : keys)
+        if (sameKey(b) && holds(b.chord, Qt::ShiftModifier) == shift) found.push_back(b);
+    return found;
+}
+
+} // namespace
+
+GlobalShortcuts::GlobalShortcuts(ActionRegistry& registry, QWidget* window)
+    : QObject(window), registry_(registry), window_(window) {
     qApp->installEventFilter(this);
 }
 
@@ -32,140 +62,22 @@ bool GlobalShortcuts::typesText(QWidget* focus) {
 }
 
 bool GlobalShortcuts::handle(const QKeyEvent& event, QWidget* focus) {
-    const Qt::KeyboardModifiers mods = event.modifiers();
-    // Qt maps the Command key to Ctrl on macOS already.
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-    const int key = event.key();
-
-    if (ctrl && key == Qt::Key_F1) {
-        store_.toggleRibbon();
-        return true;
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    const bool inText = typesText(focus);
+    const bool inDialog = registry_.store().modal().has_value();
+    bool bound = false;
+    for (const KeyBinding& b : bindingsFor(event)) {
+        const unsigned flags = actionEntry(b.action).flags;
+        if (inText && !(flags & actionflag::kInText)) continue;
+        if (inDialog && !(flags & actionflag::kInDialogs)) continue;
+        bound = true;
+        QAction* action = registry_.action(b.action);
+        if (!action || !action->isEnabled()) continue;
+        if (!(event.isAutoRepeat() && (flags & actionflag::kNoRepeat))) registry_.trigger(b.action);
+        return ctrl || (flags & actionflag::kClaimsKey);
     }
-    if (typesText(focus)) return false;
-    if (store_.modal()) {
-        if (key != Qt::Key_Escape) return false;
-        store_.setModal(std::nullopt);
-        return true;
-    }
-    auto has = [this](FrameFeature f) { return actions_.supports(f); };
-
-    if (ctrl) {
-        switch (key) {
-        case Qt::Key_S:
-            if (actions_.hasWorldProject() && has(FrameFeature::SaveWorld))
-                actions_.saveWorld(shift);
-            else if (has(FrameFeature::SaveMap))
-                actions_.saveMap(shift);
-            return true;
-        case Qt::Key_O:
-            if (has(FrameFeature::OpenFile)) actions_.openFile();
-            return true;
-        case Qt::Key_N:
-            if (actions_.hasDialog(QStringLiteral("new"))) store_.setModal(QStringLiteral("new"));
-            return true;
-        case Qt::Key_Z:
-            if (has(FrameFeature::History)) shift ? actions_.redo() : actions_.undo();
-            return true;
-        case Qt::Key_Y:
-            if (has(FrameFeature::History)) actions_.redo();
-            return true;
-        case Qt::Key_D:
-            if (store_.selection() && has(FrameFeature::Selection)) actions_.duplicateSelection();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    const QString& tool = store_.tool();
-    switch (key) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if ((store_.selection() || store_.structure()) && has(FrameFeature::Selection)) {
-            actions_.deleteSelection();
-            return true;
-        }
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (tool == QLatin1String("path") && has(FrameFeature::Paths)) {
-            actions_.finishPath();
-            return true;
-        }
-        return false;
-    case Qt::Key_Escape:
-        if (store_.armedBuilding())
-            actions_.cancelArmedBuilding();
-        else if (tool == QLatin1String("path"))
-            actions_.cancelPath();
-        else if (tool == QLatin1String("place"))
-            actions_.endPlacement();
-        else
-            actions_.clearSelection();
-        return true;
-    case Qt::Key_R:
-    case Qt::Key_L: {
-        const int sign = key == Qt::Key_R ? 1 : -1;
-        if (store_.armedBuilding()) {
-            if (!event.isAutoRepeat()) actions_.turnArmedBuilding(sign);
-            return true;
-        }
-        if (store_.selection() && has(FrameFeature::Rotate)) {
-            if (!event.isAutoRepeat()) actions_.rotateSelection(45.0 * sign);
-            return true;
-        }
-        if (key == Qt::Key_R && has(FrameFeature::Paths)) actions_.startPath(2);
-        if (key == Qt::Key_L && has(FrameFeature::LightTool)) actions_.setTool(QStringLiteral("light"));
-        return false;
-    }
-    case Qt::Key_B:
-        if (has(FrameFeature::TerrainBrush)) actions_.setTool(QStringLiteral("terrain"));
-        return false;
-    case Qt::Key_V:
-        actions_.setTool(QStringLiteral("select"));
-        return false;
-    case Qt::Key_G:
-        store_.setGridVisible(!store_.gridVisible());
-        return false;
-    case Qt::Key_U:
-        store_.setGuides(!store_.guides());
-        return false;
-    case Qt::Key_M:
-    case Qt::Key_E:
-    case Qt::Key_P:
-        if (has(FrameFeature::Structures))
-            actions_.setTool(key == Qt::Key_M   ? QStringLiteral("wall")
-                             : key == Qt::Key_E ? QStringLiteral("room")
-                                                : QStringLiteral("door"));
-        return false;
-    case Qt::Key_C:
-        if (has(FrameFeature::Paths)) actions_.startPath(1);
-        return false;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-        if (has(FrameFeature::TerrainBrush)) actions_.chooseMaterial(key - Qt::Key_1);
-        return false;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BracketRight: {
-        const double step = key == Qt::Key_BracketRight ? 20 : -20;
-        store_.setBrushSize(clampValue(store_.brushSize() + step, 20.0, 420.0));
-        return false;
-    }
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        if (has(FrameFeature::View)) actions_.zoomBy(1.15);
-        return false;
-    case Qt::Key_Minus:
-        if (has(FrameFeature::View)) actions_.zoomBy(1 / 1.15);
-        return false;
-    case Qt::Key_0:
-        if (has(FrameFeature::View)) actions_.fitView();
-        return false;
-    default:
-        return false;
-    }
+    // Every Ctrl shortcut keeps the key from its default action, even when nothing could act.
+    return bound && ctrl;
 }
 
 bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
@@ -175,8 +87,8 @@ bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     if (widget->window() != window_->window()) {
-        // A dialog of the frame reaches the handler (only Escape and Ctrl+F1 act there); menus and
-        // pop-ups keep their keys, so Escape closes them.
+        // A dialog of the frame reaches the handler (only the actions meant for dialogs act
+        // there); menus and pop-ups keep their keys, so Escape closes them.
         auto* dialog = qobject_cast<QDialog*>(widget->window());
         if (!dialog || !dialog->parentWidget() || dialog->parentWidget()->window() != window_->window())
             return false;
@@ -188,14 +100,17 @@ bool GlobalShortcuts::eventFilter(QObject* watched, QEvent* event) {
     // Space held pans the stage; it passes on to the focus widget.
     if (key->key() == Qt::Key_Space && type != QEvent::ShortcutOverride && !typesText(focus)) {
         if (!key->isAutoRepeat() && widget->window() == window_->window())
-            actions_.setSpaceHeld(type == QEvent::KeyPress);
+            registry_.frameActions().setSpaceHeld(type == QEvent::KeyPress);
         return false;
     }
     if (type == QEvent::KeyRelease) return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Claim Ctrl+F1 before any QShortcut of a child sees it.
-        const bool ctrlF1 = (key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_F1;
-        if (ctrlF1) event->accept();
+    if (type == QEvent::ShortcutOverride) {
+        // Keys that act everywhere are claimed before any QShortcut of a child sees them.
+        for (const KeyBinding& b : bindingsFor(*key))
+            if (actionEntry(b.action).flags & actionflag::kInText) {
+                event->accept();
+                break;
+            }
         return false;
     }
     return handle(*key, focus);

@@ -1,6 +1,7 @@
 #pragma once
-// The window's keyboard shortcuts, in one handler. Keys typed into text fields and lists are
-// left to them; while a dialog is open only Escape acts; Ctrl+F1 always folds the ribbon.
+// The window's keyboard shortcuts, in one handler driven by the keymap: a key runs the first
+// enabled action bound to it. Keys typed into text fields and lists are left to them; while a
+// dialog is open only the actions meant for dialogs act (Escape, Ctrl+F1).
 
 #include <QObject>
 
@@ -9,13 +10,13 @@ class QWidget;
 
 namespace kalidora {
 
-class AppStore;
-class FrameActions;
+class ActionRegistry;
+struct KeyBinding;
 
 class GlobalShortcuts : public QObject {
     Q_OBJECT
 public:
-    GlobalShortcuts(AppStore& store, FrameActions& actions, QWidget* window);
+    GlobalShortcuts(ActionRegistry& registry, QWidget* window);
 
     // Acts on a key pressed while `focus` has the keyboard; true when the key was used and its
     // default action must not run.
@@ -28,8 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AppStore& store_;
-    FrameActions& actions_;
+    ActionRegistry& registry_;
     QWidget* window_;
 };
 

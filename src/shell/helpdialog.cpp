@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "shell/actiontable.h"
 #include "shell/state/appstore.h"
 
 namespace kalidora {
@@ -110,19 +111,29 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
          true);
 
     section(ktr("Atajos"));
-    struct Shortcut {
-        const char* keys;
+    using A = ActionId;
+    // Each row shows the keys the keyboard answers for its actions.
+    struct KeyRow {
+        std::vector<ActionId> actions;
         const char* what;
     };
-    const Shortcut shortcuts[] = {
-        {"B", ktr("pincel")},       {"V", ktr("seleccionar")},
-        {"M", ktr("muro")},         {"E", ktr("edificio")},
-        {"P", ktr("puerta")},       {"L", ktr("luz (sin selección)")},
-        {"C", ktr("camino")},       {"R", ktr("río (sin selección)")},
-        {"R L", ktr("girar 45°")},  {"Enter", ktr("cerrar trazo")},
-        {"1 2 3", ktr("material")}, {"G", ktr("rejilla")},
-        {"U", ktr("guías")},        {"Ctrl+Z", ktr("deshacer")},
-        {"Ctrl+S", ktr("guardar")}, {"Esc", ktr("cancelar")},
+    const KeyRow rows[] = {
+        {{A::ToolTerrain}, ktr("pincel")},
+        {{A::ToolSelect}, ktr("seleccionar")},
+        {{A::ToolWall}, ktr("muro")},
+        {{A::ToolRoom}, ktr("edificio")},
+        {{A::ToolDoor}, ktr("puerta")},
+        {{A::ToolLight}, ktr("luz (sin selección)")},
+        {{A::PathDirt}, ktr("camino")},
+        {{A::PathRiver}, ktr("río (sin selección)")},
+        {{A::RotateRight45, A::RotateLeft45}, ktr("girar 45°")},
+        {{A::FinishPath}, ktr("cerrar trazo")},
+        {{A::Material1, A::Material2, A::Material3}, ktr("material")},
+        {{A::ToggleGrid}, ktr("rejilla")},
+        {{A::ToggleGuides}, ktr("guías")},
+        {{A::Undo}, ktr("deshacer")},
+        {{A::Save}, ktr("guardar")},
+        {{A::CancelPath}, ktr("cancelar")},
     };
     auto* keys = new QWidget(body);
     auto* grid = new QGridLayout(keys);
@@ -138,10 +149,16 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
         const int row = i / 3, col = (i % 3) * 2;
         grid->addWidget(k, row, col);
         grid->addWidget(w, row, col + 1);
+        keyRows_.push_back({cap, what});
         ++i;
     };
-    for (const Shortcut& s : shortcuts)
-        addKey(QString::fromUtf8(s.keys), tr(s.what));
+    for (const KeyRow& r : rows) {
+        QStringList caps;
+        for (ActionId id : r.actions)
+            caps << keyCaption(id);
+        addKey(caps.join(QLatin1Char(' ')), tr(r.what));
+    }
+    // Space is held while dragging, not pressed.
     addKey(tr(ktr("tecla Espacio")) + QStringLiteral(" + ") + tr(ktr("arrastrar")), tr(ktr("mover vista")));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -196,6 +213,10 @@ HelpDialog::HelpDialog(AppStore& store, QWidget* parent) : QDialog(parent), stor
 
 QStringList HelpDialog::sectionTitles() const {
     return sections_;
+}
+
+std::vector<std::pair<QString, QString>> HelpDialog::keyRows() const {
+    return keyRows_;
 }
 
 } // namespace kalidora

@@ -5,6 +5,7 @@
 
 #include "editor/mapeditor.h"
 #include "editor/mapstage.h"
+#include "shell/actionregistry.h"
 #include "shell/assetpalette.h"
 #include "shell/bootsequence.h"
 #include "shell/brushpanel.h"
@@ -62,7 +63,8 @@ void MainFrame::build() {
 
     FrameActions& actions = *actions_;
     workspace_ = new DockWorkspace(store_, this);
-    ribbon_ = new Ribbon(store_, actions, *workspace_, this);
+    actionRegistry_ = new ActionRegistry(store_, actions, workspace_, this);
+    ribbon_ = new Ribbon(store_, *actionRegistry_, *workspace_, this);
     ribbon_->onThemeChosen = [this](const QString& id) { chooseTheme(id); };
     stage_ = new StageArea(store_, actions, *workspace_, workspace_);
     workspace_->setCanvas(stage_);
@@ -89,7 +91,7 @@ void MainFrame::build() {
     column->addWidget(workspace_, 1);
     column->addWidget(status_);
 
-    shortcuts_ = new GlobalShortcuts(store_, actions, this);
+    shortcuts_ = new GlobalShortcuts(*actionRegistry_, this);
     toasts_ = new ToastList(store_, this);
     connect(&store_, &AppStore::changed, this, [this](const QString& field) {
         if (field == QLatin1String("modal")) syncModal();
@@ -104,6 +106,7 @@ MainFrame::~MainFrame() {
     delete shortcuts_;
     delete loading_;
     delete ribbon_;
+    delete actionRegistry_;
     delete status_;
     delete workspace_;
 }

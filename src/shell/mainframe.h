@@ -12,6 +12,7 @@
 
 namespace kalidora {
 
+class ActionRegistry;
 class AppStore;
 class BootSequence;
 class DockWorkspace;
@@ -54,6 +55,8 @@ public:
     SceneTabs* sceneTabs() const { return sceneTabs_; }
     StatusLine* statusLine() const { return status_; }
     GlobalShortcuts* shortcuts() const { return shortcuts_; }
+    // The frame's commands, from which the ribbon and the keys are built.
+    ActionRegistry& actionRegistry() const { return *actionRegistry_; }
     HelpDialog* helpDialog() const;
     // The dialog shown for the store's `modal`, or null.
     QDialog* modalDialog() const { return dialog_; }
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<EditorActions> ownActions_;
     FrameActions* actions_ = nullptr;
     MapStage* mapStage_ = nullptr;
+    ActionRegistry* actionRegistry_ = nullptr;
     Ribbon* ribbon_;
     DockWorkspace* workspace_;
     StageArea* stage_;

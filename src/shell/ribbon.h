@@ -1,37 +1,41 @@
 #pragma once
 // The ribbon: the top row (brand, tabs, panels, theme, language, help, fold) and the command
-// groups of the four tabs. Controls whose feature the editor does not offer are not built.
+// groups of the four tabs, laid out from the ribbon layout over the frame's actions. Controls
+// whose action the frame does not offer are not built.
 
 #include <QFrame>
 #include <QStringList>
 
 #include <functional>
-#include <map>
+#include <optional>
 #include <vector>
 
+#include "shell/actiontable.h"
+
+class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QMenu;
-class QSlider;
 class QStackedWidget;
 class QToolButton;
 
 namespace kalidora {
 
+class ActionRegistry;
 class AppStore;
 class DockWorkspace;
-class FrameActions;
+struct RibbonGroupLayout;
+struct RibbonItem;
 
-// The stored ribbon tab; anything not among the four ids reads as "inicio".
-inline const QStringList kRibbonTabs = {QStringLiteral("inicio"), QStringLiteral("insertar"),
-                                        QStringLiteral("diseno"), QStringLiteral("exportar")};
+// The stored ribbon tab; anything not among the four ids ("inicio", "insertar", "diseno",
+// "exportar") reads as "inicio".
 QString readRibbonTab();
 void storeRibbonTab(const QString& tab);
 
 class Ribbon : public QFrame {
     Q_OBJECT
 public:
-    Ribbon(AppStore& store, FrameActions& actions, DockWorkspace& workspace, QWidget* parent = nullptr);
+    Ribbon(AppStore& store, ActionRegistry& actions, DockWorkspace& workspace, QWidget* parent = nullptr);
 
     QString currentTab() const { return tab_; }
     void setCurrentTab(const QString& tab);
@@ -54,31 +58,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Size { Large, Small, Top };
     struct Control {
         QString name;
         QWidget* widget = nullptr;
-        QString icon;
-        QString label;                    // translation key
-        std::function<QString()> tooltip; // translated
-        std::function<void()> refresh;    // state from the store
+        std::optional<ActionId> action; // the command it shows; none for the top row's own controls
+        QString icon;                   // the top row's own icons
+        QString label;                  // the top row's own labels (translation keys)
     };
 
     void buildTop();
-    void buildTabs();
-    QWidget* buildGroup(QWidget* page, const QString& label, const std::function<void(QWidget*)>& fill);
-    QToolButton* addButton(QWidget* group, const QString& name, const QString& icon, const QString& label,
-                           std::function<QString()> tooltip, std::function<void()> action,
-                           std::function<void(QToolButton*)> refresh = {}, bool emphasised = false,
-                           bool large = true);
-    QSlider* addNightSlider(QWidget* group, const QString& name);
-    void addMaterialSwatches(QWidget* group);
-    void refreshState();
+    void buildPages();
+    void buildGroup(QWidget* page, const QString& tab, const RibbonGroupLayout& layout);
+    void addItem(QWidget* row, const QString& tab, const RibbonItem& item);
+    QToolButton* addButton(QWidget* parent, const QString& name, ActionId id, Size size);
+    void addSlider(QWidget* row, const QString& name, ActionId id);
+    void addChoice(QWidget* row, const QString& name, const RibbonItem& item);
+    // The button shows and runs its action.
+    void bind(QAbstractButton* button, ActionId id);
+    void refreshIcon(const Control& control);
+    void refreshTopRow();
     void rebuildThemeMenu();
     void rebuildPanelsMenu();
     QString t(const char* key) const;
 
     AppStore& store_;
-    FrameActions& actions_;
+    ActionRegistry& actions_;
     DockWorkspace& workspace_;
     QString tab_;
     QWidget* top_ = nullptr;
@@ -88,8 +93,7 @@ private:
     QMenu* panelsMenu_ = nullptr;
     QMenu* themeMenu_ = nullptr;
     std::vector<Control> controls_;
-    std::vector<std::pair<QLabel*, QString>> labels_; // group labels and their keys
-    int exportScale_ = 1;
+    std::vector<std::pair<QLabel*, QString>> labels_; // tab and group labels and their keys
 };
 
 } // namespace kalidora

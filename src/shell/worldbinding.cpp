@@ -6,6 +6,7 @@
 
 #include "assets/assetcatalog.h"
 #include "editor/mapeditor.h"
+#include "generate/scenes/platformcommit.h"
 #include "shell/state/appstore.h"
 #include "shell/state/localisation.h"
 
@@ -25,6 +26,7 @@ std::string objectNameFor(const MapDocument& doc, const AssetRef& ref) {
 WorldBinding::WorldBinding(MapEditor& editor, AppStore& store, QWidget* dialogParent, QObject* parent)
     : QObject(parent), editor_(editor), store_(store), dialogParent_(dialogParent),
       projects_(std::make_unique<ProjectStore>(this)) {
+    installPlatformRegenerator(*projects_);
     QPointer<WorldBinding> self(this);
     MapEditor::ProjectHooks hooks;
     hooks.addScene = [self](const MapDocument& doc, const QString& name) {

@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
+#include "world/worldappend.h"
 
 namespace kalidora {
 
@@ -36,22 +37,6 @@ bool endsWithNoCase(const std::string& text, const std::string& suffix) {
 
 Scene topdownScene(const std::string& id, const std::string& name, const MapDocument& doc) {
     return exteriorMapScene(id, name, std::make_shared<const MapDocument>(doc));
-}
-
-// Rewrites every scene reference of a scene through the map (ids not in it stay).
-void rewriteSceneRefs(Scene& s, const std::map<std::string, std::string>& ids) {
-    auto rewrite = [&](std::optional<std::string>& ref) {
-        if (!ref) return;
-        if (auto it = ids.find(*ref); it != ids.end()) ref = it->second;
-    };
-    if (s.adventure())
-        for (Hotspot& h : s.adventure()->hotspots) {
-            rewrite(h.tapGotoSceneId);
-            if (h.use) rewrite(h.use->gotoSceneId);
-        }
-    if (s.platform())
-        for (PlatformDoor& d : s.platform()->doors)
-            rewrite(d.targetSceneId);
 }
 
 } // namespace
@@ -181,15 +166,9 @@ std::string ProjectStore::freshSceneId(std::size_t countAfter) const {
 // "w" and the time in base 36; a later time when scenes already carry that prefix (two appends in
 // one millisecond would otherwise share ids).
 std::string ProjectStore::freshPrefix() const {
-    auto ms = static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch());
-    while (true) {
-        const std::string prefix = "w" + toBase(ms, 36);
-        const bool used =
-            project_ && std::any_of(project_->scenes.begin(), project_->scenes.end(),
-                                    [&](const Scene& s) { return s.id.rfind(prefix + "-", 0) == 0; });
-        if (!used) return prefix;
-        ++ms;
-    }
+    static const WorldProject kNone;
+    return unusedScenePrefix(project_ ? *project_ : kNone,
+                             static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 // ---- world lifecycle -------------------------------------------------------------------------------
@@ -267,47 +246,9 @@ std::optional<std::string> ProjectStore::addSceneDoc(const MapDocument& doc, con
 int ProjectStore::appendWorld(const WorldProject& incoming) {
     if (!ensureProject()) return 0;
     syncWorldDoc();
-    const std::string prefix = freshPrefix();
-    std::map<std::string, std::string> ids;
-    std::vector<Scene> scenes = incoming.scenes;
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        const std::string fresh = prefix + "-" + std::to_string(i + 1);
-        ids.emplace(scenes[i].id, fresh); // the first scene of a repeated id keeps the references
-        scenes[i].id = fresh;
-        scenes[i].start = false;
-    }
-    auto rewrite = [&](std::string& ref) {
-        if (auto it = ids.find(ref); it != ids.end()) ref = it->second;
-    };
-    for (Scene& s : scenes)
-        rewriteSceneRefs(s, ids);
-    std::vector<Portal> portals = incoming.portals;
-    for (Portal& p : portals) {
-        rewrite(p.fromSceneId);
-        rewrite(p.toSceneId);
-        p.id = prefix + "-" + p.id;
-    }
-    std::vector<StoryAct> acts = incoming.story.acts;
-    for (StoryAct& a : acts)
-        for (std::string& id : a.scenes)
-            rewrite(id);
-    std::vector<StoryBoss> bosses = incoming.story.bosses;
-    for (StoryBoss& b : bosses)
-        rewrite(b.sceneId);
-
     WorldProject& w = *project_;
     const std::size_t firstIncoming = w.scenes.size();
-    for (Scene& s : scenes)
-        w.scenes.push_back(std::move(s));
-    for (Portal& p : portals)
-        w.portals.push_back(std::move(p));
-    for (StoryAct& a : acts)
-        w.story.acts.push_back(std::move(a));
-    for (StoryBoss& b : bosses)
-        w.story.bosses.push_back(std::move(b));
-    if (!w.scenes.empty() &&
-        std::none_of(w.scenes.begin(), w.scenes.end(), [](const Scene& s) { return s.start; }))
-        w.scenes.front().start = true;
+    appendWorldRecords(w, incoming, freshPrefix());
     projectChanged();
 
     const int added = static_cast<int>(w.scenes.size() - firstIncoming);
@@ -752,21 +693,23 @@ SceneEditDepth ProjectStore::sceneEditDepth(const std::string& id) const {
 
 // ---- regeneration ----------------------------------------------------------------------------------
 
-void ProjectStore::setRegenerator(const std::string& family, SceneRegenerator regenerator) {
-    regenerators_[family] = std::move(regenerator);
+void ProjectStore::setRegenerator(const std::string& family, SceneRegenerator regenerator, PortalFollower follow) {
+    regenerators_[family] = {std::move(regenerator), std::move(follow)};
 }
 
 bool ProjectStore::regenerate(const std::string& id, const std::string& family) {
     if (!project_) return false;
     const Scene* old = project_->findScene(id);
     const auto gen = regenerators_.find(family);
-    if (!old || gen == regenerators_.end() || !gen->second) return false;
+    if (!old || gen == regenerators_.end() || !gen->second.first) return false;
     const std::string seed =
         (project_->seed.empty() ? std::string("mundo") : project_->seed) + ":regen:" + nowBase36();
-    std::optional<Scene> fresh = gen->second(*project_, *old, seed);
+    std::optional<Scene> fresh = gen->second.first(*project_, *old, seed);
     if (!fresh) return false;
+    std::optional<std::vector<Portal>> portals;
+    if (gen->second.second) portals = gen->second.second(*project_, *old, *fresh);
     const bool wasHandEdited = old->handEdited.value_or(false);
-    if (!commitSceneEdit(id, std::move(*fresh), std::nullopt, false)) return false;
+    if (!commitSceneEdit(id, std::move(*fresh), std::move(portals), false)) return false;
     if (editor_) {
         if (wasHandEdited) {
             QPointer<ProjectStore> self(this);

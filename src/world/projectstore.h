@@ -44,6 +44,10 @@ struct SceneEditDepth {
 // cannot (the families' generators register these).
 using SceneRegenerator = std::function<std::optional<Scene>(const WorldProject& world, const Scene& scene,
                                                             const std::string& seed)>;
+// The portal list after a regeneration, so portals follow the doors of the new scene; nothing keeps
+// the list as it is.
+using PortalFollower = std::function<std::optional<std::vector<Portal>>(const WorldProject& world, const Scene& old,
+                                                                        const Scene& fresh)>;
 
 class ProjectStore : public QObject {
     Q_OBJECT
@@ -100,7 +104,7 @@ public:
     // ---- regeneration -----------------------------------------------------------------------------
     // Each family's generator registers how a scene of it is made again; without one the
     // operation does nothing and answers false.
-    void setRegenerator(const std::string& family, SceneRegenerator regenerator);
+    void setRegenerator(const std::string& family, SceneRegenerator regenerator, PortalFollower follow = {});
     bool regeneratePlatformScene(const std::string& id);
     bool regenerateFallScene(const std::string& id);
     bool regenerateBoardScene(const std::string& id);
@@ -147,7 +151,7 @@ private:
     std::optional<std::string> boundSceneId_;
     std::uint64_t sceneEditRevision_ = 0;
     std::map<std::string, History> histories_;
-    std::map<std::string, SceneRegenerator> regenerators_;
+    std::map<std::string, std::pair<SceneRegenerator, PortalFollower>> regenerators_;
     std::shared_ptr<SceneTextCache> cache_;
 };
 

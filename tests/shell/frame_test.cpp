@@ -173,6 +173,9 @@ TEST_F(FrameTest, RibbonButtonsCallTheirOperations) {
         click(c.control);
         EXPECT_EQ(takeCalls(), QStringList{c.call}) << c.control;
     }
+    // A tool button shows the store's tool, not its own click: the stand-in changed nothing.
+    EXPECT_FALSE(qobject_cast<QToolButton*>(frame->ribbon()->control("inicio/Pincel"))->isChecked());
+    EXPECT_TRUE(qobject_cast<QToolButton*>(frame->ribbon()->control("insertar/Tejados"))->isChecked());
     // Rotation and scatter act on a selection only.
     for (const char* name : {"insertar/+15°", "insertar/0°", "insertar/Dispersar"})
         EXPECT_FALSE(frame->ribbon()->control(name)->isEnabled()) << name;
@@ -225,7 +228,12 @@ TEST_F(FrameTest, RibbonTogglesAndDialogsWriteTheStore) {
     click("lang/en");
     EXPECT_EQ(store->lang(), "en");
     EXPECT_EQ(qobject_cast<QToolButton*>(frame->ribbon()->control("tab/inicio"))->text(), "Home");
+    auto* open = qobject_cast<QToolButton*>(frame->ribbon()->control("inicio/Abrir"));
+    EXPECT_EQ(open->text(), "Open");
+    EXPECT_EQ(open->toolTip(), "Open map or world (Ctrl+O)");
+    EXPECT_TRUE(qobject_cast<QToolButton*>(frame->ribbon()->control("lang/en"))->isChecked());
     click("lang/es");
+    EXPECT_EQ(open->text(), "Abrir");
     click("insertar/Secciones");
     EXPECT_TRUE(frame->workspace()->isActive("sections"));
     // The night slider sets the darkness and shows it as a percentage.
@@ -289,6 +297,7 @@ TEST_F(FrameTest, RibbonFoldsAndRemembersItsTab) {
 
 TEST_F(FrameTest, ShortcutTable) {
     open();
+    store->set({.canUndo = true, .canRedo = true});
     const struct {
         int key;
         Qt::KeyboardModifiers mods;
@@ -369,6 +378,81 @@ TEST_F(FrameTest, ShortcutsThatDependOnTheSituation) {
         key(s.key);
         EXPECT_EQ(store->brushSize(), s.to) << s.from;
     }
+}
+
+TEST_F(FrameTest, KeysActOnlyWhereTheirActionIsEnabled) {
+    open();
+    MapObject selected = object();
+    const struct {
+        const char* situation;
+        AppPatch patch;
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool claimed;
+        QStringList calls;
+    } cases[] = {
+        // A Ctrl chord keeps its key even when nothing can act.
+        {"nothing to undo", {}, Qt::Key_Z, Qt::ControlModifier, true, {}},
+        {"nothing to redo", {}, Qt::Key_Y, Qt::ControlModifier, true, {}},
+        {"nothing to duplicate", {}, Qt::Key_D, Qt::ControlModifier, true, {}},
+        {"a selection to duplicate",
+         {.selection = selected},
+         Qt::Key_D,
+         Qt::ControlModifier,
+         true,
+         {"duplicateSelection"}},
+        // Shift counts only where a chord with Shift is bound.
+        {"save as", {}, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, true, {"saveMapAs"}},
+        {"open with Shift", {}, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, true, {"openFile"}},
+        {"a capital B", {}, Qt::Key_B, Qt::ShiftModifier, false, {"setTool terrain"}},
+        {"+ typed with Shift", {}, Qt::Key_Plus, Qt::ShiftModifier, false, {"zoomBy 1.1500"}},
+        {"Ctrl with an unbound letter", {}, Qt::Key_B, Qt::ControlModifier, false, {}},
+        // A card over the stage: the map's commands are off, the project's are not.
+        {"covered: brush", {.canvasCovered = true}, Qt::Key_B, {}, false, {}},
+        {"covered: turn", {.selection = selected, .canvasCovered = true}, Qt::Key_R, {}, false, {}},
+        {"covered: save", {.canvasCovered = true}, Qt::Key_S, Qt::ControlModifier, true, {"saveMap"}},
+        {"covered: escape", {.canvasCovered = true}, Qt::Key_Escape, {}, true, {"clearSelection"}},
+    };
+    for (const auto& c : cases) {
+        store->set({.selection = std::optional<MapObject>(), .canvasCovered = false});
+        store->set(c.patch);
+        takeCalls();
+        EXPECT_EQ(key(c.key, c.mods), c.claimed) << c.situation;
+        EXPECT_EQ(takeCalls(), c.calls) << c.situation;
+    }
+    store->setCanvasCovered(true);
+    EXPECT_FALSE(frame->ribbon()->control("insertar/Luz")->isEnabled());
+    EXPECT_FALSE(frame->ribbon()->control("diseno/Noche")->isEnabled());
+    EXPECT_TRUE(frame->ribbon()->control("inicio/Guardar")->isEnabled());
+    EXPECT_TRUE(frame->ribbon()->control("exportar/Mundo")->isEnabled());
+}
+
+TEST_F(FrameTest, HelpShowsTheKeysTheKeyboardAnswers) {
+    open();
+    store->setModal(QStringLiteral("help"));
+    settle();
+    ASSERT_NE(frame->helpDialog(), nullptr);
+    using Row = std::pair<QString, QString>;
+    const std::vector<Row> expected = {
+        {"B", "pincel"},
+        {"V", "seleccionar"},
+        {"M", "muro"},
+        {"E", "edificio"},
+        {"P", "puerta"},
+        {"L", "luz (sin selección)"},
+        {"C", "camino"},
+        {"R", "río (sin selección)"},
+        {"R L", "girar 45°"},
+        {"Enter", "cerrar trazo"},
+        {"1 2 3", "material"},
+        {"G", "rejilla"},
+        {"U", "guías"},
+        {"Ctrl+Z", "deshacer"},
+        {"Ctrl+S", "guardar"},
+        {"Esc", "cancelar"},
+        {"tecla Espacio + arrastrar", "mover vista"},
+    };
+    EXPECT_EQ(frame->helpDialog()->keyRows(), expected);
 }
 
 TEST_F(FrameTest, TextFieldsAndDialogsKeepTheirKeys) {

@@ -57,6 +57,7 @@ public:
         edits.push_back(e);
     }
     void deleteSelection() override { calls << "deleteSelection"; }
+    void duplicateSelection() override { calls << "duplicateSelection"; }
     void clearSelection() override { calls << "clearSelection"; }
     void cancelArmedBuilding() override { calls << "cancelArmedBuilding"; }
     void turnArmedBuilding(int s) override { calls << QString("turnArmedBuilding %1").arg(s); }

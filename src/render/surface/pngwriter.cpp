@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "base/base64.h"
+#include "base/zlibstream.h"
 
 namespace kalidora {
 
@@ -45,6 +46,18 @@ void putChunk(std::string& out, const char type[4], const char* data, std::size_
 
 void putChunk(std::string& out, const char type[4], const std::string& data) {
     putChunk(out, type, data.data(), data.size(), chunkCrc(type, data.data(), data.size()));
+}
+
+// 1 to 79 printable ASCII characters, no space at either end and no two spaces in a row.
+bool isPngKeyword(std::string_view k) {
+    if (k.empty() || k.size() > 79 || k.front() == ' ' || k.back() == ' ' || k.find("  ") != k.npos)
+        return false;
+    return std::all_of(k.begin(), k.end(), [](char c) { return c >= 32 && c <= 126; });
+}
+
+std::uint32_t getU32(const char* p) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return (std::uint32_t(b[0]) << 24) | (b[1] << 16) | (b[2] << 8) | b[3];
 }
 
 // The Paeth predictor without branches, so the row loops vectorise; ties go to a, then b.
@@ -356,6 +369,8 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
         total += band.deflated.size() + 12;
     }
     std::string out;
+    for (const auto& [keyword, text] : options.text)
+        total += keyword.size() + text.size() + 17;
     out.reserve(total);
     out.append("\x89PNG\r\n\x1a\n", 8);
     std::string ihdr;
@@ -365,6 +380,9 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
     ihdr.push_back(alpha ? 6 : 2);         // colour type: RGBA or RGB
     ihdr.append(std::string("\0\0\0", 3)); // deflate, adaptive filtering, no interlace
     putChunk(out, "IHDR", ihdr);
+    for (const auto& [keyword, text] : options.text)
+        if (isPngKeyword(keyword))
+            putChunk(out, "iTXt", keyword + std::string("\0\0\0\0\0", 5) + text); // uncompressed, no language
 
     // The zlib header, the bands and the checksum, each in its own IDAT chunk: decoders join them.
     const int level = std::clamp(options.level, 0, 9);
@@ -382,6 +400,48 @@ QByteArray encodePng(const QImage& input, const PngOptions& options) {
     putChunk(out, "IDAT", trailer);
     putChunk(out, "IEND", std::string());
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+std::optional<std::string> readPngText(QByteArrayView png, std::string_view keyword) {
+    const char* bytes = png.data();
+    const auto size = static_cast<std::size_t>(png.size());
+    if (size < 8 || std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0) return std::nullopt;
+    for (std::size_t at = 8; size - at >= 12;) {
+        const std::size_t length = getU32(bytes + at);
+        if (length > size - at - 12) return std::nullopt;
+        const std::string_view type(bytes + at + 4, 4), data(bytes + at + 8, length);
+        at += 12 + length;
+        if (type == "IEND") break;
+        if (type != "tEXt" && type != "iTXt") continue;
+        const auto nul = data.find('\0');
+        if (nul == std::string_view::npos || data.substr(0, nul) != keyword) continue;
+        std::string_view rest = data.substr(nul + 1);
+        if (type == "tEXt") {
+            std::string latin1;
+            for (const char c : rest) { // Latin-1 to UTF-8
+                const auto u = static_cast<unsigned char>(c);
+                if (u < 0x80) {
+                    latin1 += c;
+                } else {
+                    latin1 += static_cast<char>(0xC0 | (u >> 6));
+                    latin1 += static_cast<char>(0x80 | (u & 0x3F));
+                }
+            }
+            return latin1;
+        }
+        // iTXt: compression flag and method, then the language tag and the translated keyword.
+        if (rest.size() < 2) continue;
+        const bool compressed = rest[0] == 1;
+        rest.remove_prefix(2);
+        for (int skip = 0; skip < 2; ++skip) {
+            const auto end = rest.find('\0');
+            if (end == std::string_view::npos) return std::nullopt;
+            rest.remove_prefix(end + 1);
+        }
+        if (!compressed) return std::string(rest);
+        return zlibInflate(rest, nullptr, std::size_t(1) << 20);
+    }
+    return std::nullopt;
 }
 
 std::string encodePngBase64(const QImage& image, const PngOptions& options) {
