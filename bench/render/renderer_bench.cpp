@@ -96,7 +96,7 @@ void BM_Export2xDrawAndReadBack(benchmark::State& state) {
     try {
         for (auto _ : state) {
             timings = {};
-            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, benchImages(),
+            picture = renderDocumentImage(bigMap(), t.terrain, t.structures, 2, "flat", true, {benchImages()},
                                           &timings);
         }
     } catch (const std::exception& e) {
@@ -147,8 +147,7 @@ struct Frame {
     std::unique_ptr<OffscreenTarget> target;
     Frame() {
         gl = std::make_unique<OffscreenGl>();
-        renderer = std::make_unique<MapRenderer>();
-        renderer->setImageSource(benchImages());
+        renderer = std::make_unique<MapRenderer>(RenderSources{benchImages()});
         renderer->initialize();
         const auto& t = standardRenderTextures();
         for (const auto& [k, img] : t.structures)

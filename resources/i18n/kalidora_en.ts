@@ -596,6 +596,26 @@
         <translation>2D canvas not available for lights</translation>
     </message>
     <message>
+        <source>Canvas 2D no disponible para la escena de plataformas</source>
+        <translation>2D canvas not available for the platform scene</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el sprite de plataformas</source>
+        <translation>2D canvas not available for the platform sprite</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el PNG de la plataforma</source>
+        <translation>Could not encode the platform PNG</translation>
+    </message>
+    <message>
+        <source>La escena de plataformas mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>The platform scene measures {width} × {height} px and cannot be painted: the limit is {max} px per side</translation>
+    </message>
+    <message>
+        <source>El sprite de plataformas mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>The platform sprite measures {width} × {height} px and cannot be painted: the limit is {max} px per side</translation>
+    </message>
+    <message>
         <source>Camino</source>
         <translation>Road</translation>
     </message>

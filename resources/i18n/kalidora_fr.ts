@@ -596,6 +596,26 @@
         <translation>Canvas 2D indisponible pour les lumières</translation>
     </message>
     <message>
+        <source>Canvas 2D no disponible para la escena de plataformas</source>
+        <translation>Canvas 2D indisponible pour la scène de plateformes</translation>
+    </message>
+    <message>
+        <source>Canvas 2D no disponible para el sprite de plataformas</source>
+        <translation>Canvas 2D indisponible pour le sprite de plateformes</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar el PNG de la plataforma</source>
+        <translation>Impossible d’encoder le PNG de la plateforme</translation>
+    </message>
+    <message>
+        <source>La escena de plataformas mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>La scène de plateformes mesure {width} × {height} px et ne peut pas être peinte : le maximum est de {max} px par côté</translation>
+    </message>
+    <message>
+        <source>El sprite de plataformas mide {width} × {height} px y no se puede pintar: el máximo es {max} px por lado</source>
+        <translation>Le sprite de plateformes mesure {width} × {height} px et ne peut pas être peint : le maximum est de {max} px par côté</translation>
+    </message>
+    <message>
         <source>Camino</source>
         <translation>Chemin</translation>
     </message>

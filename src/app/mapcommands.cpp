@@ -32,8 +32,8 @@ int runNew(const Args& args) {
     if (projection != "top" && projection != "iso") return usageError("la proyección es top o iso");
     if (tile < 8) tile = 8;
     const MapDocument doc = newMapDocument(width, height, tile, projection);
-    const auto r =
-        host::fileSave(o.value("--output"), serializeMap(doc, o.value("--name", "Mapa sin título")));
+    const auto r = host::fileSave(pathFromUtf8(o.value("--output")),
+                                  serializeMap(doc, o.value("--name", "Mapa sin título")));
     if (!r.ok) return failWith(r.error);
     return kOk;
 }
@@ -95,9 +95,9 @@ int runInfo(const Args& args) {
     if (!o.parse(args, {.valued = {"--scene"}, .flags = {}}, &error)) return usageError(error);
     if (o.positional().size() != 1) return usageError("info necesita un ARCHIVO");
     const std::string& path = o.positional()[0];
-    const auto r = host::fileRead(path);
+    const auto r = host::fileRead(pathFromUtf8(path));
     if (!r.ok) return failWith(r.error);
-    const std::string text = r.value.get<std::string>();
+    const std::string& text = r.value;
     const bool world = looksLikeWorldFile(path, text);
     if (o.has("--scene")) {
         if (!world) return usageError("--scene necesita un mundo (.kmundo)");

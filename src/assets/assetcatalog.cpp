@@ -66,14 +66,9 @@ PreparationOutcome runPreparation(const PreparationJob& job) {
             return prepareImageBytes(bytes, imageFormatForType(imageTypeForFile(job.ref.path)), job.keyWhite);
         }
         // The storage command is a plain function of the path, so the worker calls it directly.
-        const CommandResult read = host::readAssetB64(job.ref.path);
+        const StorageResult<AssetFile> read = host::readAsset(pathFromUtf8(job.ref.path));
         if (!read.ok) return {nullptr, read.error};
-        if (!read.value.is_string()) return {nullptr, "no se pudo leer el asset: respuesta no válida"};
-        const std::string address = read.value.get<std::string>();
-        const auto bytes = fromBase64(address);
-        if (!bytes) return {nullptr, "no se pudo leer el asset: base64 no válido"};
-        const std::string format = imageFormatForType(dataAddressType(address).value_or(""));
-        return prepareImageBytes(QByteArray(bytes->data(), qsizetype(bytes->size())), format, job.keyWhite);
+        return prepareImageBytes(read.value.bytes, imageFormatForType(read.value.mediaType), job.keyWhite);
     } catch (const std::exception& e) {
         return {nullptr, std::string("no se pudo preparar: ") + e.what()};
     } catch (...) {

@@ -128,13 +128,14 @@ bool isNetworkLocation(const std::string& path);
 // The palette group of a pack file name ("p2_farm_x.png" -> "p2_farm_"); empty for no group.
 std::string packPrefixGroup(const std::string& fileName);
 
-// Places a built-in pack image as an object; false when the entry is missing or not prepared yet.
-bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y,
-                     double scaleFactor = 1, bool mirrored = false, AssetCatalog* catalog = nullptr);
-bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor = 1,
-                    bool mirrored = false, double rotation = 0, AssetCatalog* catalog = nullptr);
+// Places a built-in pack image of the catalogue as an object; false when the entry is missing or
+// not prepared yet.
+bool placeDemoObject(const AssetCatalog& catalog, MapDocument& doc, const std::string& fileName, double x,
+                     double y, double scaleFactor = 1, bool mirrored = false);
+bool placeDemoPiece(const AssetCatalog& catalog, MapDocument& doc, const std::string& fileName, double x,
+                    double y, double scaleFactor = 1, bool mirrored = false, double rotation = 0);
 
-// The sample map "Aldea de ejemplo" (needs the packs prepared).
-MapDocument sampleVillage(AssetCatalog* catalog = nullptr);
+// The sample map "Aldea de ejemplo" (needs the catalogue's packs prepared).
+MapDocument sampleVillage(const AssetCatalog& catalog);
 
 } // namespace kalidora

@@ -65,7 +65,6 @@ void drawMissing(Surface& s, double x, double y) {
     s.stroke();
 }
 
-
 } // namespace
 
 QImage contactSheet(const AssetCatalog& catalog) {
@@ -129,12 +128,12 @@ int runAssetsCommand(const std::vector<std::string>& args) {
     catalog.loadDemoBlocking();
     std::string notice;
     if (opts.has("--folder")) {
-        const CommandResult scan = host::scanAssets(opts.value("--folder"));
+        const auto scan = host::scanAssets(pathFromUtf8(opts.value("--folder")));
         if (!scan.ok) {
             std::cerr << scan.error << "\n";
             return 1;
         }
-        const auto added = catalog.addScanned(host::scanHitsFromJson(scan.value), "Mi carpeta");
+        const auto added = catalog.addScanned(scan.value, "Mi carpeta");
         for (const AssetEntry& e : added)
             catalog.prepareNow(e.key);
         if (added.empty()) notice = "No hay objetos nuevos en esa carpeta";
@@ -146,7 +145,8 @@ int runAssetsCommand(const std::vector<std::string>& args) {
         const PreparedImagePtr img = catalog.loaded(e.key);
         if (!img) {
             anyFailed = true;
-            std::cerr << dumpCompact(Json{{"key", e.key}, {"error", catalog.preparationError(e.key)}}) << "\n";
+            std::cerr << dumpCompact(Json{{"key", e.key}, {"error", catalog.preparationError(e.key)}})
+                      << "\n";
             continue;
         }
         Json line = Json::object();
@@ -173,7 +173,9 @@ int runSampleCommand(const std::vector<std::string>& args) {
     CommandOptions opts;
     std::string error;
     if (!opts.parse(args,
-                    {.valued = {"--output", "--name"}, .flags = {}, .aliases = {{"-o", "--output"}},
+                    {.valued = {"--output", "--name"},
+                     .flags = {},
+                     .aliases = {{"-o", "--output"}},
                      .maxPositional = 0},
                     &error))
         return usageFailure(error, kSampleUsage);
@@ -181,9 +183,9 @@ int runSampleCommand(const std::vector<std::string>& args) {
 
     AssetCatalog catalog;
     catalog.loadDemoBlocking();
-    const MapDocument doc = sampleVillage(&catalog);
-    const CommandResult saved =
-        host::fileSave(opts.value("--output"), serializeMap(doc, opts.value("--name", "Aldea de ejemplo")));
+    const MapDocument doc = sampleVillage(catalog);
+    const CommandResult saved = host::fileSave(pathFromUtf8(opts.value("--output")),
+                                               serializeMap(doc, opts.value("--name", "Aldea de ejemplo")));
     if (!saved.ok) {
         std::cerr << saved.error << "\n";
         return 1;

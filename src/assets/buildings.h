@@ -84,8 +84,8 @@ struct BuildingAssets {
     std::function<const AssetEntry*(const std::string& file)> find;
     std::function<PreparedImagePtr(const std::string& key)> loaded;
 };
-// The lookups of a catalogue (the process-wide one when null); the catalogue must outlive them.
-BuildingAssets buildingAssetsOf(const AssetCatalog* catalog = nullptr);
+// The lookups of a catalogue; the catalogue must outlive them.
+BuildingAssets buildingAssetsOf(const AssetCatalog& catalog);
 
 struct StampedBuilding {
     Floor floor;             // also for a roof-only building, which does not add it to the document
@@ -98,7 +98,7 @@ struct StampedBuilding {
 StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y,
                                      int steps, const BuildingAssets& assets);
 StampedBuilding stampBuildingRotated(MapDocument& doc, const Building& building, double x, double y,
-                                     int steps, const AssetCatalog* catalog = nullptr);
+                                     int steps, const AssetCatalog& catalog);
 
 // The object a piece becomes at a map position, with the given rotation.
 MapObject objectFromPiece(const BuildingPiece& piece, double x, double y, double rot,

@@ -6,8 +6,7 @@
 
 namespace kalidora {
 
-BuildingThumbnails::BuildingThumbnails(AssetCatalog* catalog)
-    : catalog_(catalog ? catalog : &AssetCatalog::instance()) {}
+BuildingThumbnails::BuildingThumbnails(AssetCatalog& catalog) : catalog_(&catalog) {}
 
 QFuture<std::string> BuildingThumbnails::request(const Building& building, int size) {
     const auto key = std::make_pair(building.id, size);
@@ -23,7 +22,7 @@ QFuture<std::string> BuildingThumbnails::request(const Building& building, int s
     AssetCatalog* catalog = catalog_;
     auto draw = [catalog, building, size]() -> std::string {
         try {
-            return buildingThumbnail(building, size, buildingAssetsOf(catalog));
+            return buildingThumbnail(building, size, buildingAssetsOf(*catalog));
         } catch (...) {
             return {};
         }

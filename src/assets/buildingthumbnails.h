@@ -22,8 +22,8 @@ std::string buildingThumbnail(const Building& building, int size, const Building
 // Pictures made once per building id and size, after the pieces' images have been prepared.
 class BuildingThumbnails {
 public:
-    // The catalogue must outlive this; null means the process-wide one.
-    explicit BuildingThumbnails(AssetCatalog* catalog = nullptr);
+    // The catalogue must outlive this.
+    explicit BuildingThumbnails(AssetCatalog& catalog);
 
     // Finishes (on the catalogue's thread) with the picture, or with empty text when it could not
     // be made; an empty result is kept too, so a failing building is not redrawn on every request.

@@ -2,12 +2,11 @@
 
 namespace kalidora {
 
-bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor,
-                     bool mirrored, AssetCatalog* catalog) {
-    AssetCatalog& cat = catalog ? *catalog : AssetCatalog::instance();
-    const AssetEntry* entry = cat.findByFile(fileName);
+bool placeDemoObject(const AssetCatalog& catalog, MapDocument& doc, const std::string& fileName, double x,
+                     double y, double scaleFactor, bool mirrored) {
+    const AssetEntry* entry = catalog.findByFile(fileName);
     if (!entry) return false;
-    const PreparedImagePtr image = cat.loaded(entry->key);
+    const PreparedImagePtr image = catalog.loaded(entry->key);
     if (!image) return false;
     MapObject o;
     o.id = newId();
@@ -28,9 +27,9 @@ bool placeDemoObject(MapDocument& doc, const std::string& fileName, double x, do
     return true;
 }
 
-bool placeDemoPiece(MapDocument& doc, const std::string& fileName, double x, double y, double scaleFactor,
-                    bool mirrored, double rotation, AssetCatalog* catalog) {
-    if (!placeDemoObject(doc, fileName, x, y, scaleFactor, mirrored, catalog)) return false;
+bool placeDemoPiece(const AssetCatalog& catalog, MapDocument& doc, const std::string& fileName, double x,
+                    double y, double scaleFactor, bool mirrored, double rotation) {
+    if (!placeDemoObject(catalog, doc, fileName, x, y, scaleFactor, mirrored)) return false;
     MapObject& o = doc.objects.back();
     o.rot = rotation;
     o.anchor = {0.5, 0.5};

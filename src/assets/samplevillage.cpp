@@ -96,7 +96,7 @@ static_assert(std::size(kPieces) == 66);
 
 } // namespace
 
-MapDocument sampleVillage(AssetCatalog* catalog) {
+MapDocument sampleVillage(const AssetCatalog& catalog) {
     MapDocument doc = newMapDocument(1920, 1280, 64, "top");
 
     // Roads of trodden earth.
@@ -147,7 +147,7 @@ MapDocument sampleVillage(AssetCatalog* catalog) {
     addLight(doc, 1600, 600, 140, "#9fd8ff", 0.55);
 
     for (const Piece& p : kPieces)
-        placeDemoPiece(doc, p.file, p.x, p.y, p.factor, p.mirrored, p.rot, catalog);
+        placeDemoPiece(catalog, doc, p.file, p.x, p.y, p.factor, p.mirrored, p.rot);
 
     doc.showRoofs = false;
     stableSort(doc.objects, [](const MapObject& l, const MapObject& r) { return l.y < r.y; });

@@ -118,6 +118,12 @@ bool SceneArtStore::awaitArt(const ArtImage& art) {
     return !d->arts[art.key].image.isNull();
 }
 
+QImage SceneArtStore::decodedArt(const ArtImage& art) {
+    QImage image = artImage(art.key);
+    if (image.isNull()) requestArt(art);
+    return image;
+}
+
 QImage SceneArtStore::artImage(const std::string& key) const {
     auto it = d->arts.find(key);
     return it == d->arts.end() ? QImage() : it->second.image;

@@ -24,7 +24,21 @@ inline constexpr int kArtMaxSide = 8192;
 // The base64 text of the largest file the host reads as an asset (96 MiB).
 inline constexpr std::size_t kArtMaxBase64 = 134217728;
 
-class SceneArtStore : public QObject {
+// Where painters find the decoded scene art they draw. The store below is the one the interface
+// keeps; an export on a worker thread brings a copy of its own.
+class SceneArtSource {
+public:
+    virtual ~SceneArtSource() = default;
+    // The decoded image (premultiplied ARGB32), or null while it is not decoded yet; the decoding
+    // is asked for then.
+    virtual QImage decodedArt(const ArtImage& art) = 0;
+    // True when the art will never decode (it is then never drawn).
+    virtual bool artFailed(const ArtImage& art) const = 0;
+    // Waits for the decoding to end; true when the image is decoded.
+    virtual bool awaitArt(const ArtImage& art) = 0;
+};
+
+class SceneArtStore : public QObject, public SceneArtSource {
     Q_OBJECT
 public:
     explicit SceneArtStore(QObject* parent = nullptr);
@@ -36,7 +50,9 @@ public:
     // Starts decoding unless the key is decoded, failed or being decoded.
     void requestArt(const ArtImage& art);
     // As requestArt, then waits for the decoding to end; true when the image is decoded.
-    bool awaitArt(const ArtImage& art);
+    bool awaitArt(const ArtImage& art) override;
+    QImage decodedArt(const ArtImage& art) override;
+    bool artFailed(const ArtImage& art) const override { return failed(art.key); }
 
     // The decoded image (premultiplied ARGB32), or a null image.
     QImage artImage(const std::string& key) const;

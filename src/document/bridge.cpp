@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "base/base64.h"
 #include "document/mapfile.h"
 
 namespace kalidora::bridge {
@@ -13,21 +12,26 @@ namespace {
 
 std::atomic<DesktopHost*> gHost{nullptr};
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-Json valueOrThrow(const CommandResult& r) {
-    if (!r.ok) throw KalidoraError(r.error);
-    return r.value;
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
 }
 
-template <typename T>
-QFuture<std::optional<T>> nothing() {
+template <typename T> QFuture<std::optional<T>> nothing() {
     return QtFuture::makeReadyFuture(std::optional<T>{});
 }
 
-// A command queued behind the others; its failure becomes the future's exception.
-QFuture<Json> command(std::string name, Json args) {
-    return submitHostCommand(std::move(name), std::move(args)).then([](CommandResult r) { return valueOrThrow(r); });
+// A command queued behind the others; its failure becomes the future's KalidoraError.
+template <typename Command> auto command(Command run) {
+    using Result = std::invoke_result_t<Command&>;
+    return host::enqueue(std::move(run)).then([](Result r) { return std::move(r).take(); });
+}
+
+// What a save answers once its command went through: the path it wrote.
+QFuture<std::optional<std::string>> savedAt(QFuture<CommandResult> saved, std::string path) {
+    return saved.then([path = std::move(path)](CommandResult r) {
+        std::move(r).take();
+        return std::optional<std::string>(path);
+    });
 }
 
 std::optional<std::string> askSavePath(const std::string& title, const std::string& defaultName,
@@ -50,10 +54,20 @@ std::optional<std::string> askDownloadPath(const std::string& fileName) {
     return askSavePath(fileName, fileName, filters);
 }
 
+// The file in the folder, or, without a folder, where the user puts it (nothing when cancelled).
+std::optional<std::string> exportTarget(const std::string& folder, const std::string& fileName) {
+    if (!folder.empty()) return joinPath(folder, fileName);
+    return askDownloadPath(fileName);
+}
+
 } // namespace
 
-void setDesktopHost(DesktopHost* host) { gHost.store(host); }
-DesktopHost* desktopHost() { return gHost.load(); }
+void setDesktopHost(DesktopHost* host) {
+    gHost.store(host);
+}
+DesktopHost* desktopHost() {
+    return gHost.load();
+}
 
 std::string baseName(const std::string& path) {
     const auto pos = path.find_last_of("/\\");
@@ -68,28 +82,31 @@ std::string dirName(const std::string& path) {
 
 std::string joinPath(const std::string& folder, const std::string& name) {
     std::string f = folder;
-    while (!f.empty() && isSeparator(f.back())) f.pop_back();
+    while (!f.empty() && isSeparator(f.back()))
+        f.pop_back();
     const char sep = folder.find('\\') != std::string::npos ? '\\' : '/';
     return f + sep + name;
 }
 
 QFuture<OpenedFile> readProjectFile(const std::string& path) {
-    return command("file_read", Json{{"path", path}}).then([path](Json text) {
-        return OpenedFile{path, dirName(path), text.is_string() ? text.get<std::string>() : std::string()};
-    });
+    return command([file = pathFromUtf8(path)] { return host::fileRead(file); })
+        .then([path](std::string text) {
+            return OpenedFile{path, dirName(path), std::move(text)};
+        });
 }
 
 QFuture<std::optional<OpenedFile>> openProjectFile() {
     DesktopHost* host = gHost.load();
     if (!host) return nothing<OpenedFile>();
-    const auto path = host->openFileDialog(
-        kOpenTitle, {{"Mapa o mundo Kalidora", {"kmap", "kmundo"}}, {"Mapa Kalidora", {"kmap"}}, {"Mundo Kalidora", {"kmundo"}}});
+    const auto path = host->openFileDialog(kOpenTitle, {{"Mapa o mundo Kalidora", {"kmap", "kmundo"}},
+                                                        {"Mapa Kalidora", {"kmap"}},
+                                                        {"Mundo Kalidora", {"kmundo"}}});
     if (!path) return nothing<OpenedFile>();
     return readProjectFile(*path).then([](OpenedFile f) { return std::optional<OpenedFile>(std::move(f)); });
 }
 
 QFuture<std::optional<SavedProject>> saveProjectFile(const MapDocument& doc, const std::string& name,
-                                                      const std::string& currentPath, bool saveAs) {
+                                                     const std::string& currentPath, bool saveAs) {
     std::string path = currentPath;
     if (path.empty() || saveAs) {
         const auto chosen = askSavePath(kSaveMapTitle, (name.empty() ? std::string("mapa") : name) + ".kmap",
@@ -99,77 +116,58 @@ QFuture<std::optional<SavedProject>> saveProjectFile(const MapDocument& doc, con
     }
     // Serialising a large map takes a while: do it off the interface thread, then queue the save.
     // Failures are raised in continuations, which keep the exception's own type and text.
-    return QtConcurrent::run([doc, name, path]() {
-        PreparedMapSave prepared = prepareMapSave(doc, name);
-        Json copies = Json::array();
-        for (const auto& c : prepared.copies) copies.push_back(Json{{"src", c.src}, {"rel", c.rel}});
-        return submitHostCommand("project_save",
-                                 Json{{"path", path}, {"contents", std::move(prepared.text)}, {"copies", copies}})
-            .result();
-    }).then([path](CommandResult r) {
-        return std::optional<SavedProject>(SavedProject{path, host::warningsFromJson(valueOrThrow(r))});
-    });
+    return QtConcurrent::run([doc, name]() { return prepareMapSave(doc, name); })
+        .then([path](PreparedMapSave prepared) {
+            return host::enqueue([file = pathFromUtf8(path), prepared = std::move(prepared)] {
+                return host::projectSave(file, prepared.text, prepared.copies);
+            });
+        })
+        .unwrap()
+        .then([path](StorageResult<std::vector<std::string>> r) {
+            return std::optional<SavedProject>(SavedProject{path, std::move(r).take()});
+        });
 }
 
 QFuture<std::optional<std::string>> saveWorldFile(const std::string& worldText, const std::string& name,
                                                   const std::string& currentPath, bool saveAs) {
     std::string path = currentPath;
     if (path.empty() || saveAs) {
-        const auto chosen = askSavePath(kSaveWorldTitle, (name.empty() ? std::string("mundo") : name) + ".kmundo",
-                                        {{"Mundo Kalidora", {"kmundo"}}});
+        const auto chosen =
+            askSavePath(kSaveWorldTitle, (name.empty() ? std::string("mundo") : name) + ".kmundo",
+                        {{"Mundo Kalidora", {"kmundo"}}});
         if (!chosen) return nothing<std::string>();
         path = *chosen;
     }
-    return command("file_save", Json{{"path", path}, {"contents", worldText}}).then([path](Json) {
-        return std::optional<std::string>(path);
-    });
+    return savedAt(
+        host::enqueue([file = pathFromUtf8(path), worldText] { return host::fileSave(file, worldText); }),
+        path);
 }
-
-namespace {
-// The file in the folder, or, without a folder, where the user puts it (nothing when cancelled).
-std::optional<std::string> exportTarget(const std::string& folder, const std::string& fileName) {
-    if (!folder.empty()) return joinPath(folder, fileName);
-    return askDownloadPath(fileName);
-}
-} // namespace
 
 QFuture<std::optional<std::string>> saveTextFile(const std::string& folder, const std::string& fileName,
                                                  const std::string& text) {
     const auto target = exportTarget(folder, fileName);
     if (!target) return nothing<std::string>();
-    const std::string path = *target;
-    return command("file_save", Json{{"path", path}, {"contents", text}}).then([path](Json) {
-        return std::optional<std::string>(path);
-    });
+    return savedAt(host::enqueue([file = pathFromUtf8(*target), text] { return host::fileSave(file, text); }),
+                   *target);
 }
 
 QFuture<std::optional<std::string>> savePng(const std::string& folder, const std::string& fileName,
                                             const QByteArray& pngBytes) {
     const auto target = exportTarget(folder, fileName);
     if (!target) return nothing<std::string>();
-    const std::string path = *target;
-    return QtConcurrent::run([path, pngBytes]() {
-        const std::string b64 = base64Encode(reinterpret_cast<const std::uint8_t*>(pngBytes.constData()),
-                                             static_cast<std::size_t>(pngBytes.size()));
-        return submitHostCommand("binary_save", Json{{"path", path}, {"base64", b64}}).result();
-    }).then([path](CommandResult r) {
-        valueOrThrow(r);
-        return std::optional<std::string>(path);
-    });
+    // The bytes are shared with the caller, not copied: QByteArray is implicitly shared.
+    return savedAt(
+        host::enqueue([file = pathFromUtf8(*target), pngBytes] { return host::binarySave(file, pngBytes); }),
+        *target);
 }
 
-QFuture<std::optional<std::string>> saveKalidoraPackage(const QByteArray& zipBytes, const std::string& defaultName) {
+QFuture<std::optional<std::string>> saveKalidoraPackage(const QByteArray& zipBytes,
+                                                        const std::string& defaultName) {
     const auto path = askSavePath(kPackageTitle, defaultName, {{"Proyecto Kalidora", {"kalidoraproject"}}});
     if (!path) return nothing<std::string>();
-    const std::string target = *path;
-    return QtConcurrent::run([target, zipBytes]() {
-        const std::string b64 = base64Encode(reinterpret_cast<const std::uint8_t*>(zipBytes.constData()),
-                                             static_cast<std::size_t>(zipBytes.size()));
-        return submitHostCommand("package_save", Json{{"path", target}, {"base64", b64}}).result();
-    }).then([target](CommandResult r) {
-        valueOrThrow(r);
-        return std::optional<std::string>(target);
-    });
+    return savedAt(
+        host::enqueue([file = pathFromUtf8(*path), zipBytes] { return host::packageSave(file, zipBytes); }),
+        *path);
 }
 
 std::optional<std::string> pickExportFolder() {
@@ -178,9 +176,10 @@ std::optional<std::string> pickExportFolder() {
 }
 
 QFuture<ScannedFolder> scanFolder(const std::string& folder) {
-    return command("scan_assets", Json{{"folder", folder}}).then([folder](Json hits) {
-        return ScannedFolder{folder, host::scanHitsFromJson(hits)};
-    });
+    return command([dir = pathFromUtf8(folder)] { return host::scanAssets(dir); })
+        .then([folder](std::vector<ScanHit> hits) {
+            return ScannedFolder{folder, std::move(hits)};
+        });
 }
 
 QFuture<std::optional<ScannedFolder>> scanAssetsFolder() {
@@ -188,13 +187,12 @@ QFuture<std::optional<ScannedFolder>> scanAssetsFolder() {
     if (!host) return nothing<ScannedFolder>();
     const auto folder = host->folderDialog(kAssetsFolderTitle);
     if (!folder) return nothing<ScannedFolder>();
-    return scanFolder(*folder).then([](ScannedFolder f) { return std::optional<ScannedFolder>(std::move(f)); });
+    return scanFolder(*folder).then(
+        [](ScannedFolder f) { return std::optional<ScannedFolder>(std::move(f)); });
 }
 
-QFuture<std::string> readAssetDataUrl(const std::string& path) {
-    return command("read_asset_b64", Json{{"path", path}}).then([](Json v) {
-        return v.is_string() ? v.get<std::string>() : std::string();
-    });
+QFuture<AssetFile> readAsset(const std::string& path) {
+    return command([file = pathFromUtf8(path)] { return host::readAsset(file); });
 }
 
 void openFolder(const std::string& path) {
@@ -210,7 +208,7 @@ void showWindow() {
 }
 
 QFuture<CommandResult> autosaveWriteResult(const std::string& text) {
-    return submitHostCommand("autosave_write", Json{{"contents", text}});
+    return host::enqueue([text] { return host::autosaveWrite(text); });
 }
 
 QFuture<void> autosaveWrite(const std::string& text) {
@@ -218,14 +216,14 @@ QFuture<void> autosaveWrite(const std::string& text) {
 }
 
 QFuture<std::optional<std::string>> autosaveRead() {
-    return submitHostCommand("autosave_read", Json::object()).then([](CommandResult r) {
-        if (!r.ok || !r.value.is_string()) return std::optional<std::string>();
-        return std::optional<std::string>(r.value.get<std::string>());
-    });
+    return host::enqueue([] { return host::autosaveRead(); })
+        .then([](StorageResult<std::optional<std::string>> r) {
+            return r.ok ? std::move(r.value) : std::nullopt;
+        });
 }
 
 QFuture<void> autosaveClear() {
-    return submitHostCommand("autosave_clear", Json::object()).then([](CommandResult) {});
+    return host::enqueue([] { return host::autosaveClear(); }).then([](CommandResult) {});
 }
 
 } // namespace kalidora::bridge

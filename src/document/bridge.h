@@ -23,8 +23,10 @@ struct FileFilter {
 class DesktopHost {
 public:
     virtual ~DesktopHost() = default;
-    virtual std::optional<std::string> openFileDialog(const std::string& title, const std::vector<FileFilter>& filters) = 0;
-    virtual std::optional<std::string> saveFileDialog(const std::string& title, const std::string& defaultName,
+    virtual std::optional<std::string> openFileDialog(const std::string& title,
+                                                      const std::vector<FileFilter>& filters) = 0;
+    virtual std::optional<std::string> saveFileDialog(const std::string& title,
+                                                      const std::string& defaultName,
                                                       const std::vector<FileFilter>& filters) = 0;
     virtual std::optional<std::string> folderDialog(const std::string& title) = 0;
     virtual void openPath(const std::string& path) = 0;
@@ -64,7 +66,7 @@ QFuture<std::optional<OpenedFile>> openProjectFile();
 // Reads a known path without a dialog (command line, opening from the desktop).
 QFuture<OpenedFile> readProjectFile(const std::string& path);
 QFuture<std::optional<SavedProject>> saveProjectFile(const MapDocument& doc, const std::string& name,
-                                                      const std::string& currentPath, bool saveAs);
+                                                     const std::string& currentPath, bool saveAs);
 QFuture<std::optional<std::string>> saveWorldFile(const std::string& worldText, const std::string& name,
                                                   const std::string& currentPath, bool saveAs);
 // Without a folder, a save dialog offers the file name (the desktop form of a download).
@@ -72,11 +74,13 @@ QFuture<std::optional<std::string>> saveTextFile(const std::string& folder, cons
                                                  const std::string& text);
 QFuture<std::optional<std::string>> savePng(const std::string& folder, const std::string& fileName,
                                             const QByteArray& pngBytes);
-QFuture<std::optional<std::string>> saveKalidoraPackage(const QByteArray& zipBytes, const std::string& defaultName);
+QFuture<std::optional<std::string>> saveKalidoraPackage(const QByteArray& zipBytes,
+                                                        const std::string& defaultName);
 std::optional<std::string> pickExportFolder();
 QFuture<std::optional<ScannedFolder>> scanAssetsFolder();
 QFuture<ScannedFolder> scanFolder(const std::string& folder);
-QFuture<std::string> readAssetDataUrl(const std::string& path);
+// The bytes of a disk image and its media type (for the catalogue's preparation).
+QFuture<AssetFile> readAsset(const std::string& path);
 void openFolder(const std::string& path);
 void setWindowTitle(const std::string& text);
 void showWindow();

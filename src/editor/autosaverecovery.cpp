@@ -13,7 +13,7 @@ namespace kalidora {
 namespace fs = std::filesystem;
 
 AutosaveSlot readAutosaveSlot() {
-    const CommandResult r = runHostCommand("autosave_read", Json::object());
+    const auto r = host::autosaveRead();
     AutosaveSlot slot;
     if (!r.ok) {
         // The slot exists but cannot be read (not text, unreadable file): it must not be lost.
@@ -26,9 +26,9 @@ AutosaveSlot readAutosaveSlot() {
         }
         return slot;
     }
-    if (r.value.is_string()) {
+    if (r.value) {
         slot.state = AutosaveSlot::State::Text;
-        slot.text = r.value.get<std::string>();
+        slot.text = *r.value;
     }
     return slot;
 }

@@ -20,6 +20,7 @@
 #include "editor/pathtool.h"
 #include "editor/terrainbrushtool.h"
 #include "editor/toolhostadapter.h"
+#include "render/catalogimagesource.h"
 #include "render/lightinglayer.h"
 #include "render/maprenderer.h"
 #include "render/materialtextures.h"
@@ -101,8 +102,8 @@ QString deleteStructureLabel(const QString& name) {
 }
 
 MapEditor::MapEditor(AppStore& store, MapStage* stage, QObject* parent)
-    : QObject(parent), store_(store), stage_(stage), renderer_(std::make_unique<MapRenderer>()) {
-    renderer_->setImageSource(catalogImageSource());
+    : QObject(parent), store_(store), stage_(stage), renderer_(std::make_unique<MapRenderer>(
+          RenderSources{catalogImageSource(AssetCatalog::instance()), &SceneArtStore::instance()})) {
     for (auto& t : makeTerrainTextures())
         terrainImages_.push_back(t.image);
     for (auto& [key, image] : makeStructureTextures())

@@ -133,7 +133,7 @@ void EditorToolHost::disarmBuilding() {
     editor_.cancelBuilding();
 }
 BuildingAssets EditorToolHost::buildingAssets() const {
-    return buildingAssetsOf(&AssetCatalog::instance());
+    return buildingAssetsOf(AssetCatalog::instance());
 }
 QString EditorToolHost::translated(const QString& key) const {
     return editor_.store().text(key);

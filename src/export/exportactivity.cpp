@@ -2,11 +2,6 @@
 
 namespace kalidora {
 
-ExportActivity& ExportActivity::instance() {
-    static ExportActivity activity;
-    return activity;
-}
-
 void ExportActivity::report(const void* owner, const ExportProgress& progress) {
     owner_ = owner;
     current_ = progress;

@@ -1,6 +1,6 @@
 #pragma once
-// The map export running now and how far it got, for the status line. Set on the interface
-// thread by the running MapExportJob; empty while none runs.
+// The map export running now and how far it got, for the status line. The frame keeps one; the
+// running MapExportJob sets it on the interface thread; empty while none runs.
 
 #include <QObject>
 
@@ -13,8 +13,6 @@ namespace kalidora {
 class ExportActivity : public QObject {
     Q_OBJECT
 public:
-    static ExportActivity& instance();
-
     const std::optional<ExportProgress>& current() const { return current_; }
     // `owner` tells the runs apart: clear() by an export that is no longer current does nothing.
     void report(const void* owner, const ExportProgress& progress);

@@ -16,12 +16,17 @@ namespace kalidora {
 
 // The images the pictures draw, gathered on the interface thread. Images still being prepared
 // are waited for on the worker; their futures end on the interface thread, which keeps running.
-struct MapExportJob::Snapshot {
+// The scene art is the job's own copy, answered to the renderer in place of the art store.
+struct MapExportJob::Snapshot : SceneArtSource {
     std::map<std::string, QImage> ready;
     std::map<std::string, QFuture<PreparedImagePtr>> pending;
-    std::string artKey;     // "art:" + the art key, when the map has art
+    std::string artKey;     // the art key, when the map has art
     QImage art;             // decoded, or null
     bool decodeArt = false; // not decoded yet: the worker decodes its own copy
+
+    QImage decodedArt(const ArtImage& a) override { return a.key == artKey ? art : QImage(); }
+    bool artFailed(const ArtImage& a) const override { return a.key != artKey || art.isNull(); }
+    bool awaitArt(const ArtImage& a) override { return !decodedArt(a).isNull(); }
 };
 
 namespace {
@@ -42,10 +47,10 @@ bool onInterfaceThread() {
 
 } // namespace
 
-MapExportJob::MapExportJob(MapExportRequest request, QObject* parent)
-    : QObject(parent), request_(std::move(request)), writer_(exportWriter()),
-      snapshot_(std::make_shared<Snapshot>()) {
-    auto& catalog = AssetCatalog::instance();
+MapExportJob::MapExportJob(MapExportRequest request, AssetCatalog& catalog, SceneArtStore& store,
+                           ExportActivity* activity, QObject* parent)
+    : QObject(parent), request_(std::move(request)), catalog_(catalog), activity_(activity),
+      writer_(exportWriter()), snapshot_(std::make_shared<Snapshot>()) {
     std::set<std::string> keys;
     for (const MapObject& o : request_.doc.objects)
         keys.insert(o.key);
@@ -57,8 +62,7 @@ MapExportJob::MapExportJob(MapExportRequest request, QObject* parent)
         }
     }
     if (const auto& art = request_.doc.art) {
-        auto& store = SceneArtStore::instance();
-        snapshot_->artKey = "art:" + art->key;
+        snapshot_->artKey = art->key;
         snapshot_->art = store.artImage(art->key);
         if (snapshot_->art.isNull()) {
             if (store.failed(art->key))
@@ -74,7 +78,7 @@ MapExportJob::MapExportJob(MapExportRequest request, QObject* parent)
 MapExportJob::~MapExportJob() {
     cancelled_ = true;
     if (thread_) thread_->wait();
-    ExportActivity::instance().clear(this);
+    if (activity_) activity_->clear(this);
     thread_.reset();
     surface_.reset(); // on this thread, after the worker's context is gone
 }
@@ -86,7 +90,7 @@ void MapExportJob::post(std::function<void()> fn) {
 void MapExportJob::start() {
     if (running_ || thread_) return;
     running_ = true;
-    ExportActivity::instance().report(this, progress_);
+    if (activity_) activity_->report(this, progress_);
     if (!LentSurface::workersMayDraw()) {
         work();
         return;
@@ -107,14 +111,14 @@ void MapExportJob::work() {
             if (snap.art.isNull()) request_.doc.art.reset();
         }
         ExportSources sources;
+        sources.art = &snap;
         sources.images = [this, &snap](const std::string& key) -> QImage {
-            if (!snap.artKey.empty() && key == snap.artKey) return snap.art;
             if (auto it = snap.ready.find(key); it != snap.ready.end()) return it->second;
             auto it = snap.pending.find(key);
             if (it == snap.pending.end()) return QImage();
             // Made at once on the interface thread (no threaded GL), whose events cannot run here.
-            PreparedImagePtr image = onInterfaceThread() ? AssetCatalog::instance().prepareNow(key)
-                                                         : awaitPrepared(it->second, cancelled_);
+            PreparedImagePtr image =
+                onInterfaceThread() ? catalog_.prepareNow(key) : awaitPrepared(it->second, cancelled_);
             if (cancelled_) return QImage();
             QImage out = image ? image->image : QImage();
             snap.pending.erase(it);
@@ -128,7 +132,7 @@ void MapExportJob::work() {
         hooks.progress = [this](const ExportProgress& p) {
             post([this, p] {
                 progress_ = p;
-                ExportActivity::instance().report(this, p);
+                if (activity_) activity_->report(this, p);
                 if (onProgress) onProgress(p);
             });
         };
@@ -147,7 +151,7 @@ void MapExportJob::work() {
     post([this, result] {
         if (thread_) thread_->wait(); // it has nothing left to do but end
         running_ = false;
-        ExportActivity::instance().clear(this);
+        if (activity_) activity_->clear(this);
         if (onFinished) onFinished(result);
     });
 }

@@ -20,7 +20,10 @@ class QThread;
 
 namespace kalidora {
 
+class AssetCatalog;
+class ExportActivity;
 class LentSurface;
+class SceneArtStore;
 
 struct MapExportRequest {
     MapDocument doc;
@@ -39,8 +42,11 @@ struct MapExportResult {
 
 class MapExportJob : public QObject {
 public:
-    // On the interface thread. The files go through the export writer that is current now.
-    explicit MapExportJob(MapExportRequest request, QObject* parent = nullptr);
+    // On the interface thread, with the catalogue and the art store of that thread, which the
+    // images are copied from. The files go through the export writer that is current now. The
+    // progress is reported to `activity` when one is given (it must outlive the job).
+    MapExportJob(MapExportRequest request, AssetCatalog& catalog, SceneArtStore& art,
+                 ExportActivity* activity = nullptr, QObject* parent = nullptr);
     // Stops the work after the step it is in (files written so far stay) and waits for it.
     ~MapExportJob() override;
 
@@ -61,6 +67,8 @@ private:
     void post(std::function<void()> fn);
 
     MapExportRequest request_;
+    AssetCatalog& catalog_;
+    ExportActivity* activity_;
     ExportWriter writer_;
     std::shared_ptr<Snapshot> snapshot_;
     std::unique_ptr<LentSurface> surface_;

@@ -4,8 +4,8 @@
 
 #include "assets/sceneartstore.h"
 #include "base/base64.h"
-#include "document/bridge.h"
 #include "base/error.h"
+#include "document/bridge.h"
 #include "export/tabletopmap.h"
 #include "render/lightinglayer.h"
 #include "render/surface/pngwriter.h"
@@ -21,13 +21,13 @@ ExportWriter& currentWriter() {
 
 struct Drawing {
     const RenderTextures& textures;
-    SpriteImageSource images;
+    const RenderSources& sources;
 };
 
 Drawing drawingFor(const MapDocument& doc, const ExportSources& s) {
-    // Images brought along answer the art themselves; the art store is asked only otherwise.
-    if (doc.art && !s.images) SceneArtStore::instance().awaitArt(*doc.art);
-    return {s.textures ? *s.textures : standardRenderTextures(), s.images ? s.images : preparedImageSource()};
+    // The art is decoded before the first picture, so every picture shows it.
+    if (doc.art && s.art) s.art->awaitArt(*doc.art);
+    return {s.textures ? *s.textures : standardRenderTextures(), s};
 }
 
 // Where one export is: which picture, and the progress and stop hooks around each step.
@@ -86,7 +86,7 @@ QImage renderLayer(const MapDocument& doc, const Drawing& d, int scale, const st
                    Run& run) {
     run.nextPicture();
     run.step(ExportStep::Draw, 0);
-    return renderDocumentImage(doc, d.textures.terrain, d.textures.structures, scale, layer, grid, d.images,
+    return renderDocumentImage(doc, d.textures.terrain, d.textures.structures, scale, layer, grid, d.sources,
                                run.control());
 }
 

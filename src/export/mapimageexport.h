@@ -29,12 +29,11 @@ ExportWriter bridgeExportWriter();
 void setExportWriter(ExportWriter writer); // an empty writer restores the bridge
 const ExportWriter& exportWriter();
 
-// What the pictures are drawn with; the defaults are the generated textures and the catalogue.
-// The catalogue and the art store belong to the GUI thread: an export elsewhere brings `images`
-// that answer every object key and "art:" + the art key by themselves.
-struct ExportSources {
+// What the pictures are drawn with: the object images and the scene art (the catalogue's
+// preparedImageSource and the art store on the interface thread, which own them; an export
+// elsewhere brings copies), and the generated textures unless others are given.
+struct ExportSources : RenderSources {
     const RenderTextures* textures = nullptr; // null: standardRenderTextures()
-    SpriteImageSource images;                 // empty: preparedImageSource() and the art store
 };
 
 // How far an export got: the step of the picture being made and the share of the whole export done.
@@ -60,14 +59,14 @@ struct ExportHooks {
 // files written before a failure stay.
 std::vector<std::string> exportPng(const MapDocument& doc, const std::string& folder,
                                    const std::string& baseName, int scale, bool layers, bool lightsOn,
-                                   const ExportSources& sources = {}, const ExportHooks& hooks = {});
+                                   const ExportSources& sources, const ExportHooks& hooks = {});
 // The number of pictures exportPng writes for these settings.
 int exportPictureCount(const MapDocument& doc, bool layers, bool lightsOn);
 
 // Writes base + ".png" (flat, scale 1, no grid, no lighting) and base + ".dd2vtt" (the tabletop map
 // with that picture, compact JSON). Answers the file names written. Throws KalidoraError.
 std::vector<std::string> exportVtt(const MapDocument& doc, const std::string& folder,
-                                   const std::string& baseName, const ExportSources& sources = {},
+                                   const std::string& baseName, const ExportSources& sources,
                                    const ExportHooks& hooks = {});
 
 // The tabletop map text for a picture given as base64.

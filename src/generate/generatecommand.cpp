@@ -43,8 +43,7 @@ bool readNumbers(const CommandOptions& p, std::initializer_list<std::pair<const 
     return true;
 }
 
-bool preparePacks(std::ostream& err) {
-    AssetCatalog& catalog = AssetCatalog::instance();
+bool preparePacks(AssetCatalog& catalog, std::ostream& err) {
     catalog.loadDemoBlocking();
     if (catalog.list().empty()) {
         err << "No se pudieron cargar los paquetes de imágenes integrados\n";
@@ -54,7 +53,7 @@ bool preparePacks(std::ostream& err) {
 }
 
 int save(const std::string& path, const MapDocument& doc, const std::string& name, std::ostream& err) {
-    const CommandResult saved = host::fileSave(path, serializeMap(doc, name));
+    const CommandResult saved = host::fileSave(pathFromUtf8(path), serializeMap(doc, name));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";
         return 1;
@@ -62,7 +61,8 @@ int save(const std::string& path, const MapDocument& doc, const std::string& nam
     return 0;
 }
 
-int generateMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool loadPacks) {
+int generateMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                AssetCatalog& catalog) {
     CommandOptions p;
     std::string error;
     if (!p.parse({args.begin() + 1, args.end()}, kMapOptions, &error)) {
@@ -81,9 +81,9 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
                      err))
         return 2;
     request.seed = seedOption(p);
-    if (loadPacks && !preparePacks(err)) return 1;
+    if (!preparePacks(catalog, err)) return 1;
 
-    const ThemedMapResult result = generateThemedMap(request, catalogAssetLookup(AssetCatalog::instance()));
+    const ThemedMapResult result = generateThemedMap(request, catalogAssetLookup(catalog));
     if (const int failed = save(p.value("--output"), result.doc, result.name, err)) return failed;
     Json line = Json::object();
     line["name"] = result.name;
@@ -95,7 +95,7 @@ int generateMap(const std::vector<std::string>& args, std::ostream& out, std::os
 }
 
 int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    bool loadPacks) {
+                    AssetCatalog& catalog) {
     CommandOptions p;
     std::string error;
     if (!p.parse({args.begin() + 1, args.end()}, kDungeonOptions, &error)) {
@@ -116,9 +116,9 @@ int generateDungeon(const std::vector<std::string>& args, std::ostream& out, std
     if (!readAmbientOption(p, request.ambient, err)) return 2;
     if (!readNumbers(p, {{"--width", &request.width}, {"--height", &request.height}}, err)) return 2;
     request.seed = seedOption(p);
-    if (loadPacks && !preparePacks(err)) return 1;
+    if (!preparePacks(catalog, err)) return 1;
 
-    const DungeonResult result = generateDungeonMap(request, catalogAssetLookup(AssetCatalog::instance()));
+    const DungeonResult result = generateDungeonMap(request, catalogAssetLookup(catalog));
     const std::string name =
         std::string(request.style == "cave" ? "Cueva" : "Mazmorra") + " · " + leadingUnits(request.seed, 8);
     if (const int failed = save(p.value("--output"), result.doc, name, err)) return failed;
@@ -165,15 +165,16 @@ std::string seedOption(const CommandOptions& p) {
 }
 
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                       bool loadPacks) {
+                       AssetCatalog& catalog) {
     if (args.empty()) return usageFailure({}, kGenerateUsage, err);
-    if (args[0] == "map") return generateMap(args, out, err, loadPacks);
-    if (args[0] == "dungeon") return generateDungeon(args, out, err, loadPacks);
+    if (args[0] == "map") return generateMap(args, out, err, catalog);
+    if (args[0] == "dungeon") return generateDungeon(args, out, err, catalog);
     return usageFailure("Generador desconocido: " + args[0], kGenerateUsage, err);
 }
 
 int runGenerateCommand(const std::vector<std::string>& args) {
-    return runGenerateCommand(args, std::cout, std::cerr, true);
+    AssetCatalog catalog;
+    return runGenerateCommand(args, std::cout, std::cerr, catalog);
 }
 
 } // namespace kalidora

@@ -12,6 +12,7 @@
 
 namespace kalidora {
 
+class AssetCatalog;
 class CommandOptions;
 
 // For --help after "  kalidora-maps ": the two forms, each with its continuation line.
@@ -32,8 +33,9 @@ bool readAmbientOption(const CommandOptions& options, std::string& ambient, std:
 // The trimmed --seed, or a fresh seed text.
 std::string seedOption(const CommandOptions& options);
 
-// The same with the streams given and the packs already prepared in the process catalogue.
+// The same with the streams given, placing images from `catalog` (its built-in packs are loaded
+// once the arguments are understood; a catalogue that has them already keeps them).
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                       bool loadPacks);
+                       AssetCatalog& catalog);
 
 } // namespace kalidora

@@ -1,5 +1,7 @@
 #include "host/filehandle.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -21,19 +23,6 @@ namespace kalidora {
 namespace {
 constexpr std::size_t kChunk = 1 << 20;
 } // namespace
-
-std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
-std::string pathToUtf8(const std::filesystem::path& path) {
-    const std::u8string s = path.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
-
-bool hasNulCharacter(std::string_view text) {
-    return text.find('\0') != std::string_view::npos;
-}
 
 std::string systemErrorText(int errnum) {
     return std::generic_category().message(errnum);
@@ -81,17 +70,19 @@ std::optional<std::size_t> FileHandle::readSome(char* buffer, std::size_t size, 
     }
 }
 
-std::optional<std::string> FileHandle::readUpTo(std::size_t limit, std::string* error, std::size_t expected) {
-    std::string out;
+template <typename Bytes>
+std::optional<Bytes> FileHandle::readUpTo(std::size_t limit, std::string* error, std::size_t expected) {
+    using Size = decltype(Bytes().size());
+    Bytes out;
     const std::size_t cap = limit == SIZE_MAX ? limit : limit + 1;
-    out.reserve(std::min(expected, limit) + 1);
-    while (out.size() < cap) {
-        const std::size_t old = out.size();
+    out.reserve(Size(std::min(expected, limit) + 1));
+    for (std::size_t old = 0; old < cap;) {
         const std::size_t want = std::min(kChunk, cap - old);
-        out.resize(old + want);
+        out.resize(Size(old + want));
         const auto n = readSome(out.data() + old, want, error);
         if (!n) return std::nullopt;
-        out.resize(old + *n);
+        old += *n;
+        out.resize(Size(old));
         if (*n == 0) break;
     }
     return out;
@@ -142,8 +133,9 @@ std::string FileHandle::close() {
     return {};
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t limit, bool* tooLarge,
-                                         std::string* error) {
+template <typename Bytes>
+std::optional<Bytes> readWholeFile(const std::filesystem::path& path, std::size_t limit, bool* tooLarge,
+                                   std::string* error) {
     if (tooLarge) *tooLarge = false;
     FileHandle file;
     if (std::string e = file.openForReading(path); !e.empty()) {
@@ -157,13 +149,20 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
         if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
-    auto bytes = file.readUpTo(limit, error, ec ? 0 : static_cast<std::size_t>(size));
+    auto bytes = file.readUpTo<Bytes>(limit, error, ec ? 0 : static_cast<std::size_t>(size));
     if (!bytes) return std::nullopt;
-    if (bytes->size() > limit) {
+    if (static_cast<std::size_t>(bytes->size()) > limit) {
         if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
     return bytes;
 }
+
+template std::optional<std::string> FileHandle::readUpTo(std::size_t, std::string*, std::size_t);
+template std::optional<QByteArray> FileHandle::readUpTo(std::size_t, std::string*, std::size_t);
+template std::optional<std::string> readWholeFile(const std::filesystem::path&, std::size_t, bool*,
+                                                  std::string*);
+template std::optional<QByteArray> readWholeFile(const std::filesystem::path&, std::size_t, bool*,
+                                                 std::string*);
 
 } // namespace kalidora

@@ -7,15 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace kalidora {
+#include "host/pathtext.h"
 
-// Paths travel as UTF-8 text; these convert to and from the platform's native form.
-std::filesystem::path pathFromUtf8(std::string_view utf8);
-std::string pathToUtf8(const std::filesystem::path& path);
-// A path text that the system would silently cut short (it holds a NUL character), and the reason
-// given for refusing it.
-bool hasNulCharacter(std::string_view text);
-inline constexpr const char* kNulInPathError = "la ruta contiene un carácter nulo";
+namespace kalidora {
 
 // The system's description of an errno value, e.g. "No such file or directory".
 std::string systemErrorText(int errnum);
@@ -33,8 +27,10 @@ public:
     std::string openForWriting(const std::filesystem::path& path);
 
     // Reads up to `limit` + 1 bytes, so a caller can tell "exactly the limit" from "over it";
-    // `expected` is the size the file is thought to have, to allocate once.
-    std::optional<std::string> readUpTo(std::size_t limit, std::string* error, std::size_t expected = 0);
+    // `expected` is the size the file is thought to have, to allocate once. `Bytes` is std::string
+    // or QByteArray.
+    template <typename Bytes = std::string>
+    std::optional<Bytes> readUpTo(std::size_t limit, std::string* error, std::size_t expected = 0);
     // Reads into the buffer; 0 at the end of the file, nothing on failure.
     std::optional<std::size_t> readSome(char* buffer, std::size_t size, std::string* error);
     std::string writeAll(std::string_view bytes);
@@ -45,8 +41,10 @@ private:
     int fd_ = -1;
 };
 
-// The whole file as bytes; `tooLarge` is set when it holds more than `limit` bytes.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t limit, bool* tooLarge,
-                                         std::string* error);
+// The whole file as bytes (std::string or QByteArray); `tooLarge` is set when it holds more than
+// `limit` bytes.
+template <typename Bytes = std::string>
+std::optional<Bytes> readWholeFile(const std::filesystem::path& path, std::size_t limit, bool* tooLarge,
+                                   std::string* error);
 
 } // namespace kalidora

@@ -5,7 +5,6 @@
 
 #include <iostream>
 
-#include "base/base64.h"
 #include "base/commandoptions.h"
 #include "base/error.h"
 #include "base/jsonvalue.h"
@@ -126,10 +125,9 @@ int runArtCommand(const std::vector<std::string>& args) {
         const std::string guide = o.value("--guide"), sidecar = artSidecarPath(guide);
         try {
             const QByteArray png = artGuidePng(schema, language);
-            const CommandResult saved =
-                host::binarySave(guide, base64Encode(std::string_view(png.constData(), png.size())));
+            const CommandResult saved = host::binarySave(pathFromUtf8(guide), png);
             if (!saved.ok) throw KalidoraError(saved.error);
-            const CommandResult side = host::fileSave(sidecar, artSidecarText(schema));
+            const CommandResult side = host::fileSave(pathFromUtf8(sidecar), artSidecarText(schema));
             if (!side.ok) throw KalidoraError(side.error);
         } catch (const KalidoraError& e) {
             std::cerr << "No se pudo guardar: " << e.what() << "\n";

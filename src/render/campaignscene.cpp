@@ -3,7 +3,6 @@
 #include "assets/sceneartstore.h"
 #include "base/error.h"
 #include "render/lightinglayer.h"
-#include "render/maprenderer.h"
 #include "render/rendertextures.h"
 #include "render/surface/pngwriter.h"
 
@@ -25,9 +24,10 @@ bool hasMasks(const MapDocument& doc) {
 
 } // namespace
 
-QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName, bool withLights) {
+QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName, const RenderSources& sources,
+                           bool withLights) {
     if (!hasMasks(doc)) throw KalidoraError(withName("La escena {name} no tiene terreno", sceneName));
-    QImage picture = renderSceneImage(doc);
+    QImage picture = renderSceneImage(doc, sources);
     if (withLights) {
         MapDocument dimmed = doc;
         for (auto& l : dimmed.lights)
@@ -37,9 +37,10 @@ QImage renderCampaignScene(const MapDocument& doc, const std::string& sceneName,
     return picture;
 }
 
-QByteArray renderCampaignScenePng(const MapDocument& doc, const std::string& sceneName, bool withLights) {
-    if (doc.art) SceneArtStore::instance().awaitArt(*doc.art);
-    return canvasPngBytes(renderCampaignScene(doc, sceneName, withLights));
+QByteArray renderCampaignScenePng(const MapDocument& doc, const std::string& sceneName,
+                                  const RenderSources& sources, bool withLights) {
+    if (doc.art && sources.art) sources.art->awaitArt(*doc.art);
+    return canvasPngBytes(renderCampaignScene(doc, sceneName, sources, withLights));
 }
 
 QByteArray canvasPngBytes(const QImage& image) {

@@ -1,13 +1,11 @@
-// Sprite images from the asset catalogue: prepared ones at once, the others asked for and tried
-// again on a later frame (stage) or prepared on the spot (exports).
+#include "render/catalogimagesource.h"
+
 #include "assets/assetcatalog.h"
-#include "render/maprenderer.h"
 
 namespace kalidora {
 
-SpriteImageSource catalogImageSource() {
-    return [](const std::string& key) {
-        auto& catalog = AssetCatalog::instance();
+SpriteImageSource catalogImageSource(AssetCatalog& catalog) {
+    return [&catalog](const std::string& key) {
         if (auto image = catalog.loaded(key)) return image->image;
         if (!catalog.preparing(key) && catalog.preparationError(key).empty() && catalog.get(key))
             catalog.ensure(key);
@@ -15,9 +13,8 @@ SpriteImageSource catalogImageSource() {
     };
 }
 
-SpriteImageSource preparedImageSource() {
-    return [](const std::string& key) {
-        auto& catalog = AssetCatalog::instance();
+SpriteImageSource preparedImageSource(AssetCatalog& catalog) {
+    return [&catalog](const std::string& key) {
         if (auto image = catalog.loaded(key)) return image->image;
         if (!catalog.get(key)) return QImage();
         auto image = catalog.prepareNow(key);

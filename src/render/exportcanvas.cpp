@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "base/numeric.h"
 #include "base/error.h"
+#include "base/numeric.h"
 #include "render/exportrender.h"
 #include "render/maprenderer.h"
 #include "render/offscreengl.h"
@@ -152,6 +152,13 @@ void releaseSharedRenderer() {
     shared = nullptr;
 }
 
+// The shared renderer outlives each scene it draws: it keeps no pointer to the scene or its sources.
+void forgetScene(MapRenderer& renderer) {
+    renderer.setDoc(nullptr, {});
+    renderer.setImageSource({});
+    renderer.setSceneArt(nullptr);
+}
+
 } // namespace
 
 void setExportTileLimit(int pixels) {
@@ -160,14 +167,14 @@ void setExportTileLimit(int pixels) {
 
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale,
-                           const std::string& layer, bool withGrid, const SpriteImageSource& source,
+                           const std::string& layer, bool withGrid, const RenderSources& sources,
                            ExportTimings* timings) {
-    return renderDocumentImage(doc, terrainImages, textures, scale, layer, withGrid, source, {}, timings);
+    return renderDocumentImage(doc, terrainImages, textures, scale, layer, withGrid, sources, {}, timings);
 }
 
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale,
-                           const std::string& layer, bool withGrid, const SpriteImageSource& source,
+                           const std::string& layer, bool withGrid, const RenderSources& sources,
                            const ExportRenderControl& control, ExportTimings* timings) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1;
     QElapsedTimer setup;
@@ -175,8 +182,7 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
     OffscreenGl gl(control.surface);
     QImage out;
     {
-        MapRenderer renderer(layer != kLayerFlat);
-        if (source) renderer.setImageSource(source);
+        MapRenderer renderer(sources, layer != kLayerFlat);
         renderer.initialize();
         for (const auto& [key, image] : textures)
             renderer.registerCanvasTexture(key, image);
@@ -199,7 +205,7 @@ QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& te
     return out;
 }
 
-QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source) {
+QImage renderSceneImage(const MapDocument& doc, const RenderSources& sources) {
     SharedSceneRenderer*& shared = sharedRenderer();
     if (!shared) {
         auto made = std::make_unique<SharedSceneRenderer>();
@@ -207,7 +213,7 @@ QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source)
         made->gl->restorePrevious(); // it lives on; whoever was drawing keeps their context
         {
             ContextScope scope(*made->gl);
-            made->renderer = std::make_unique<MapRenderer>();
+            made->renderer = std::make_unique<MapRenderer>(RenderSources{});
             made->renderer->initialize();
             for (const auto& [key, image] : standardRenderTextures().structures)
                 made->renderer->registerCanvasTexture(key, image);
@@ -219,19 +225,27 @@ QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source)
     }
     ContextScope scope(*shared->gl);
     MapRenderer& renderer = *shared->renderer;
-    renderer.setImageSource(source ? source : preparedImageSource());
+    renderer.setImageSource(sources.images);
+    renderer.setSceneArt(sources.art);
     renderer.setDoc(&doc, standardRenderTextures().terrain);
     Laps none(nullptr);
-    QImage out = drawTiles(renderer, shared->gl->maxTarget(), shared->gl->maxSamples(), doc, 1, kLayerFlat,
-                           false, none);
-    renderer.setDoc(nullptr, {});
+    QImage out;
+    try {
+        out = drawTiles(renderer, shared->gl->maxTarget(), shared->gl->maxSamples(), doc, 1, kLayerFlat,
+                        false, none);
+    } catch (...) {
+        forgetScene(renderer);
+        throw;
+    }
+    forgetScene(renderer);
     finishPicture(out, kLayerFlat);
     return out;
 }
 
 QImage MapRenderer::exportCanvas(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                                  double scale, const std::string& layer, bool withGrid) const {
-    return renderDocumentImage(doc, terrainImages, runtimeCanvases_, scale, layer, withGrid, imageSource_);
+    return renderDocumentImage(doc, terrainImages, runtimeCanvases_, scale, layer, withGrid,
+                               {imageSource_, art_});
 }
 
 } // namespace kalidora

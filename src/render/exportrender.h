@@ -37,7 +37,7 @@ struct ExportCancelled : std::exception {
 // renderDocumentImage (maprenderer.h) with a control.
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale,
-                           const std::string& layer, bool withGrid, const SpriteImageSource& source,
+                           const std::string& layer, bool withGrid, const RenderSources& sources,
                            const ExportRenderControl& control, ExportTimings* timings = nullptr);
 
 } // namespace kalidora

@@ -246,7 +246,8 @@ struct MapRenderer::Gl {
     }
 };
 
-MapRenderer::MapRenderer(bool alpha) : alpha_(alpha), imageSource_(catalogImageSource()) {}
+MapRenderer::MapRenderer(RenderSources sources, bool alpha)
+    : alpha_(alpha), imageSource_(std::move(sources.images)), art_(sources.art) {}
 
 MapRenderer::~MapRenderer() {
     // GPU objects die with their context; free them now only when that context is current.
@@ -430,17 +431,11 @@ void MapRenderer::spriteDraw(const std::string& key, double x, double y, double 
     } else if (auto it = g->spriteTex.find(key); it != g->spriteTex.end()) {
         slot = it->second;
     } else if (key.rfind("art:", 0) == 0) {
-        // Scene art comes decoded from the art store; until then it is asked for and skipped.
-        if (g->failedArt.count(key) || !doc_ || !doc_->art || "art:" + doc_->art->key != key) return;
-        // An export off the interface thread brings the art in its own image source.
-        auto& store = SceneArtStore::instance();
-        QImage img = imageSource_ ? imageSource_(key) : QImage();
-        if (img.isNull()) img = store.artImage(doc_->art->key);
+        // Scene art comes decoded from its source; until then it is asked for and skipped.
+        if (!art_ || g->failedArt.count(key) || !doc_ || !doc_->art || "art:" + doc_->art->key != key) return;
+        QImage img = art_->decodedArt(*doc_->art);
         if (img.isNull()) {
-            if (store.failed(doc_->art->key))
-                g->failedArt.insert(key);
-            else
-                store.requestArt(*doc_->art);
+            if (art_->artFailed(*doc_->art)) g->failedArt.insert(key);
             return;
         }
         slot = g->spriteTex[key] = g->spritePages.add(img);

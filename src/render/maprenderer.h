@@ -16,12 +16,18 @@
 
 namespace kalidora {
 
+class SceneArtSource;
+
 // Where sprite images come from: the decoded image for an asset key, or a null image while it is
-// not decoded (tried again on the next frame). The default asks the asset catalogue.
+// not decoded (tried again on the next frame). See catalogimagesource.h for the catalogue's.
 using SpriteImageSource = std::function<QImage(const std::string& key)>;
-SpriteImageSource catalogImageSource();
-// For exports: images not prepared yet are prepared before they are drawn.
-SpriteImageSource preparedImageSource();
+
+// The pictures a map is drawn with besides the renderer's own textures. Both are asked on the
+// thread that draws; what they answer is copied to the GPU.
+struct RenderSources {
+    SpriteImageSource images;      // object images by asset key; empty: objects are not drawn
+    SceneArtSource* art = nullptr; // the document's scene art; null: it is not drawn
+};
 
 // One sprite quad of the last frame, as handed to the GPU (kept for inspection).
 struct DrawnSprite {
@@ -33,11 +39,13 @@ struct DrawnSprite {
 // On the stage (a QOpenGLWidget with stageSurfaceFormat()): initializeGL -> initialize(),
 // resizeGL(w, h) -> resize(w, h, devicePixelRatioF()), paintGL -> draw(doc, camera, {w, h}) into the
 // widget's bound framebuffer; before the widget goes, makeCurrent() and releaseGl(). Terrain edits
-// call updateMasksRect with the changed cells; a new document calls setDoc.
+// call updateMasksRect with the changed cells; a new document calls setDoc. Objects and scene art
+// are drawn only once their sources are set.
 class MapRenderer {
 public:
+    // `sources`: what objects and scene art are drawn from (see setImageSource and setSceneArt).
     // `alpha`: the target keeps an alpha channel (transparent layer exports).
-    explicit MapRenderer(bool alpha = false);
+    explicit MapRenderer(RenderSources sources, bool alpha = false);
     ~MapRenderer();
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;
@@ -80,6 +88,9 @@ public:
 
     void setImageSource(SpriteImageSource source);
     const SpriteImageSource& imageSource() const { return imageSource_; }
+    // Not owned; it must outlive its use here.
+    void setSceneArt(SceneArtSource* art) { art_ = art; }
+    SceneArtSource* sceneArt() const { return art_; }
 
     // The sprite quads of the last frame in drawing order, when recording is on (tests, tools).
     void setRecordSprites(bool on) { record_ = on; }
@@ -105,6 +116,7 @@ private:
     std::vector<QImage> terrainData_;
     std::map<std::string, QImage> runtimeCanvases_;
     SpriteImageSource imageSource_;
+    SceneArtSource* art_ = nullptr;
     bool record_ = false;
     bool reorder_ = true;
     std::vector<DrawnSprite> drawn_;
@@ -122,12 +134,12 @@ struct ExportTimings {
 // registered. Restores the GL context that was current before. Throws KalidoraError.
 QImage renderDocumentImage(const MapDocument& doc, const std::vector<QImage>& terrainImages,
                            const std::map<std::string, QImage>& textures, double scale,
-                           const std::string& layer, bool withGrid, const SpriteImageSource& source = {},
+                           const std::string& layer, bool withGrid, const RenderSources& sources,
                            ExportTimings* timings = nullptr);
 
 // The "flat" picture at scale 1 without grid, drawn by the one renderer shared by world exports
 // (made on first use with the generated structure textures). Throws KalidoraError.
-QImage renderSceneImage(const MapDocument& doc, const SpriteImageSource& source = {});
+QImage renderSceneImage(const MapDocument& doc, const RenderSources& sources);
 
 // The largest tile side of offscreen exports (default 2048, always within the GPU's limits);
 // 0 restores the default.

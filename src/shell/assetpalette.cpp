@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "assets/assetcatalog.h"
 #include "assets/buildings.h"
 #include "assets/buildingthumbnails.h"
 #include "shell/frameactions.h"
@@ -179,7 +180,7 @@ public:
                 if (c.building) {
                     if (!buildingAssets)
                         const_cast<PaletteModel*>(this)->buildingAssets =
-                            std::make_unique<BuildingAssets>(buildingAssetsOf());
+                            std::make_unique<BuildingAssets>(buildingAssetsOf(AssetCatalog::instance()));
                     thumb = buildingThumbnail(*c.building, 48, *buildingAssets);
                 }
                 const QImage image = loadThumb(thumb, c.url, 112);

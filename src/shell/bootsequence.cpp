@@ -122,7 +122,7 @@ void BootSequence::restoreOrSample(const AutosaveSlot& slot) {
                                          {{QStringLiteral("path"), *path}}));
         }
     }
-    if (!restored) editor_.setDoc(sampleVillage(&catalog), key(ktr("Aldea de ejemplo")));
+    if (!restored) editor_.setDoc(sampleVillage(catalog), key(ktr("Aldea de ejemplo")));
     if (projects_) {
         try {
             projects_->ensureProject();

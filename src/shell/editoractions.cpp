@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "assets/assetcatalog.h"
+#include "assets/sceneartstore.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "editor/editortool.h"
@@ -24,8 +26,9 @@ QString key(const char* k) {
 
 } // namespace
 
-EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects, QObject* parent)
-    : QObject(parent), editor_(editor), store_(store), projects_(projects) {
+EditorActions::EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects,
+                             ExportActivity* exports, QObject* parent)
+    : QObject(parent), editor_(editor), store_(store), projects_(projects), exports_(exports) {
     // The grid switches and the snap live in the document: a control that flips the store's
     // field is carried into the map (and its history of dirt) here.
     store_.observe(this, {"gridVisible"}, [this] {
@@ -324,7 +327,8 @@ bool EditorActions::startExport(MapExportRequest request, bool tabletop) {
     request.folder = *folder;
     request.baseName = exportBaseName(editor_.projectName().toStdString());
     request.tabletop = tabletop;
-    export_ = std::make_unique<MapExportJob>(std::move(request));
+    export_ = std::make_unique<MapExportJob>(std::move(request), AssetCatalog::instance(),
+                                             SceneArtStore::instance(), exports_);
     const std::string where = *folder;
     export_->onFinished = [this, desktop, tabletop, where](const MapExportResult& result) {
         if (result.error) {

@@ -17,14 +17,16 @@ class AppStore;
 class MapEditor;
 class MapExportJob;
 struct MapExportRequest;
+class ExportActivity;
 class ProjectStore;
 
 class EditorActions : public QObject, public FrameActions {
     Q_OBJECT
 public:
-    // `projects` (may be null) is the world project the saves go to while one is open.
+    // `projects` (may be null) is the world project the saves go to while one is open; map exports
+    // report how far they got to `exports` (may be null; it must outlive these actions).
     EditorActions(MapEditor& editor, AppStore& store, ProjectStore* projects = nullptr,
-                  QObject* parent = nullptr);
+                  ExportActivity* exports = nullptr, QObject* parent = nullptr);
     // An export still running is stopped after its current step and waited for.
     ~EditorActions() override;
 
@@ -102,6 +104,7 @@ private:
     MapEditor& editor_;
     AppStore& store_;
     ProjectStore* projects_;
+    ExportActivity* exports_;
     bool objectEditOpen_ = false; // inside beginObjectEdit / endObjectEdit
     std::unique_ptr<MapExportJob> export_;
 };

@@ -5,6 +5,7 @@
 
 #include "editor/mapeditor.h"
 #include "editor/mapstage.h"
+#include "export/exportactivity.h"
 #include "shell/actionregistry.h"
 #include "shell/assetpalette.h"
 #include "shell/bootsequence.h"
@@ -34,11 +35,13 @@
 
 namespace kalidora {
 
-MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(parent), store_(store) {
+MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu)
+    : QWidget(parent), store_(store), exports_(std::make_unique<ExportActivity>()) {
     mapStage_ = new MapStage(store_, nullptr, StageOptions{gpu});
     store_.setEditor(&mapStage_->editor());
     world_ = new WorldBinding(mapStage_->editor(), store_, this, this);
-    ownActions_ = std::make_unique<EditorActions>(mapStage_->editor(), store_, &world_->projects());
+    ownActions_ =
+        std::make_unique<EditorActions>(mapStage_->editor(), store_, &world_->projects(), exports_.get());
     actions_ = ownActions_.get();
     build();
     stage_->setSurface(mapStage_);
@@ -51,7 +54,7 @@ MainFrame::MainFrame(AppStore& store, QWidget* parent, bool gpu) : QWidget(paren
 }
 
 MainFrame::MainFrame(AppStore& store, FrameActions& actions, QWidget* parent)
-    : QWidget(parent), store_(store), actions_(&actions) {
+    : QWidget(parent), store_(store), exports_(std::make_unique<ExportActivity>()), actions_(&actions) {
     build();
 }
 
@@ -74,7 +77,7 @@ void MainFrame::build() {
     workspace_->setPanelContent(QStringLiteral("scene-objects"), new SceneObjectsPanel(store_, actions));
     workspace_->setPanelContent(QStringLiteral("sections"), new SectionsPanel(store_));
     workspace_->setPanelContent(QStringLiteral("layers"), new LayersPanel(store_, actions));
-    status_ = new StatusLine(store_, actions, this);
+    status_ = new StatusLine(store_, actions, *exports_, this);
 
     // The world's scenes: their panel, the open-scene tabs and the cards on the stage. A frame
     // without a world (fake actions) has no store and shows none of them.
@@ -99,6 +102,9 @@ void MainFrame::build() {
 }
 
 MainFrame::~MainFrame() {
+    // The status line watches the export activity, which goes with the members.
+    delete status_;
+    status_ = nullptr;
     if (!mapStage_) return;
     // The store must not reach an editor that is gone, and the controls go before the actions
     // they call.
@@ -107,7 +113,6 @@ MainFrame::~MainFrame() {
     delete loading_;
     delete ribbon_;
     delete actionRegistry_;
-    delete status_;
     delete workspace_;
 }
 

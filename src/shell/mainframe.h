@@ -17,6 +17,7 @@ class AppStore;
 class BootSequence;
 class DockWorkspace;
 class EditorActions;
+class ExportActivity;
 class FrameActions;
 class GlobalShortcuts;
 class HelpDialog;
@@ -82,6 +83,8 @@ private:
     QDialog* makeDialog(const QString& value);
 
     AppStore& store_;
+    // Before the actions: a job they stop on their way out still reports to it.
+    std::unique_ptr<ExportActivity> exports_;
     std::unique_ptr<EditorActions> ownActions_;
     FrameActions* actions_ = nullptr;
     MapStage* mapStage_ = nullptr;

@@ -221,8 +221,8 @@ QString exportProgressText(const AppStore& s, const ExportProgress& p) {
                    {QStringLiteral("total"), p.pictures}});
 }
 
-StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
-    : QFrame(parent), store_(store), actions_(actions) {
+StatusLine::StatusLine(AppStore& store, FrameActions& actions, const ExportActivity& exports, QWidget* parent)
+    : QFrame(parent), store_(store), actions_(actions), exports_(exports) {
     setObjectName(QStringLiteral("StatusBar"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(30);
@@ -280,7 +280,7 @@ StatusLine::StatusLine(AppStore& store, FrameActions& actions, QWidget* parent)
     row->addWidget(save_);
     refresh();
     connect(&store_, &AppStore::changed, this, [this] { refresh(); });
-    connect(&ExportActivity::instance(), &ExportActivity::changed, this, [this] { refresh(); });
+    connect(&exports_, &ExportActivity::changed, this, [this] { refresh(); });
 }
 
 QToolButton* StatusLine::button(const QString& name) const {
@@ -321,7 +321,7 @@ void StatusLine::refresh() {
     set("zoom-in", QStringLiteral("+"), tr(ktr("Acercar")));
     set("fit", tr(ktr("Ajustar (0)")), tr(ktr("Ajustar (0)")));
     size_->setText(QStringLiteral("%1 × %2").arg(store_.docW()).arg(store_.docH()));
-    const auto& running = ExportActivity::instance().current();
+    const auto& running = exports_.current();
     const bool exporting = store_.exporting() && running.has_value();
     export_->setVisible(exporting);
     exportBar_->setVisible(exporting);

@@ -15,6 +15,7 @@ class QToolButton;
 namespace kalidora {
 
 class AppStore;
+class ExportActivity;
 class FrameActions;
 
 // The hint of the first situation that applies.
@@ -61,7 +62,9 @@ private:
 class StatusLine : public QFrame {
     Q_OBJECT
 public:
-    StatusLine(AppStore& store, FrameActions& actions, QWidget* parent = nullptr);
+    // `exports` tells which map export runs; it must outlive the status line.
+    StatusLine(AppStore& store, FrameActions& actions, const ExportActivity& exports,
+               QWidget* parent = nullptr);
 
     QLabel* hintLabel() const { return hint_; }
     QLabel* cursorLabel() const { return cursor_; }
@@ -77,6 +80,7 @@ public:
 private:
     AppStore& store_;
     FrameActions& actions_;
+    const ExportActivity& exports_;
     QLabel* hint_;
     QLabel* cursor_;
     QLabel* size_;

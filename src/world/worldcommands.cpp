@@ -67,11 +67,11 @@ int runWorldCommand(const std::vector<std::string>& words) {
     WorldProject world = emptyWorld(name);
     std::vector<std::string> tabs;
     for (const std::string& path : maps) {
-        const auto read = host::fileRead(path);
+        const auto read = host::fileRead(pathFromUtf8(path));
         if (!read.ok) return failed(path + ": " + read.error);
         ParsedMap map;
         try {
-            map = parseMap(read.value.get<std::string>());
+            map = parseMap(read.value);
         } catch (const std::exception& e) {
             return failed(path + ": " + e.what());
         }
@@ -88,7 +88,7 @@ int runWorldCommand(const std::vector<std::string>& words) {
         world.scenes.push_back(std::move(s));
     }
     const std::string text = serializeWorld(world, world.scenes.front().id, tabs);
-    const auto saved = host::fileSave(output, text);
+    const auto saved = host::fileSave(pathFromUtf8(output), text);
     if (!saved.ok) return failed(saved.error);
     return 0;
 }

@@ -178,12 +178,12 @@ TEST_F(FixturePacks, PlacingWaitsForThePreparedImage) {
     MapDocument doc;
     QFuture<void> loading = catalog.loadDemo();
     // Results reach the catalogue through the event loop, so nothing is prepared yet.
-    EXPECT_FALSE(placeDemoObject(doc, "alfa.png", 10, 20, 1, false, &catalog));
-    EXPECT_FALSE(placeDemoObject(doc, "nada.png", 10, 20, 1, false, &catalog));
+    EXPECT_FALSE(placeDemoObject(catalog, doc, "alfa.png", 10, 20, 1, false));
+    EXPECT_FALSE(placeDemoObject(catalog, doc, "nada.png", 10, 20, 1, false));
     EXPECT_TRUE(doc.objects.empty());
     ASSERT_TRUE(waitUntil([&] { return loading.isFinished(); }));
 
-    ASSERT_TRUE(placeDemoObject(doc, "alfa.png", 10, 20, 2, true, &catalog));
+    ASSERT_TRUE(placeDemoObject(catalog, doc, "alfa.png", 10, 20, 2, true));
     const MapObject& o = doc.objects.back();
     EXPECT_EQ(o.key, "demo:topdown/alfa.png");
     EXPECT_EQ(o.name, "Alfa");
@@ -194,10 +194,10 @@ TEST_F(FixturePacks, PlacingWaitsForThePreparedImage) {
     EXPECT_EQ(o.anchor, (std::array<double, 2>{0.5, 1}));
     EXPECT_FALSE(o.id.empty());
 
-    ASSERT_TRUE(placeDemoPiece(doc, "alfa.png", 1, 2, 1, false, 0.75, &catalog));
+    ASSERT_TRUE(placeDemoPiece(catalog, doc, "alfa.png", 1, 2, 1, false, 0.75));
     EXPECT_EQ(doc.objects.back().rot, 0.75);
     EXPECT_EQ(doc.objects.back().anchor, (std::array<double, 2>{0.5, 0.5}));
-    EXPECT_FALSE(placeDemoObject(doc, "roto.png", 0, 0, 1, false, &catalog));
+    EXPECT_FALSE(placeDemoObject(catalog, doc, "roto.png", 0, 0, 1, false));
 }
 
 TEST_F(FixturePacks, ConcurrentRequestsShareOnePreparation) {
@@ -326,7 +326,7 @@ TEST(BuiltInPacks, LoadEveryEntryAndBuildTheSampleVillage) {
     EXPECT_EQ(bySource["pack"], 107);
     EXPECT_EQ(catalog.get("demo:topdown/roble.svg")->name, "Roble");
 
-    const MapDocument village = sampleVillage(&catalog);
+    const MapDocument village = sampleVillage(catalog);
     EXPECT_EQ(village.width, 1920);
     EXPECT_EQ(village.height, 1280);
     EXPECT_EQ(village.objects.size(), 66u);

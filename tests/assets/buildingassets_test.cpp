@@ -33,7 +33,7 @@ TEST(BuildingAssets, PiecesTakeTheCatalogueEntries) {
     AssetCatalog& catalog = preparedCatalogue();
     const Building& garden = *findBuilding("jardin");
     MapDocument doc;
-    const StampedBuilding s = stampBuildingRotated(doc, garden, 1000, 800, 0, &catalog);
+    const StampedBuilding s = stampBuildingRotated(doc, garden, 1000, 800, 0, catalog);
     ASSERT_EQ(s.objects.size(), garden.pieces.size());
     for (const MapObject& o : s.objects) {
         const AssetEntry* entry = catalog.get(o.key);
@@ -54,7 +54,7 @@ TEST(BuildingAssets, PiecesTakeTheCatalogueEntries) {
 
 TEST(BuildingAssets, ThumbnailsAreMadeOnceWithTheirImages) {
     AssetCatalog& catalog = preparedCatalogue();
-    BuildingThumbnails thumbs(&catalog);
+    BuildingThumbnails thumbs(catalog);
     const Building& tower = *findBuilding("torre");
     EXPECT_FALSE(thumbs.cached("torre").has_value());
     QFuture<std::string> first = thumbs.request(tower);
@@ -74,12 +74,12 @@ TEST(BuildingAssets, ThumbnailsAreMadeOnceWithTheirImages) {
 TEST(BuildingAssets, ThumbnailWaitsForImagesStillBeingPrepared) {
     AssetCatalog fresh;
     QFuture<void> loading = fresh.loadDemo();
-    BuildingThumbnails thumbs(&fresh);
+    BuildingThumbnails thumbs(fresh);
     QFuture<std::string> picture = thumbs.request(*findBuilding("casa-pequena"));
     ASSERT_TRUE(waitFor(picture));
     ASSERT_TRUE(waitFor(loading));
     // Drawn only once every piece was ready: the same picture as from a prepared catalogue.
-    BuildingThumbnails ready(&preparedCatalogue());
+    BuildingThumbnails ready(preparedCatalogue());
     QFuture<std::string> expected = ready.request(*findBuilding("casa-pequena"));
     ASSERT_TRUE(waitFor(expected));
     EXPECT_EQ(picture.result(), expected.result());

@@ -20,7 +20,8 @@ struct FakeDesktop : DesktopHost {
     std::vector<FileFilter> lastFilters;
     std::string title;
     int shows = 0;
-    std::optional<std::string> openFileDialog(const std::string& t, const std::vector<FileFilter>& f) override {
+    std::optional<std::string> openFileDialog(const std::string& t,
+                                              const std::vector<FileFilter>& f) override {
         asked.push_back(t);
         lastFilters = f;
         return answer;
@@ -145,7 +146,8 @@ TEST_F(Bridge, AutosaveRoundTripAndFailuresAreSwallowed) {
 
 TEST_F(Bridge, TextAndPngGoToTheFolder) {
     const std::string folder = dir.path().toStdString();
-    EXPECT_EQ(saveTextFile(folder, "a.txt", "hola").result(), std::optional<std::string>(joinPath(folder, "a.txt")));
+    EXPECT_EQ(saveTextFile(folder, "a.txt", "hola").result(),
+              std::optional<std::string>(joinPath(folder, "a.txt")));
     try {
         savePng(folder, "b.png", QByteArray("not a png")).result();
         FAIL() << "expected a failure";
@@ -154,6 +156,28 @@ TEST_F(Bridge, TextAndPngGoToTheFolder) {
     }
     desktop.answer.reset();
     EXPECT_FALSE(saveTextFile("", "c.txt", "x").result()); // the save dialog was cancelled
+}
+
+TEST_F(Bridge, PictureBytesArriveOnDiskAndComeBackAsTheyAre) {
+    // Every byte value, so nothing on the way may treat the picture as text.
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    for (int i = 0; i < 256; ++i)
+        png.append(char(i));
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(savePng(folder, "c.png", png).result(), std::optional<std::string>(joinPath(folder, "c.png")));
+    QFile written(dir.filePath("c.png"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), png);
+
+    const AssetFile back = readAsset(joinPath(folder, "c.png")).result();
+    EXPECT_EQ(back.bytes, png);
+    EXPECT_EQ(back.mediaType, "image/png");
+    try {
+        readAsset(joinPath(folder, "c.gif")).result();
+        FAIL() << "expected a failure";
+    } catch (const KalidoraError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("no se pudo leer el asset: ")) << e.what();
+    }
 }
 
 TEST_F(Bridge, WindowOperations) {

@@ -13,9 +13,11 @@
 #include <thread>
 
 #include "assets/assetcatalog.h"
+#include "assets/sceneartstore.h"
 #include "base/base64.h"
 #include "export/exportbasename.h"
 #include "export/mapexportjob.h"
+#include "render/catalogimagesource.h"
 #include "shell/editoractions.h"
 #include "shell/ribbon.h"
 #include "shell/statusline.h"
@@ -70,8 +72,21 @@ ExportWriter gatedWriter(Gate& gate) {
     return w;
 }
 
+// What the interface thread's export draws with: the catalogue and the art store.
+ExportSources sourcesOf(AssetCatalog& catalog, SceneArtStore& art) {
+    ExportSources s;
+    s.images = preparedImageSource(catalog);
+    s.art = &art;
+    return s;
+}
+
+// The frame's own catalogue and art store.
+ExportSources frameSources() {
+    return sourcesOf(AssetCatalog::instance(), SceneArtStore::instance());
+}
+
 // The flat picture of a document as the PNG export writes it, made here and now.
-QImage pictureOf(const MapDocument& doc, bool lightsOn) {
+QImage pictureOf(const MapDocument& doc, bool lightsOn, const ExportSources& sources) {
     QByteArray png;
     ExportWriter capture;
     capture.savePng = [&png](const std::string&, const std::string&, const QByteArray& bytes) {
@@ -79,7 +94,7 @@ QImage pictureOf(const MapDocument& doc, bool lightsOn) {
     };
     capture.saveText = [](const std::string&, const std::string&, const std::string&) {};
     setExportWriter(capture);
-    exportPng(doc, "/out", "m", 1, false, lightsOn);
+    exportPng(doc, "/out", "m", 1, false, lightsOn, sources);
     setExportWriter({});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGBA8888);
 }
@@ -168,9 +183,9 @@ TEST_F(FrameExport, RunsOffTheInterfaceThreadOnTheMapAsItWas) {
     EXPECT_EQ(atToast.size(), QSize(600, 400));
 
     // The picture is the map before the stroke; the map after it would look different.
-    const QImage expected = pictureOf(before, store->lightsOn());
+    const QImage expected = pictureOf(before, store->lightsOn(), frameSources());
     EXPECT_EQ(atToast.convertToFormat(QImage::Format_RGBA8888), expected);
-    EXPECT_NE(pictureOf(*editor().doc(), store->lightsOn()), expected);
+    EXPECT_NE(pictureOf(*editor().doc(), store->lightsOn(), frameSources()), expected);
 }
 
 TEST_F(FrameExport, FailuresToastTheirMessage) {
@@ -230,9 +245,10 @@ MapObject objectOf(const std::string& key, double x, double y) {
 
 // The job draws from its own copies: a prepared pack image, a disk image still being prepared when
 // the job is made, and scene art not decoded yet. Its picture is the one the export makes on the
-// interface thread from the catalogue and the art store.
+// interface thread from the catalogue and the art store it was given.
 TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
-    auto& catalog = AssetCatalog::instance();
+    AssetCatalog catalog;
+    SceneArtStore artStore;
     catalog.loadDemoBlocking();
     QTemporaryDir dir;
     const std::string rock = dir.filePath(QStringLiteral("roca.png")).toStdString();
@@ -271,7 +287,7 @@ TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
     request.lightsOn = false;
     std::optional<MapExportResult> result;
     {
-        MapExportJob job(request);
+        MapExportJob job(request, catalog, artStore);
         job.onFinished = [&result](const MapExportResult& r) { result = r; };
         job.start();
         QElapsedTimer t;
@@ -286,13 +302,15 @@ TEST(MapExportJobAlone, DrawsTheImagesItCopiedLikeTheInterfaceThreadExport) {
 
     const QImage fromJob =
         QImage::fromData(written.at("job.png"), "PNG").convertToFormat(QImage::Format_RGBA8888);
-    EXPECT_EQ(fromJob, pictureOf(doc, false));
+    // The worker decoded a copy of its own; the store of the interface thread was left alone.
+    EXPECT_TRUE(artStore.artImage("ART-JOB1").isNull());
+    EXPECT_EQ(fromJob, pictureOf(doc, false, sourcesOf(catalog, artStore)));
     // The art and both objects are in it.
     EXPECT_EQ(fromJob.pixelColor(300, 30), QColor(20, 40, 230));
     EXPECT_EQ(fromJob.pixelColor(420, 200), QColor(220, 30, 200));
     MapDocument bare = doc;
     bare.objects.erase(bare.objects.begin());
-    EXPECT_NE(pictureOf(bare, false), fromJob);
+    EXPECT_NE(pictureOf(bare, false, sourcesOf(catalog, artStore)), fromJob);
 }
 
 // Off the interface thread a context needs a lent surface; without one the export fails with the

@@ -11,6 +11,7 @@
 #include "document/mapfile.h"
 #include "export/mapimageexport.h"
 #include "export/rendercommands.h"
+#include "render/catalogimagesource.h"
 
 using namespace kalidora;
 
@@ -61,7 +62,7 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
         CapturedFiles files;
         MapDocument d = smallMap();
         d.grid.visible = c.grid;
-        EXPECT_EQ(exportPng(d, "/out", "m", 1, true, c.lights), c.files);
+        EXPECT_EQ(exportPng(d, "/out", "m", 1, true, c.lights, {}), c.files);
         EXPECT_EQ(files.names, c.files);
         for (const auto& name : c.files)
             EXPECT_EQ(files.image(name).size(), QSize(320, 256)) << name;
@@ -71,9 +72,9 @@ TEST(MapImageExport, FileSetsFollowGridAndLights) {
 TEST(MapImageExport, ScaleTwoDoublesPicturesButNotTheTabletopPicture) {
     CapturedFiles files;
     MapDocument d = smallMap();
-    exportPng(d, "/out", "m", 2, false, true);
+    exportPng(d, "/out", "m", 2, false, true, {});
     EXPECT_EQ(files.image("m.png").size(), QSize(640, 512));
-    exportVtt(d, "/out", "t");
+    exportVtt(d, "/out", "t", {});
     EXPECT_EQ(files.image("t.png").size(), QSize(320, 256));
 }
 
@@ -81,8 +82,8 @@ TEST(MapImageExport, LightingIsBakedOnlyWhenLightsAreOn) {
     CapturedFiles files;
     MapDocument d = smallMap();
     d.ambient = 0.8;
-    exportPng(d, "/out", "on", 1, false, true);
-    exportPng(d, "/out", "off", 1, false, false);
+    exportPng(d, "/out", "on", 1, false, true, {});
+    exportPng(d, "/out", "off", 1, false, false, {});
     QImage on = files.image("on.png"), off = files.image("off.png");
     // A corner far from the light is darker with lighting; every picture is opaque.
     EXPECT_LT(qGray(on.pixel(5, 250)), qGray(off.pixel(5, 250)) - 40);
@@ -92,7 +93,7 @@ TEST(MapImageExport, LightingIsBakedOnlyWhenLightsAreOn) {
 TEST(MapImageExport, TabletopFileCarriesItsPicture) {
     CapturedFiles files;
     MapDocument d = smallMap();
-    EXPECT_EQ(exportVtt(d, "/out", "aldea"), (std::vector<std::string>{"aldea.png", "aldea.dd2vtt"}));
+    EXPECT_EQ(exportVtt(d, "/out", "aldea", {}), (std::vector<std::string>{"aldea.png", "aldea.dd2vtt"}));
     EXPECT_EQ(files.names, (std::vector<std::string>{"aldea.png", "aldea.dd2vtt"}));
     const Json j = Json::parse(files.bytes["aldea.dd2vtt"].toStdString());
     auto png = base64Decode(j["image"].get<std::string>());
@@ -123,7 +124,7 @@ TEST(MapImageExport, EncoderFailureAndWriterFailureAreReported) {
     failing.saveText = [](const std::string&, const std::string&, const std::string&) {};
     setExportWriter(failing);
     try {
-        exportPng(smallMap(), "/out", "m", 1, false, false);
+        exportPng(smallMap(), "/out", "m", 1, false, false, {});
         ADD_FAILURE() << "no error";
     } catch (const KalidoraError& e) {
         EXPECT_STREQ(e.what(), "disco lleno");
@@ -158,14 +159,16 @@ TEST(RenderCommands, WriteTheEditorsFilesIntoTheOutputFolder) {
 }
 
 TEST(SampleVillage, RendersAtOneAndTwoTimes) {
-    auto& catalog = AssetCatalog::instance();
+    AssetCatalog catalog;
     catalog.loadDemoBlocking();
-    MapDocument village = sampleVillage(&catalog);
+    MapDocument village = sampleVillage(catalog);
+    ExportSources sources;
+    sources.images = preparedImageSource(catalog);
     CapturedFiles files;
-    exportPng(village, "/out", "aldea", 1, true, true);
+    exportPng(village, "/out", "aldea", 1, true, true, sources);
     QImage one = files.image("aldea.png");
     EXPECT_EQ(one.size(), QSize(village.width, village.height));
-    exportPng(village, "/out", "aldea2", 2, false, true);
+    exportPng(village, "/out", "aldea2", 2, false, true, sources);
     EXPECT_EQ(files.image("aldea2.png").size(), QSize(village.width * 2, village.height * 2));
     // Objects were drawn: the objects layer is not empty.
     QImage objects = files.image("aldea_objetos.png");

@@ -12,7 +12,7 @@ kalidora_add_test(readers_fuzz QT TIMEOUT 600
 target_compile_definitions(test_readers_fuzz PRIVATE KALIDORA_MAPS_BINARY="$<TARGET_FILE:kalidora-maps>"
   KALIDORA_FUZZ_WORLD=$<BOOL:${fuzz_world}>)
 if(fuzz_world)
-  target_link_libraries(test_readers_fuzz PRIVATE kalidora_world)
+  target_link_libraries(test_readers_fuzz PRIVATE kalidora_world kalidora_sceneart)
 endif()
 add_dependencies(test_readers_fuzz kalidora-maps)
 
@@ -39,5 +39,6 @@ if(KALIDORA_HAS_LIBFUZZER)
   kalidora_add_fuzzer(fuzz_readzip ${fuzz_dir}/readzip_fuzzer.cpp kalidora_export)
   if(fuzz_world)
     kalidora_add_fuzzer(fuzz_parseworld ${fuzz_dir}/parseworld_fuzzer.cpp kalidora_world)
+    kalidora_add_fuzzer(fuzz_paintplatform ${fuzz_dir}/paintplatform_fuzzer.cpp kalidora_sceneart)
   endif()
 endif()

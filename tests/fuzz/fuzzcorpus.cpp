@@ -84,6 +84,16 @@ const std::vector<CorpusFile>& worldCorpus() {
     return corpus;
 }
 
+const std::vector<CorpusFile>& platformCorpus() {
+    static const std::vector<CorpusFile> corpus = [] {
+        std::vector<CorpusFile> files;
+        for (const char* name : {"fuzz/every-family.kmundo", "sceneart/levels.kmundo"})
+            if (std::string text = readData(name); !text.empty()) files.push_back({name, std::move(text)});
+        return files;
+    }();
+    return corpus;
+}
+
 std::vector<std::string> textsOf(const std::vector<CorpusFile>& files) {
     std::vector<std::string> texts;
     for (const CorpusFile& f : files)
@@ -92,6 +102,10 @@ std::vector<std::string> textsOf(const std::vector<CorpusFile>& files) {
 }
 
 InfoRun runInfo(const QString& file) {
+    return runProgram({"info", file});
+}
+
+InfoRun runProgram(const QStringList& args) {
     InfoRun run;
     QProcess p;
     p.setChildProcessModifier([] {
@@ -101,7 +115,7 @@ InfoRun runInfo(const QString& file) {
         const rlimit core{0, 0};
         setrlimit(RLIMIT_CORE, &core);
     });
-    p.start(KALIDORA_MAPS_BINARY, {"info", file});
+    p.start(KALIDORA_MAPS_BINARY, args);
     if (!p.waitForStarted(kInfoTimeLimitMs)) {
         run.err = "no arrancó: " + p.errorString().toStdString();
         return run;

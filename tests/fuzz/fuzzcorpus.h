@@ -2,6 +2,7 @@
 // The valid files the fuzzer starts from, and the program run on each damaged file.
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ const std::vector<CorpusFile>& mapCorpus();
 // The world with every scene family of tests/data/fuzz, and the same world holding the sample
 // village as its first map.
 const std::vector<CorpusFile>& worldCorpus();
+// Worlds whose platform levels the painter starts from: the world with every family and the
+// hand-made levels of tests/data/sceneart, with every kind of body, prop and figure.
+const std::vector<CorpusFile>& platformCorpus();
 
 std::vector<std::string> textsOf(const std::vector<CorpusFile>& files);
 
@@ -33,6 +37,8 @@ struct InfoRun {
 inline constexpr int kInfoTimeLimitMs = 10000;
 inline constexpr unsigned long long kInfoAddressSpace = 2147483648ull; // 2 GB
 InfoRun runInfo(const QString& file);
+// The program with other arguments under the same limits.
+InfoRun runProgram(const QStringList& args);
 
 // Writes the program's sample village to `path`; false when the program cannot make it here.
 bool writeSampleVillage(const QString& path);

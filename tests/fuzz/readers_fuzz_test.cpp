@@ -5,6 +5,7 @@
 // fuzz-failures/ in the working folder) to be opened again by hand.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -21,6 +23,7 @@
 #include "fuzzcorpus.h"
 
 #if KALIDORA_FUZZ_WORLD
+#include "sceneart/platformpainter.h"
 #include "world/worldfile.h"
 #endif
 
@@ -159,10 +162,22 @@ void fuzzInProcess(const std::string& mode, const std::vector<CorpusFile>& corpu
     EXPECT_EQ(failures.count(), 0u) << failures.summary();
 }
 
-// Each damaged file through `kalidora-maps info`: exit status 0 with a summary or 1 with a message,
-// within the time and address-space limits. A few programs run side by side.
+// The program's words for a case file, and whether success prints a JSON summary.
+struct ProgramCommand {
+    std::function<QStringList(const QString& file, const QString& folder, std::size_t index)> args;
+    bool summary = true;
+};
+
+const ProgramCommand kInfoCommand{[](const QString& file, const QString&, std::size_t) {
+                                      return QStringList{"info", file};
+                                  },
+                                  true};
+
+// Each damaged file through `kalidora-maps info` (or another command): exit status 0 (with a
+// summary for info) or 1 with a message, within the time and address-space limits. A few programs
+// run side by side.
 void fuzzThroughProgram(const std::string& mode, const std::vector<CorpusFile>& corpus, std::size_t count,
-                        const std::string& ext) {
+                        const std::string& ext, const ProgramCommand& command = kInfoCommand) {
     ASSERT_FALSE(corpus.empty());
     const FileMutator mutator(textsOf(corpus));
     Failures failures(mode);
@@ -182,7 +197,7 @@ void fuzzThroughProgram(const std::string& mode, const std::vector<CorpusFile>& 
             }
             f.write(text.data(), static_cast<qint64>(text.size()));
         }
-        const InfoRun run = runInfo(file);
+        const InfoRun run = runProgram(command.args(file, dir.path(), i));
         std::string why;
         if (!run.finishedInTime)
             why = "still running after " + std::to_string(kInfoTimeLimitMs / 1000) + " s";
@@ -190,7 +205,7 @@ void fuzzThroughProgram(const std::string& mode, const std::vector<CorpusFile>& 
             why = "crashed";
         else if (run.exitCode != 0 && run.exitCode != 1)
             why = "exit status " + std::to_string(run.exitCode);
-        else if (run.exitCode == 0 && !Json::accept(run.out))
+        else if (run.exitCode == 0 && command.summary && !Json::accept(run.out))
             why = "exit status 0 without a summary: " + shortened(run.out);
         else if (run.exitCode == 1 && run.err.empty())
             why = "exit status 1 without a message";
@@ -201,9 +216,10 @@ void fuzzThroughProgram(const std::string& mode, const std::vector<CorpusFile>& 
             failures.add(i, ext, text, why + (run.err.empty() ? "" : " — " + shortened(run.err)));
         if (run.exitCode == 0) ++opened;
     });
-    reportRate(
-        (mode + " files through kalidora-maps info, " + std::to_string(opened.load()) + " opened").c_str(),
-        count, start);
+    reportRate((mode + " files through kalidora-maps " + command.args({}, {}, 0).front().toStdString() +
+                ", " + std::to_string(opened.load()) + " opened")
+                   .c_str(),
+               count, start);
     EXPECT_EQ(failures.count(), 0u) << failures.summary();
 }
 
@@ -278,6 +294,75 @@ TEST(ReadersUnderFuzzing, WorldWithAMillionTinyPortalsEnds) {
 
 TEST(ReadersUnderFuzzing, InfoEndsWellOnEveryDamagedWorldFile) {
     fuzzThroughProgram("world-info", worldCorpus(), programWorldCount(), ".kmundo");
+}
+
+// The id of a platform scene of a damaged world, when it can be read; else one of the corpus's.
+QString platformSceneOf(const QString& file, std::size_t index) {
+    QFile f(file);
+    std::vector<std::string> ids;
+    try {
+        if (f.open(QIODevice::ReadOnly))
+            for (const Scene& s : parseWorld(f.readAll().toStdString()).project.scenes)
+                if (s.platform()) ids.push_back(s.id);
+    } catch (const KalidoraError&) {
+    }
+    if (ids.empty()) ids = {"plat-1", "bosque-dia"};
+    return QString::fromStdString(ids[index % ids.size()]);
+}
+
+// Every platform level of a damaged world that is read is painted, or refused with a message
+// (a picture too large); painting never throws anything else. Pictures cost far more than
+// reading, so half as many worlds as the reader takes.
+TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
+    ASSERT_FALSE(platformCorpus().empty());
+    const FileMutator mutator(textsOf(platformCorpus()));
+    Failures failures("platform-painter");
+    std::atomic<std::size_t> painted{0};
+    const std::size_t count = inProcessWorldCount() / 2;
+    const auto start = std::chrono::steady_clock::now();
+    onWorkers(count, [&](unsigned, std::size_t i) {
+        SeededRandom rng = caseRandom(runSeed() + ":platform-painter", i);
+        const std::string text = mutator.mutate(rng);
+        ParsedWorld world;
+        try {
+            world = parseWorld(text);
+        } catch (const KalidoraError&) {
+            return;
+        }
+        for (const Scene& scene : world.project.scenes) {
+            if (!scene.platform()) continue;
+            PlatformPaintOptions options;
+            options.noDynamics = i % 2 == 1;
+            options.showInvisibleGuides = i % 3 == 1;
+            try {
+                const Surface picture = renderPlatformScene(*scene.platform(), options);
+                if (picture.isNull()) failures.add(i, ".kmundo", text, "a null picture for " + scene.id);
+                ++painted;
+            } catch (const KalidoraError& e) {
+                if (std::string_view(e.what()).empty())
+                    failures.add(i, ".kmundo", text, "refused without a message: " + scene.id);
+            } catch (const std::exception& e) {
+                failures.add(i, ".kmundo", text, "unexpected exception: " + shortened(e.what()));
+            }
+        }
+    });
+    reportRate(("damaged worlds painted in process, " + std::to_string(painted.load()) + " levels").c_str(),
+               count, start);
+    EXPECT_EQ(failures.count(), 0u) << failures.summary();
+}
+
+// The same through `kalidora-maps render WORLD --scene ID`, one of the corpus's platform scenes each.
+TEST(ReadersUnderFuzzing, RenderSceneEndsWellOnEveryDamagedWorldFile) {
+    const ProgramCommand render{[](const QString& file, const QString& folder, std::size_t i) {
+                                    QStringList args{
+                                        "render",  file,
+                                        "--scene", platformSceneOf(file, i),
+                                        "-o",      folder + "/" + QFileInfo(file).baseName() + ".png"};
+                                    if (i % 2 == 1) args << "--no-dynamics";
+                                    return args;
+                                },
+                                false};
+    fuzzThroughProgram("world-render", platformCorpus(), programWorldCount(), ".kmundo", render);
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/assetcatalog.h"
 #include "base/jsonvalue.h"
 #include "document/mapfile.h"
 
@@ -20,8 +21,9 @@ struct Outcome {
 };
 
 Outcome run(std::vector<std::string> args) {
+    static AssetCatalog catalog; // the packs are prepared once for every case
     std::ostringstream out, err;
-    const int code = runGenerateCommand(args, out, err, true);
+    const int code = runGenerateCommand(args, out, err, catalog);
     return {code, out.str(), err.str()};
 }
 

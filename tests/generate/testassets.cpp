@@ -35,9 +35,10 @@ AssetLookup packTableAssets() {
 }
 
 AssetLookup builtInPackAssets() {
+    static AssetCatalog catalog;
     static const AssetLookup lookup = [] {
-        AssetCatalog::instance().loadDemoBlocking();
-        return catalogAssetLookup(AssetCatalog::instance());
+        catalog.loadDemoBlocking();
+        return catalogAssetLookup(catalog);
     }();
     return lookup;
 }

@@ -9,8 +9,8 @@ namespace kalidora::testing {
 
 AssetLookup packTableAssets();
 
-// The process catalogue with the three built-in packs prepared (loaded on first use; needs the
-// Qt application of a QT test).
+// A catalogue of the tests' own with the three built-in packs prepared (loaded on first use;
+// needs the Qt application of a QT test).
 AssetLookup builtInPackAssets();
 
 // A lookup that knows no file at all.

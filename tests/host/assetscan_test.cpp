@@ -5,9 +5,9 @@ using namespace kalidora::testing;
 
 namespace {
 std::vector<ScanHit> scan(const fs::path& folder) {
-    const CommandResult r = host::scanAssets(folder.string());
+    const auto r = host::scanAssets(folder);
     EXPECT_TRUE(r.ok) << r.error;
-    return host::scanHitsFromJson(r.value);
+    return r.value;
 }
 
 std::vector<std::string> relativePaths(const std::vector<ScanHit>& hits, const fs::path& root) {

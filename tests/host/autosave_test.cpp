@@ -6,9 +6,9 @@ using namespace kalidora::testing;
 TEST_F(HostTest, AutosaveSlotLifecycle) {
     const fs::path slot = at("datos/com.kalidora.maps/autosave.kmap");
     EXPECT_EQ(autosaveSlotPath(), slot.string());
-    const CommandResult before = host::autosaveRead();
+    const auto before = host::autosaveRead();
     ASSERT_TRUE(before.ok) << before.error;
-    EXPECT_TRUE(before.value.is_null());
+    EXPECT_FALSE(before.value);
     EXPECT_FALSE(fs::exists(slot.parent_path())); // made by the first write, not by reading
 
     ASSERT_TRUE(host::autosaveWrite("{\"app\":\"kalidora-maps-world\"}").ok);
@@ -19,7 +19,7 @@ TEST_F(HostTest, AutosaveSlotLifecycle) {
     EXPECT_TRUE(host::autosaveClear().ok);
     EXPECT_TRUE(host::autosaveClear().ok);
     EXPECT_FALSE(fs::exists(slot));
-    EXPECT_TRUE(host::autosaveRead().value.is_null());
+    EXPECT_FALSE(host::autosaveRead().value);
 }
 
 TEST_F(HostTest, AutosaveFailures) {
@@ -53,7 +53,8 @@ TEST_F(HostTest, DataFolderFollowsThePlatformWhenNotOverridden) {
     std::string why;
     EXPECT_FALSE(appDataFolder(&why));
     EXPECT_FALSE(why.empty());
-    for (const CommandResult& r : {host::autosaveRead(), host::autosaveWrite("x"), host::autosaveClear()})
+    EXPECT_EQ(errorOf(host::autosaveRead()), "sin carpeta de datos: " + why);
+    for (const CommandResult& r : {host::autosaveWrite("x"), host::autosaveClear()})
         EXPECT_EQ(errorOf(r), "sin carpeta de datos: " + why);
 }
 #endif

@@ -84,7 +84,7 @@ protected:
     std::optional<ScopedEnv> dataEnv_;
 };
 
-inline std::string errorOf(const CommandResult& r) {
+template <typename T> std::string errorOf(const StorageResult<T>& r) {
     return r.ok ? std::string("<ok>") : r.error;
 }
 

@@ -4,9 +4,9 @@ using namespace kalidora;
 using namespace kalidora::testing;
 
 namespace {
-std::vector<std::string> warningsOf(const CommandResult& r) {
+std::vector<std::string> warningsOf(const StorageResult<std::vector<std::string>>& r) {
     EXPECT_TRUE(r.ok) << r.error;
-    return host::warningsFromJson(r.value);
+    return r.value;
 }
 } // namespace
 
@@ -14,7 +14,7 @@ TEST_F(HostTest, ProjectSaveCopiesImagesIntoAssetsBesideTheMap) {
     writeBytes(at("fuera/arbol.png"), "ARBOL");
     writeBytes(at("fuera/roca.svg"), "<svg/>");
     const std::string map = str("mapas/castillo.kmap");
-    const CommandResult r = host::projectSave(
+    const auto r = host::projectSave(
         map, "{\"app\":\"kalidora-maps\"}",
         {{str("fuera/arbol.png"), "assets/arbol.png"}, {str("fuera/roca.svg"), "./assets//roca.svg"}});
     EXPECT_TRUE(warningsOf(r).empty());
@@ -79,7 +79,7 @@ TEST_F(HostTest, ProjectSaveWarnsPerFailedCopyInOrderAndKeepsTheMap) {
 TEST_F(HostTest, ProjectSaveThatFailsCopiesNothing) {
     writeBytes(at("fuera/ok.png"), "OK");
     writeBytes(at("bloque"), "archivo");
-    const CommandResult r =
+    const auto r =
         host::projectSave(str("bloque/mapa.kmap"), "MAPA", {{str("fuera/ok.png"), "assets/ok.png"}});
     EXPECT_TRUE(errorOf(r).starts_with("no se pudo escribir: ")) << errorOf(r);
     EXPECT_EQ(entryNames(root_), (std::vector<std::string>{"bloque", "fuera"}));

@@ -1,6 +1,5 @@
 #include "hostfixture.h"
 
-#include "base/base64.h"
 #include "host/safewrite.h"
 
 #include <regex>
@@ -14,21 +13,22 @@ using namespace kalidora;
 using namespace kalidora::testing;
 
 namespace {
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "IHDR-rest";
-const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF-rest";
+const QByteArray kPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + "IHDR-rest";
+const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + "JFIF-rest";
+const QByteArray kEmptyZip("PK\x05\x06", 4);
 } // namespace
 
 TEST_F(HostTest, BlankPathsAreRefusedBeforeAnyDiskAccess) {
-    const std::string b64 = base64Encode(kPng);
-    for (const std::string path : {"", "   ", "\t\n", "\xE3\x80\x80" /* ideographic space */}) {
+    for (const char* text : {"", "   ", "\t\n", "\xE3\x80\x80" /* ideographic space */}) {
+        const host::Path path = pathFromUtf8(text);
         EXPECT_EQ(errorOf(host::fileRead(path)), "ruta vacía");
         EXPECT_EQ(errorOf(host::fileSave(path, "x")), "ruta vacía");
         EXPECT_EQ(errorOf(host::projectSave(path, "x", {})), "ruta vacía");
-        EXPECT_EQ(errorOf(host::binarySave(path, b64)), "ruta vacía");
-        EXPECT_EQ(errorOf(host::packageSave(path, base64Encode("PK\x05\x06"))), "ruta vacía");
+        EXPECT_EQ(errorOf(host::binarySave(path, kPng)), "ruta vacía");
+        EXPECT_EQ(errorOf(host::packageSave(path, kEmptyZip)), "ruta vacía");
     }
     // The asset reader has no blank check: an empty path fails as the system reports it.
-    const std::string e = errorOf(host::readAssetB64(""));
+    const std::string e = errorOf(host::readAsset(""));
     EXPECT_TRUE(e.starts_with("no se pudo leer el asset: ")) << e;
     EXPECT_GT(e.size(), std::string("no se pudo leer el asset: ").size());
 }
@@ -37,7 +37,7 @@ TEST_F(HostTest, SavedTextReadsBackAndCreatesMissingFolders) {
     const std::string path = str("a/b/c/mapa.kmap");
     ASSERT_TRUE(host::fileSave(path, "{\"v\":1} ñ").ok);
     ASSERT_TRUE(host::fileSave(path, "segunda").ok); // replaces the first
-    const CommandResult read = host::fileRead(path);
+    const auto read = host::fileRead(path);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.value, "segunda");
     EXPECT_EQ(entryNames(at("a/b/c")), std::vector<std::string>{"mapa.kmap"});
@@ -59,9 +59,9 @@ TEST_F(HostTest, FileReadFailures) {
 TEST_F(HostTest, TextLimitAcceptsExactlySixtyFourMebibytes) {
     std::string text(kTextWriteLimit, 'k');
     ASSERT_TRUE(host::fileSave(str("exacto.kmap"), text).ok);
-    const CommandResult back = host::fileRead(str("exacto.kmap"));
+    const auto back = host::fileRead(str("exacto.kmap"));
     ASSERT_TRUE(back.ok) << back.error;
-    EXPECT_EQ(back.value.get_ref<const std::string&>().size(), kTextWriteLimit);
+    EXPECT_EQ(back.value.size(), kTextWriteLimit);
     ASSERT_TRUE(host::autosaveWrite(text).ok);
     EXPECT_EQ(fs::file_size(at("datos/com.kalidora.maps/autosave.kmap")), kTextWriteLimit);
 
@@ -74,51 +74,45 @@ TEST_F(HostTest, TextLimitAcceptsExactlySixtyFourMebibytes) {
 }
 
 TEST_F(HostTest, BinaryAndPackageChecksRunInOrder) {
+    enum Command { Binary, Package };
     struct Case {
-        const char* command;
-        std::string base64;
+        Command command;
+        QByteArray bytes;
         const char* error; // nullptr: saved
     } cases[] = {
-        {"binary_save", base64Encode(kPng), nullptr},
-        {"binary_save", base64Encode(kJpeg), "el contenido no es un PNG válido"},
-        {"binary_save", base64Encode(kPng.substr(0, 7)), "el contenido no es un PNG válido"},
-        {"binary_save", "", "el contenido no es un PNG válido"},
-        {"binary_save", "iVBORw0KGgo", "base64 inválido: "},   // unpadded
-        {"binary_save", "Zh==", "base64 inválido: "},          // leftover bits set
-        {"binary_save", "iVBO Rw0KGgo=", "base64 inválido: "}, // white space
-        {"package_save", base64Encode("PK\x05\x06"), nullptr}, // an empty archive
-        {"package_save", base64Encode(std::string("PK\x03\x04", 4) + "entries"), nullptr},
-        {"package_save", base64Encode("PK\x01\x02"), "el contenido no es un paquete ZIP válido"},
-        {"package_save", base64Encode("PK\x05"), "el contenido no es un paquete ZIP válido"},
-        {"package_save", base64Encode(kPng), "el contenido no es un paquete ZIP válido"},
-        {"package_save", "UEsFBg=", "base64 inválido: "},
+        {Binary, kPng, nullptr},
+        {Binary, kJpeg, "el contenido no es un PNG válido"},
+        {Binary, kPng.left(7), "el contenido no es un PNG válido"},
+        {Binary, QByteArray(), "el contenido no es un PNG válido"},
+        {Package, kEmptyZip, nullptr}, // an empty archive
+        {Package, QByteArray("PK\x03\x04", 4) + "entries", nullptr},
+        {Package, QByteArray("PK\x01\x02", 4), "el contenido no es un paquete ZIP válido"},
+        {Package, QByteArray("PK\x05", 3), "el contenido no es un paquete ZIP válido"},
+        {Package, kPng, "el contenido no es un paquete ZIP válido"},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const std::string path = str("out/" + std::to_string(n++) + ".bin");
-        const CommandResult r = runHostCommand(c.command, {{"path", path}, {"base64", c.base64}});
-        SCOPED_TRACE(std::string(c.command) + " " + c.base64);
+        const fs::path path = at("out/" + std::to_string(n++) + ".bin");
+        const CommandResult r =
+            c.command == Binary ? host::binarySave(path, c.bytes) : host::packageSave(path, c.bytes);
+        SCOPED_TRACE(std::to_string(n - 1) + ": " + c.bytes.toHex().toStdString());
         if (!c.error) {
             ASSERT_TRUE(r.ok) << r.error;
-            EXPECT_TRUE(r.value.is_null());
-            EXPECT_EQ(base64Encode(readBytes(path)), c.base64);
+            EXPECT_EQ(readBytes(path), c.bytes.toStdString());
         } else {
-            EXPECT_TRUE(errorOf(r).starts_with(c.error)) << errorOf(r);
+            EXPECT_EQ(errorOf(r), c.error);
             EXPECT_FALSE(fs::exists(path));
         }
     }
 }
 
-TEST_F(HostTest, OversizedBase64IsRefusedFromItsLength) {
-    // All 'A's decode to zero bytes: 44,739,243 groups make 128 MiB and one byte.
-    Json args = {{"path", str("huge.png")}};
-    args["base64"] = std::string(4 * 44739243, 'A');
-    EXPECT_EQ(errorOf(runHostCommand("binary_save", args)), "el archivo supera el límite de 128 MB");
-    EXPECT_EQ(errorOf(runHostCommand("package_save", args)), "el archivo supera el límite de 128 MB");
-    // A text that could not be decoded still says so, whatever its length.
-    args["base64"].get_ref<std::string&>()[1000] = '!';
-    EXPECT_TRUE(errorOf(runHostCommand("binary_save", args)).starts_with("base64 inválido: "));
+TEST_F(HostTest, BytesOverTheLimitAreRefusedBeforeTheirSignature) {
+    // Over the limit and not a picture: the size answers first.
+    const QByteArray huge(qsizetype(kBinaryWriteLimit) + 1, 'A');
+    EXPECT_EQ(errorOf(host::binarySave(at("huge.png"), huge)), "el archivo supera el límite de 128 MB");
+    EXPECT_EQ(errorOf(host::packageSave(at("huge.zip"), huge)), "el archivo supera el límite de 128 MB");
     EXPECT_FALSE(fs::exists(at("huge.png")));
+    EXPECT_FALSE(fs::exists(at("huge.zip")));
 }
 
 TEST(SafeWrite, TemporaryNameSitsBesideTheTarget) {
@@ -138,7 +132,7 @@ TEST_F(HostTest, FailedWritesLeaveTargetsUnchanged) {
 
     // The target is a folder: the rename fails and the temporary file is removed.
     writeBytes(at("lugar/mapa.kmap/dentro.txt"), "intacto");
-    const std::string onFolder = errorOf(host::binarySave(str("lugar/mapa.kmap"), base64Encode(kPng)));
+    const std::string onFolder = errorOf(host::binarySave(at("lugar/mapa.kmap"), kPng));
     EXPECT_TRUE(onFolder.starts_with("no se pudo escribir: ")) << onFolder;
     EXPECT_EQ(readBytes(at("lugar/mapa.kmap/dentro.txt")), "intacto");
     EXPECT_EQ(entryNames(at("lugar")), std::vector<std::string>{"mapa.kmap"});
@@ -162,7 +156,7 @@ TEST_F(HostTest, WriteCutShortKeepsTheOldFile) {
 }
 #endif
 
-TEST_F(HostTest, ReadAssetAnswersDataAddresses) {
+TEST_F(HostTest, ReadAssetAnswersTheBytesAndTheirMediaType) {
     struct Case {
         const char* file;
         const char* answer; // a media type, or the error
@@ -172,82 +166,44 @@ TEST_F(HostTest, ReadAssetAnswersDataAddresses) {
         {"sin-extension", nullptr}, {".png", nullptr},
     };
     for (const Case& c : cases) {
-        writeBytes(at(c.file), kPng);
-        const CommandResult r = host::readAssetB64(str(c.file));
+        writeBytes(at(c.file), kPng.toStdString());
+        const auto r = host::readAsset(at(c.file));
         if (c.answer) {
             ASSERT_TRUE(r.ok) << c.file << ": " << r.error;
-            EXPECT_EQ(r.value, std::string("data:") + c.answer + ";base64," + base64Encode(kPng));
+            EXPECT_EQ(r.value.mediaType, c.answer);
+            EXPECT_EQ(r.value.bytes, kPng);
         } else {
             EXPECT_EQ(errorOf(r), "formato de asset no admitido") << c.file;
         }
     }
-    EXPECT_TRUE(errorOf(host::readAssetB64(str("falta.png"))).starts_with("no se pudo leer el asset: "));
+    EXPECT_TRUE(errorOf(host::readAsset(at("falta.png"))).starts_with("no se pudo leer el asset: "));
     { std::ofstream(at("enorme.png")); }
     fs::resize_file(at("enorme.png"), kAssetReadLimit + 1);
-    EXPECT_EQ(errorOf(host::readAssetB64(str("enorme.png"))), "el asset supera el límite de 96 MB");
-}
-
-TEST_F(HostTest, ArgumentErrorsNameTheCommandAndTheArgument) {
-    struct Case {
-        const char* command;
-        Json args;
-        const char* argument;
-    } cases[] = {
-        {"file_read", Json::object(), "path"},
-        {"file_read", {{"path", 3}}, "path"},
-        {"file_save", {{"path", "x"}}, "contents"},
-        {"file_save", {{"path", "x"}, {"contents", nullptr}}, "contents"},
-        {"project_save", {{"path", "x"}, {"contents", ""}}, "copies"},
-        {"project_save", {{"path", "x"}, {"contents", ""}, {"copies", "a.png"}}, "copies"},
-        {"project_save", Json::parse(R"({"path":"x","contents":"","copies":[{"src":"a"}]})"), "rel"},
-        {"project_save", Json::parse(R"({"path":"x","contents":"","copies":[7]})"), "copies[0]"},
-        {"binary_save", {{"path", "x"}}, "base64"},
-        {"package_save", Json::parse(R"({"path":"x","base64":[1,2]})"), "base64"},
-        {"scan_assets", {{"carpeta", "x"}}, "folder"},
-        {"read_asset_b64", Json(nullptr), "path"},
-        {"autosave_write", Json::array(), "contents"},
-    };
-    for (const Case& c : cases) {
-        const std::string e = errorOf(runHostCommand(c.command, c.args));
-        EXPECT_NE(e.find(c.command), std::string::npos) << e;
-        EXPECT_NE(e.find(std::string("\"") + c.argument + "\""), std::string::npos) << e;
-    }
-    EXPECT_EQ(errorOf(runHostCommand("format_disk", Json::object())), "comando desconocido: format_disk");
-    // Commands without arguments ignore whatever record comes along.
-    EXPECT_TRUE(runHostCommand("autosave_read", Json(nullptr)).ok);
-    EXPECT_FALSE(fs::exists(at("x")));
+    EXPECT_EQ(errorOf(host::readAsset(at("enorme.png"))), "el asset supera el límite de 96 MB");
 }
 
 TEST_F(HostTest, PathsWithNulCharactersAreNotCutShort) {
-    const std::string path = str("corto") + std::string("\0.kmap", 6);
+    const host::Path path = pathFromUtf8(str("corto") + std::string("\0.kmap", 6));
     EXPECT_TRUE(errorOf(host::fileSave(path, "x")).starts_with("no se pudo escribir: "));
+    EXPECT_TRUE(errorOf(host::projectSave(path, "x", {})).starts_with("no se pudo escribir: "));
+    EXPECT_TRUE(errorOf(host::binarySave(path, kPng)).starts_with("no se pudo escribir: "));
+    EXPECT_TRUE(errorOf(host::packageSave(path, kEmptyZip)).starts_with("no se pudo escribir: "));
     EXPECT_TRUE(errorOf(host::fileRead(path)).starts_with("no se pudo leer: "));
+    EXPECT_TRUE(errorOf(host::readAsset(path)).starts_with("no se pudo leer el asset: "));
+    EXPECT_EQ(errorOf(host::scanAssets(path)), "la carpeta no existe");
     EXPECT_FALSE(fs::exists(at("corto")));
 }
 
 TEST_F(HostTest, QueuedCommandsRunOneAtATimeInArrivalOrder) {
-    const std::string path = str("cola.txt");
-    std::vector<QFuture<CommandResult>> reads;
+    const fs::path path = at("cola.txt");
+    std::vector<QFuture<StorageResult<std::string>>> reads;
     for (int i = 0; i < 40; ++i) {
-        submitHostCommand("file_save", {{"path", path}, {"contents", std::to_string(i)}});
-        reads.push_back(submitHostCommand("file_read", {{"path", path}}));
+        host::enqueue([path, i] { return host::fileSave(path, std::to_string(i)); });
+        reads.push_back(host::enqueue([path] { return host::fileRead(path); }));
     }
     for (int i = 0; i < 40; ++i) {
-        const CommandResult r = reads[static_cast<std::size_t>(i)].result();
+        const auto r = reads[static_cast<std::size_t>(i)].result();
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.value, std::to_string(i));
     }
-}
-
-TEST(HostJson, RecordsTravelBothWays) {
-    const std::vector<ScanHit> hits = {{"/c/Tree.PNG", "Tree", "png", "{\"w\":2}"},
-                                       {"/c/x.svg", "x", "svg", {}}};
-    EXPECT_EQ(host::scanHitsFromJson(host::scanHitsToJson(hits)), hits);
-    EXPECT_EQ(host::scanHitsToJson(hits)[1]["meta"], nullptr);
-    EXPECT_EQ(host::copiesToJson({{"/a.png", "assets/a.png"}}),
-              Json::parse(R"([{"src":"/a.png","rel":"assets/a.png"}])"));
-    EXPECT_EQ(host::warningsFromJson(Json::parse(R"(["a", 3, "b"])")), (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(host::warningsFromJson(nullptr).empty());
-    EXPECT_EQ(host::scanHitsFromJson(Json::parse(R"([{"path":"p"}])")),
-              (std::vector<ScanHit>{{"p", "", "", {}}}));
 }

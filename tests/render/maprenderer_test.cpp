@@ -21,8 +21,8 @@ using namespace kalidora::test;
 namespace {
 
 QImage render(const MapDocument& d, const std::string& layer, bool grid = false, double scale = 1,
-              SpriteImageSource source = {}) {
-    return renderDocumentImage(d, plainTerrain(), plainStructures(), scale, layer, grid, source);
+              SpriteImageSource source = {}, SceneArtSource* art = nullptr) {
+    return renderDocumentImage(d, plainTerrain(), plainStructures(), scale, layer, grid, {source, art});
 }
 
 void expectNear(QColor got, QColor want, int tol, const char* what) {
@@ -71,7 +71,7 @@ TEST(Terrain, EmptyMasksShowTheFirstMaterial) {
 TEST(Terrain, MissingMasksAndImagesStillDrawTheMaterialColours) {
     MapDocument d = plainDoc(32, 32);
     d.masks[0].resize(5); // wrong size: read as empty
-    QImage img = renderDocumentImage(d, {}, {}, 1, "terrain", false);
+    QImage img = renderDocumentImage(d, {}, {}, 1, "terrain", false, {});
     expectNear(px(img, 16, 16), QColor("#4f8f45"), 1, "first material colour");
 }
 
@@ -129,7 +129,7 @@ TEST(Structures, StoneWallRepeatsEvery128Pixels) {
             halves.setPixelColor(x, y, x < 4 ? QColor(50, 50, 50) : QColor(220, 220, 220));
     auto textures = plainStructures();
     textures["wall-stone"] = halves;
-    QImage img = renderDocumentImage(d, plainTerrain(), textures, 1, "structures", false);
+    QImage img = renderDocumentImage(d, plainTerrain(), textures, 1, "structures", false, {});
     EXPECT_EQ(px(img, 32, 50).red(), 50);
     EXPECT_EQ(px(img, 96, 50).red(), 220);
     EXPECT_EQ(px(img, 160, 50).red(), 50);
@@ -149,7 +149,7 @@ TEST(Structures, RoofIsTwoSlopesARidgeAndAnEave) {
 
     auto textures = plainStructures();
     OffscreenGl gl;
-    MapRenderer renderer(true);
+    MapRenderer renderer({}, true);
     renderer.initialize();
     for (const auto& [k, img] : textures)
         renderer.registerCanvasTexture(k, img);
@@ -307,7 +307,7 @@ TEST(Grid, HiddenGridIsNotDrawnInFlatExport) {
 TEST(Masks, RectangleUpdatesAreClippedToTheMask) {
     MapDocument d = plainDoc(64, 64);
     OffscreenGl gl;
-    MapRenderer renderer;
+    MapRenderer renderer({});
     renderer.initialize();
     renderer.setDoc(&d, plainTerrain());
     OffscreenTarget target(64, 64, 0);
@@ -398,7 +398,7 @@ TEST(BadInput, ImpossibleNumbersAndMissingImagesAreSkipped) {
 TEST(Programs, CompileInTheContextOfThisPlatform) {
     // Run once on desktop GL and once with KALIDORA_GLES=1 under xcb/EGL for the ES 3.00 path.
     OffscreenGl gl;
-    MapRenderer renderer;
+    MapRenderer renderer({});
     EXPECT_NO_THROW(renderer.initialize());
     RecordProperty("gles", gl.context()->isOpenGLES() ? "yes" : "no");
     std::printf("GL context: %s\n", gl.context()->isOpenGLES() ? "OpenGL ES" : "desktop OpenGL");
@@ -406,7 +406,7 @@ TEST(Programs, CompileInTheContextOfThisPlatform) {
 }
 
 TEST(Renderer, BackingSizeFollowsThePixelRatio) {
-    MapRenderer renderer;
+    MapRenderer renderer({});
     renderer.resize(100.4, 50, 1.5);
     EXPECT_EQ(renderer.pixelWidth(), 151);
     EXPECT_EQ(renderer.pixelHeight(), 75);
@@ -419,7 +419,7 @@ TEST(CampaignScene, NeedsTerrainAndDimsItsLights) {
     MapDocument bare = plainDoc(64, 64);
     bare.masks[1].clear();
     try {
-        renderCampaignScene(bare, "Bosque");
+        renderCampaignScene(bare, "Bosque", {});
         ADD_FAILURE() << "no error";
     } catch (const KalidoraError& e) {
         EXPECT_STREQ(e.what(), "La escena Bosque no tiene terreno");
@@ -431,8 +431,8 @@ TEST(CampaignScene, NeedsTerrainAndDimsItsLights) {
     l.radius = 60;
     l.intensity = 1;
     d.lights.push_back(l);
-    QImage lit = renderCampaignScene(d, "Bosque", true), unlit = renderCampaignScene(d, "Bosque", false);
-    QImage full = renderCampaignScene(d, "Bosque", false);
+    QImage lit = renderCampaignScene(d, "Bosque", {}, true), unlit = renderCampaignScene(d, "Bosque", {}, false);
+    QImage full = renderCampaignScene(d, "Bosque", {}, false);
     bakeLighting(full, d, 1);                                         // the same light at full strength
     EXPECT_LT(qGray(lit.pixel(5, 5)), qGray(unlit.pixel(5, 5)) - 60); // darkness away from the light
     EXPECT_LT(qGray(lit.pixel(64, 64)), qGray(full.pixel(64, 64)));   // 0.58 of the light
@@ -448,9 +448,9 @@ TEST(Export, TheCallersContextStaysCurrent) {
     MapDocument d = plainDoc(32, 32);
     render(d, "flat");
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
-    renderSceneImage(d);
+    renderSceneImage(d, {});
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
-    EXPECT_EQ(px(renderSceneImage(d), 5, 5), QColor(px(renderSceneImage(d), 5, 5))); // reusable
+    EXPECT_EQ(px(renderSceneImage(d, {}), 5, 5), QColor(px(renderSceneImage(d, {}), 5, 5))); // reusable
     EXPECT_EQ(QOpenGLContext::currentContext(), mine);
 }
 
@@ -466,18 +466,21 @@ TEST(SceneArt, CoversTheDocumentWithTheTerrainLayer) {
     art.w = art.h = 4;
     art.b64 = png.toBase64().toStdString();
     d.art = art;
-    ASSERT_TRUE(SceneArtStore::instance().awaitArt(art));
-    EXPECT_EQ(px(render(d, "flat"), 60, 30), QColor(250, 10, 10));
-    EXPECT_EQ(px(render(d, "terrain"), 2, 2), QColor(250, 10, 10));
-    EXPECT_EQ(px(render(d, "objects"), 2, 2).alpha(), 0);
+    SceneArtStore store;
+    ASSERT_TRUE(store.awaitArt(art));
+    EXPECT_EQ(px(render(d, "flat", false, 1, {}, &store), 60, 30), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "terrain", false, 1, {}, &store), 2, 2), QColor(250, 10, 10));
+    EXPECT_EQ(px(render(d, "objects", false, 1, {}, &store), 2, 2).alpha(), 0);
+    // Only the source given is asked: without one the art is not drawn.
+    EXPECT_EQ(px(render(d, "flat"), 60, 30), kGrass);
 
     MapDocument broken = plainDoc(64, 32);
     ArtImage bad = art;
     bad.key = "ART-BROKEN";
     bad.b64 = "bm90IGFuIGltYWdl";
     broken.art = bad;
-    SceneArtStore::instance().awaitArt(bad);
-    EXPECT_EQ(px(render(broken, "flat"), 10, 10), kGrass);
+    store.awaitArt(bad);
+    EXPECT_EQ(px(render(broken, "flat", false, 1, {}, &store), 10, 10), kGrass);
 }
 
 TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
@@ -503,8 +506,7 @@ TEST(Batching, DrawingAcrossGapsGivesTheSamePicture) {
         return img;
     };
     OffscreenGl gl;
-    MapRenderer renderer(true);
-    renderer.setImageSource(source);
+    MapRenderer renderer({source}, true);
     renderer.initialize();
     for (const auto& [k, img] : plainStructures())
         renderer.registerCanvasTexture(k, img);

@@ -206,7 +206,7 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     EXPECT_EQ(editor.toasts.back().label, "Abrir carpeta");
     const auto onDisk = host::fileRead(host.path);
     ASSERT_TRUE(onDisk.ok);
-    const ParsedWorld file = parseWorld(onDisk.value.get<std::string>());
+    const ParsedWorld file = parseWorld(onDisk.value);
     EXPECT_EQ(*file.project.findScene("taberna")->doc(), saved);
     EXPECT_EQ(*file.project.findScene("pueblo")->doc(), edited);
 

@@ -76,7 +76,7 @@ TEST(WorldNew, OneSceneForEachMap) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto read = host::fileRead(at("reino.kmundo"));
     ASSERT_TRUE(read.ok);
-    const ParsedWorld w = parseWorld(read.value.get<std::string>());
+    const ParsedWorld w = parseWorld(read.value);
     EXPECT_EQ(w.project.name, "Reino");
     ASSERT_EQ(w.project.scenes.size(), 2u);
     EXPECT_EQ(w.project.scenes[0].id, "escena-1");

@@ -46,7 +46,7 @@ bool readLevelOptions(const CommandOptions& p, LevelOptions& o, std::ostream& er
 
 int save(const std::string& path, const WorldProject& world, const std::optional<std::string>& sceneId,
          const std::vector<std::string>& tabs, std::ostream& err) {
-    const CommandResult saved = host::fileSave(path, serializeWorld(world, sceneId, tabs));
+    const CommandResult saved = host::fileSave(pathFromUtf8(path), serializeWorld(world, sceneId, tabs));
     if (!saved.ok) {
         err << "No se pudo guardar: " << saved.error << "\n";
         return 1;
@@ -121,13 +121,13 @@ int generateScene(const std::vector<std::string>& args, std::ostream& out, std::
 
     std::optional<ParsedWorld> into;
     if (p.has("--into")) {
-        const CommandResult read = host::fileRead(p.value("--into"));
+        const auto read = host::fileRead(pathFromUtf8(p.value("--into")));
         if (!read.ok) {
             err << read.error << "\n";
             return 1;
         }
         try {
-            into = parseWorld(read.value.get<std::string>());
+            into = parseWorld(read.value);
         } catch (const std::exception& e) {
             err << p.value("--into") << ": " << e.what() << "\n";
             return 1;

@@ -1,0 +1,1 @@
+kalidora_add_bench(bridgesave SOURCES ${CMAKE_CURRENT_LIST_DIR}/bridgesave_bench.cpp DEPENDS kalidora_document kalidora_surface)
