@@ -37,12 +37,13 @@ double pointSegmentDistance(Point p, Point a, Point b) {
 } // namespace
 
 double waterAt(const MapDocument& doc, double x, double y) {
-    if (doc.maskW <= 0 || doc.maskH <= 0 || doc.masks[2].empty()) return 0;
+    const auto& water = doc.mask(MaskChannel::Water);
+    if (doc.maskW <= 0 || doc.maskH <= 0 || water.empty()) return 0;
     const double ci = clampValue(std::floor(x / 2), 0, doc.maskW - 1);
     const double cj = clampValue(std::floor(y / 2), 0, doc.maskH - 1);
     const auto i = static_cast<std::size_t>(std::isnan(ci) ? 0 : ci);
     const auto j = static_cast<std::size_t>(std::isnan(cj) ? 0 : cj);
-    return doc.masks[2][j * static_cast<std::size_t>(doc.maskW) + i] / 255.0;
+    return water[j * static_cast<std::size_t>(doc.maskW) + i] / 255.0;
 }
 
 double roadClearance(const MapAnnotations& notes, double x, double y) {

@@ -37,23 +37,24 @@ Json platformLevelSummary(const PlatformLevel& level) {
 }
 
 Json gameSceneSummary(const Scene& s) {
-    if (s.family == "platform") {
-        Json j = s.platform ? platformLevelSummary(*s.platform) : Json::object();
-        if (s.crashers) {
-            j["waves"] = s.crashers->waves.groups.size();
-            j["blueprints"] = s.crashers->blueprints.size();
+    if (s.is<PlatformScene>()) {
+        Json j = s.platform() ? platformLevelSummary(*s.platform()) : Json::object();
+        if (s.crashers()) {
+            j["waves"] = s.crashers()->waves.groups.size();
+            j["blueprints"] = s.crashers()->blueprints.size();
         }
         return j;
     }
     if (sceneTrack(s) || sceneChess(s)) return boardSceneSummary(s);
     Json j = Json::object();
-    j["width"] = jsonNumber(s.width.value_or(0));
-    j["height"] = jsonNumber(s.height.value_or(0));
-    if (!s.board) return j;
-    if (s.board->fall) {
-        j["columns"] = jsonNumber(s.board->fall->columns);
-        j["rows"] = jsonNumber(s.board->fall->rows);
-        j["pieces"] = s.board->fall->pieces.size();
+    const BoardScene* board = s.boardScene();
+    j["width"] = jsonNumber(board ? board->width.value_or(0) : 0);
+    j["height"] = jsonNumber(board ? board->height.value_or(0) : 0);
+    if (!s.board()) return j;
+    if (s.board()->fall) {
+        j["columns"] = jsonNumber(s.board()->fall->columns);
+        j["rows"] = jsonNumber(s.board()->fall->rows);
+        j["pieces"] = s.board()->fall->pieces.size();
     }
     return j;
 }
