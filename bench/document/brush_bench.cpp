@@ -16,7 +16,7 @@ void BM_PaintEllipse(benchmark::State& state) {
     double x = 200;
     std::int64_t cells = 0;
     for (auto _ : state) {
-        const CellRect r = paintEllipse(doc, 1, x, 1024, radius, radius, 0.5, hardness);
+        const CellRect r = paintEllipse(doc, MaskChannel::Earth, x, 1024, radius, radius, 0.5, hardness);
         cells += std::int64_t(r.w) * r.h;
         x = x > 1800 ? 200 : x + 7;
     }
@@ -27,7 +27,7 @@ void BM_PaintStroke(benchmark::State& state) {
     MapDocument doc = newMapDocument(2048, 2048);
     const std::vector<Point> path{{100, 100}, {900, 400}, {1500, 1400}, {400, 1900}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(paintStroke(doc, 2, path, 40, 0.4));
+        benchmark::DoNotOptimize(paintStroke(doc, MaskChannel::Water, path, 40, 0.4));
 }
 
 BENCHMARK(BM_PaintEllipse)->Args({30, 10})->Args({30, 16})->Args({120, 10})->Args({120, 16});

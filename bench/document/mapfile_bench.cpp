@@ -25,14 +25,14 @@ const MapDocument& paintedMap() {
         std::uniform_real_distribution<double> pos(0, 4096), rad(12, 220), str(0.2, 1);
         for (int n = 0; n < 4000; ++n) {
             const int k = n % 3;
-            paintEllipse(d, k, pos(rng), pos(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
+            paintEllipse(d, kMaskChannels[std::size_t(k)], pos(rng), pos(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
         }
         for (int n = 0; n < 150; ++n) {
             std::vector<Point> path{{pos(rng), pos(rng)}};
             for (int s = 0; s < 6; ++s)
                 path.push_back(
                     {path.back().x + (pos(rng) - 2048) / 8, path.back().y + (pos(rng) - 2048) / 8});
-            paintStroke(d, 1 + n % 2, path, rad(rng) / 4, str(rng));
+            paintStroke(d, kMaskChannels[std::size_t(1 + n % 2)], path, rad(rng) / 4, str(rng));
         }
         return d;
     }();

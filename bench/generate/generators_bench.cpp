@@ -23,7 +23,7 @@ double paintPassSeconds(int w, int h) {
     double best = 1e9;
     for (int k = 0; k < 7; ++k) {
         const auto t0 = Clock::now();
-        paintEllipse(doc, k % 3, w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0.5, 1);
+        paintEllipse(doc, kMaskChannels[std::size_t(k % 3)], w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0.5, 1);
         benchmark::ClobberMemory();
         best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
     }

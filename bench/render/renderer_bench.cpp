@@ -40,7 +40,7 @@ const MapDocument& bigMap() {
         MapDocument d = newMapDocument(4096, 4096, 64);
         Lcg r;
         for (int i = 0; i < 40; ++i)
-            paintEllipse(d, 1 + (i % 2), r.next() * 4096, r.next() * 4096, 60 + r.next() * 200,
+            paintEllipse(d, kMaskChannels[std::size_t(1 + i % 2)], r.next() * 4096, r.next() * 4096, 60 + r.next() * 200,
                          60 + r.next() * 200);
         for (int i = 0; i < 3000; ++i) {
             MapObject o;

@@ -26,7 +26,7 @@ Scene largest(const std::string& preset) {
     in.width = kSide;
     in.height = kSide;
     Scene s = generateBoardWorld(in).scenes.front();
-    if (s.board->chess) s.board->chess->theme = "neon";
+    if (s.board()->chess) s.board()->chess->theme = "neon";
     return s;
 }
 

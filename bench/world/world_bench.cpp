@@ -23,12 +23,12 @@ MapDocument paintedMap(unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> x(0, 1920), y(0, 1280), rad(12, 160), str(0.2, 1);
     for (int n = 0; n < 600; ++n)
-        paintEllipse(d, n % 3, x(rng), y(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
+        paintEllipse(d, kMaskChannels[std::size_t(n % 3)], x(rng), y(rng), rad(rng), rad(rng), str(rng), n % 2 ? 1 : 1.6);
     for (int n = 0; n < 40; ++n) {
         std::vector<Point> path{{x(rng), y(rng)}};
         for (int s = 0; s < 6; ++s)
             path.push_back({path.back().x + (x(rng) - 960) / 6, path.back().y + (y(rng) - 640) / 6});
-        paintStroke(d, 1 + n % 2, path, rad(rng) / 4, str(rng));
+        paintStroke(d, kMaskChannels[std::size_t(1 + n % 2)], path, rad(rng) / 4, str(rng));
     }
     for (int n = 0; n < 60; ++n) {
         MapObject o;
@@ -47,15 +47,13 @@ const WorldProject& world() {
     static const WorldProject w = [] {
         WorldProject p = emptyWorld("Banco");
         for (int i = 0; i < kScenes; ++i) {
-            Scene s;
-            s.id = "escena-" + std::to_string(i + 1);
-            s.name = "Escena " + std::to_string(i + 1);
-            s.family = "topdown";
+            Scene s("escena-" + std::to_string(i + 1), "Escena " + std::to_string(i + 1),
+                    TopdownScene{std::make_shared<const MapDocument>(paintedMap(1000 + unsigned(i))),
+                                 Point{960, 640},
+                                 "exterior",
+                                 {}});
             s.start = i == 0;
             s.storyRole = "nivel";
-            s.doc = std::make_shared<const MapDocument>(paintedMap(1000 + unsigned(i)));
-            s.spawn = Point{960, 640};
-            s.sceneKind = "exterior";
             p.scenes.push_back(std::move(s));
         }
         return p;
@@ -67,7 +65,7 @@ const std::vector<std::string>& mapTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t;
         for (const Scene& s : world().scenes)
-            t.push_back(serializeMap(*s.doc, s.name));
+            t.push_back(serializeMap(*s.doc(), s.name));
         return t;
     }();
     return texts;
@@ -87,7 +85,7 @@ void BM_SerializeWorld(benchmark::State& state) {
 void BM_SerializeMaps(benchmark::State& state) {
     for (auto _ : state)
         for (const Scene& s : world().scenes)
-            benchmark::DoNotOptimize(serializeMap(*s.doc, s.name));
+            benchmark::DoNotOptimize(serializeMap(*s.doc(), s.name));
 }
 
 void BM_ParseWorld(benchmark::State& state) {
@@ -104,7 +102,7 @@ void BM_ParseMaps(benchmark::State& state) {
 void BM_SerializeOneMap(benchmark::State& state) {
     const Scene& s = world().scenes[7];
     for (auto _ : state)
-        benchmark::DoNotOptimize(serializeMap(*s.doc, s.name));
+        benchmark::DoNotOptimize(serializeMap(*s.doc(), s.name));
 }
 
 class BenchEditor : public WorldEditor {
@@ -134,7 +132,7 @@ void BM_AutosaveAfterStroke(benchmark::State& state) {
     double x = 100;
     for (auto _ : state) {
         state.PauseTiming();
-        paintEllipse(*editor.doc, 1, x, 400, 40, 40);
+        paintEllipse(*editor.doc, MaskChannel::Earth, x, 400, 40, 40);
         x = x > 1800 ? 100 : x + 37;
         state.ResumeTiming();
         benchmark::DoNotOptimize(store.autosaveText().takeResult());

@@ -78,9 +78,9 @@ int runSceneInfo(const std::string& text, const std::string& id) {
     j["kind"] = "scene";
     j["id"] = s->id;
     j["name"] = s->name;
-    j["family"] = s->family;
+    j["family"] = s->family();
     j["type"] = sceneTypeKey(*s);
-    Json parts = s->family == "topdown" && s->doc ? mapSummary(*s->doc, s->name) : Json::object();
+    Json parts = s->doc() ? mapSummary(*s->doc(), s->name) : Json::object();
     parts.update(gameSceneSummary(*s));
     for (auto it = parts.begin(); it != parts.end(); ++it)
         if (it.key() != "kind" && it.key() != "name") j[it.key()] = it.value();

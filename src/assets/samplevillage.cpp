@@ -100,27 +100,29 @@ MapDocument sampleVillage(const AssetCatalog& catalog) {
     MapDocument doc = newMapDocument(1920, 1280, 64, "top");
 
     // Roads of trodden earth.
-    paintStroke(doc, 1, {{930, 1270}, {900, 1120}, {860, 980}, {880, 860}, {930, 736}}, 66, 1);
-    paintStroke(doc, 1, {{560, 915}, {700, 890}, {860, 880}, {1040, 900}, {1230, 922}, {1430, 906}}, 42, 0.9);
-    paintStroke(doc, 1, {{1430, 906}, {1520, 820}, {1580, 700}, {1600, 600}}, 36, 0.75);
+    paintStroke(doc, MaskChannel::Earth, {{930, 1270}, {900, 1120}, {860, 980}, {880, 860}, {930, 736}}, 66,
+                1);
+    paintStroke(doc, MaskChannel::Earth,
+                {{560, 915}, {700, 890}, {860, 880}, {1040, 900}, {1230, 922}, {1430, 906}}, 42, 0.9);
+    paintStroke(doc, MaskChannel::Earth, {{1430, 906}, {1520, 820}, {1580, 700}, {1600, 600}}, 36, 0.75);
 
     // The stream: a bed of earth, then its water.
     const std::vector<Point> stream{{-30, 760}, {70, 816}, {140, 878}, {210, 938}, {270, 986}, {330, 1015}};
-    paintStroke(doc, 1, stream, 64, 0.95);
-    paintStroke(doc, 2, stream, 46, 1);
+    paintStroke(doc, MaskChannel::Earth, stream, 64, 0.95);
+    paintStroke(doc, MaskChannel::Water, stream, 46, 1);
 
     // The pond.
-    paintEllipse(doc, 1, 330, 1015, 300, 190, 1, 1.2);
-    paintEllipse(doc, 2, 330, 1015, 255, 150, 1, 0.9);
-    paintEllipse(doc, 2, 300, 1040, 205, 115, 1, 1.3);
-    paintEllipse(doc, 2, 420, 980, 120, 80, 1, 1.5);
+    paintEllipse(doc, MaskChannel::Earth, 330, 1015, 300, 190, 1, 1.2);
+    paintEllipse(doc, MaskChannel::Water, 330, 1015, 255, 150, 1, 0.9);
+    paintEllipse(doc, MaskChannel::Water, 300, 1040, 205, 115, 1, 1.3);
+    paintEllipse(doc, MaskChannel::Water, 420, 980, 120, 80, 1, 1.5);
 
     // Trodden earth around the houses and yards.
-    paintEllipse(doc, 1, 930, 560, 310, 230, 0.9, 1.5);
-    paintEllipse(doc, 1, 1430, 710, 340, 250, 0.9, 1.5);
-    paintEllipse(doc, 1, 555, 440, 230, 170, 0.85, 1.6);
-    paintEllipse(doc, 1, 560, 950, 240, 160, 0.8, 1.6);
-    paintEllipse(doc, 1, 1060, 800, 220, 160, 0.35, 1.8);
+    paintEllipse(doc, MaskChannel::Earth, 930, 560, 310, 230, 0.9, 1.5);
+    paintEllipse(doc, MaskChannel::Earth, 1430, 710, 340, 250, 0.9, 1.5);
+    paintEllipse(doc, MaskChannel::Earth, 555, 440, 230, 170, 0.85, 1.6);
+    paintEllipse(doc, MaskChannel::Earth, 560, 950, 240, 160, 0.8, 1.6);
+    paintEllipse(doc, MaskChannel::Earth, 1060, 800, 220, 160, 0.35, 1.8);
 
     RoomOptions a;
     a.floor = "wood";

@@ -64,11 +64,9 @@ MapDocument newMapDocument(double width, double height, double tileW, const std:
     doc.grid = newGrid(tileW, projection);
     doc.maskW = (doc.width + 1) / 2;
     doc.maskH = (doc.height + 1) / 2;
-    const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
-    doc.masks[0].assign(cells, 255);
-    doc.masks[1].assign(cells, 0);
-    doc.masks[2].assign(cells, 0);
-    doc.materialScale = {kGroundMaterials[0].scale, kGroundMaterials[1].scale, kGroundMaterials[2].scale};
+    fillWithMaterial(doc, MaskChannel::Grass);
+    for (MaskChannel c : kMaskChannels)
+        doc.materialScale[maskIndex(c)] = groundMaterial(c).scale;
     return doc;
 }
 
@@ -159,13 +157,20 @@ Light addLight(MapDocument& doc, double x, double y, double radius, const std::s
     return light;
 }
 
+void fillWithMaterial(MapDocument& doc, MaskChannel material) {
+    const std::size_t cells =
+        static_cast<std::size_t>(std::max(doc.maskW, 0)) * static_cast<std::size_t>(std::max(doc.maskH, 0));
+    for (MaskChannel c : kMaskChannels)
+        doc.mask(c).assign(cells, c == material ? 255 : 0);
+}
+
 std::array<std::vector<std::uint8_t>, 3> copyMasks(const std::array<std::vector<std::uint8_t>, 3>& masks) {
     return masks;
 }
 
-CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, double rx, double ry,
+CellRect paintEllipse(MapDocument& doc, MaskChannel material, double cx, double cy, double rx, double ry,
                       double strength, double hardness) {
-    if (material < 0 || material > 2) return {};
+    if (maskIndex(material) >= kMaskChannels.size()) return {};
     if (!finite(cx) || !finite(cy) || !finite(rx) || !finite(ry) || !finite(strength) || !finite(hardness))
         return {};
     if (doc.maskW <= 0 || doc.maskH <= 0) return {};
@@ -194,9 +199,10 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
     }
 
     const auto& frac = byteFractions();
-    std::uint8_t* target = doc.masks[static_cast<std::size_t>(material)].data();
-    std::uint8_t* otherA = doc.masks[static_cast<std::size_t>((material + 1) % 3)].data();
-    std::uint8_t* otherB = doc.masks[static_cast<std::size_t>((material + 2) % 3)].data();
+    const std::size_t k = maskIndex(material);
+    std::uint8_t* target = doc.masks[k].data();
+    std::uint8_t* otherA = doc.masks[(k + 1) % 3].data();
+    std::uint8_t* otherB = doc.masks[(k + 2) % 3].data();
     int minX = doc.maskW, maxX = -1, minY = doc.maskH, maxY = -1;
 
     for (int j = j0; j <= j1; ++j) {
@@ -232,7 +238,7 @@ CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, doub
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-CellRect paintStroke(MapDocument& doc, int material, const std::vector<Point>& points, double radius,
+CellRect paintStroke(MapDocument& doc, MaskChannel material, const std::vector<Point>& points, double radius,
                      double strength, double widthFactor) {
     CellRect touched;
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {

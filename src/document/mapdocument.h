@@ -54,8 +54,8 @@ struct Wall {
     std::string id;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double thickness = 18;
-    std::string kind = "wall";       // "wall" or "door"
-    std::string material = "stone";  // "stone", "wood" or "plaster"
+    std::string kind = "wall";      // "wall" or "door"
+    std::string material = "stone"; // "stone", "wood" or "plaster"
     Json extra = Json::object();
     bool isDoor() const { return kind == "door"; }
     bool operator==(const Wall&) const = default;
@@ -101,16 +101,33 @@ struct ArtImage {
     bool operator==(const ArtImage&) const = default;
 };
 
+// The three ground materials; each has one terrain mask, and this is the masks' order in the
+// document and in the file.
+enum class MaskChannel : std::uint8_t { Grass = 0, Earth = 1, Water = 2 };
+inline constexpr std::array<MaskChannel, 3> kMaskChannels{MaskChannel::Grass, MaskChannel::Earth,
+                                                          MaskChannel::Water};
+constexpr std::size_t maskIndex(MaskChannel c) {
+    return static_cast<std::size_t>(c);
+}
+// The channel of a material index chosen in the interface; indexes outside clamp to the nearest.
+constexpr MaskChannel maskChannelAt(int index) {
+    return index <= 0 ? MaskChannel::Grass : index == 1 ? MaskChannel::Earth : MaskChannel::Water;
+}
+
 struct GroundMaterial {
     const char* name;
     const char* color;
     double scale;
 };
+// In channel order (see groundMaterial).
 inline constexpr std::array<GroundMaterial, 3> kGroundMaterials{{
     {"Césped", "#4f8f45", 300},
     {"Tierra", "#9a6a3f", 270},
     {"Agua", "#2f7f9e", 330},
 }};
+constexpr const GroundMaterial& groundMaterial(MaskChannel c) {
+    return kGroundMaterials[maskIndex(c)];
+}
 
 struct MapDocument {
     int width = 1600;
@@ -119,7 +136,7 @@ struct MapDocument {
     Grid grid;
     int maskW = 800;
     int maskH = 550;
-    std::array<std::vector<std::uint8_t>, 3> masks;
+    std::array<std::vector<std::uint8_t>, 3> masks; // one per channel: reach them through mask()
     std::array<double, 3> materialScale{300, 270, 330};
     std::vector<MapObject> objects;
     std::vector<Wall> walls;
@@ -134,10 +151,14 @@ struct MapDocument {
     // Members of the stored `doc` object that this record does not name.
     Json extra = Json::object();
     bool operator==(const MapDocument&) const = default;
+
+    std::vector<std::uint8_t>& mask(MaskChannel c) { return masks[maskIndex(c)]; }
+    const std::vector<std::uint8_t>& mask(MaskChannel c) const { return masks[maskIndex(c)]; }
 };
 
 // Constructors and helpers.
-MapDocument newMapDocument(double width, double height, double tileW = 64, const std::string& projection = "top");
+MapDocument newMapDocument(double width, double height, double tileW = 64,
+                           const std::string& projection = "top");
 Grid newGrid(double tileW = 64, const std::string& projection = "top");
 std::string newId();
 Wall makeWall(double x1, double y1, double x2, double y2, const std::string& kind = "wall",
@@ -158,8 +179,11 @@ struct AddedRoom {
 };
 AddedRoom addRoom(MapDocument& doc, double x, double y, double w, double h, const RoomOptions& options = {});
 
-Light addLight(MapDocument& doc, double x, double y, double radius = 240, const std::string& color = "#ffb45e",
-               double intensity = 0.9);
+Light addLight(MapDocument& doc, double x, double y, double radius = 240,
+               const std::string& color = "#ffb45e", double intensity = 0.9);
+
+// Covers the whole map with one material: its mask all 255, the others 0, each maskW × maskH cells.
+void fillWithMaterial(MapDocument& doc, MaskChannel material);
 
 std::array<std::vector<std::uint8_t>, 3> copyMasks(const std::array<std::vector<std::uint8_t>, 3>& masks);
 
@@ -169,14 +193,14 @@ struct CellRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
 };
-CellRect paintEllipse(MapDocument& doc, int material, double cx, double cy, double rx, double ry,
+CellRect paintEllipse(MapDocument& doc, MaskChannel material, double cx, double cy, double rx, double ry,
                       double strength = 1, double hardness = 1);
 
 struct Point {
     double x = 0, y = 0;
     bool operator==(const Point&) const = default;
 };
-CellRect paintStroke(MapDocument& doc, int material, const std::vector<Point>& points, double radius,
+CellRect paintStroke(MapDocument& doc, MaskChannel material, const std::vector<Point>& points, double radius,
                      double strength = 1, double widthFactor = 1);
 
 // Grid geometry.

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,100 +42,14 @@ namespace {
 
 constexpr int kVersion = 1;
 
-const Json* field(const Json& o, std::string_view key) {
-    if (!o.is_object()) return nullptr;
-    const auto it = o.find(key);
-    return it == o.end() ? nullptr : &*it;
-}
-
-// A number from a JSON number or numeric text; `fallback` when missing or unreadable.
-double numberOr(const Json& o, std::string_view key, double fallback) {
-    const Json* v = field(o, key);
-    if (!v) return fallback;
-    return readNumber(*v).value_or(fallback);
-}
-
-// As numberOr, but a stored 0 also takes the fallback: how the document's own sizes are read.
-double sizeOr(const Json& o, std::string_view key, double fallback) {
-    const double v = numberOr(o, key, fallback);
-    return v == 0 ? fallback : v;
-}
-
-std::optional<double> optionalNumber(const Json& o, std::string_view key) {
-    const Json* v = field(o, key);
-    return v ? readNumber(*v) : std::nullopt;
-}
-
-std::optional<double> strictNumber(const Json& o, std::string_view key) {
-    const Json* v = field(o, key);
-    return v ? readStrictNumber(*v) : std::nullopt;
-}
-
-std::string textOr(const Json& o, std::string_view key, const std::string& fallback) {
-    const Json* v = field(o, key);
-    return v && v->is_string() ? v->get<std::string>() : fallback;
-}
-
-// Switches that are on unless stored as exactly false, and off unless stored as exactly true.
-bool unlessFalse(const Json& o, std::string_view key) {
-    const Json* v = field(o, key);
-    return !(v && v->is_boolean() && !v->get<bool>());
-}
-bool onlyIfTrue(const Json& o, std::string_view key) {
-    const Json* v = field(o, key);
-    return v && v->is_boolean() && v->get<bool>();
-}
-
-Json extraMembers(const Json& o, std::initializer_list<std::string_view> named) {
-    Json extra = Json::object();
-    if (!o.is_object()) return extra;
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::find(named.begin(), named.end(), key) == named.end()) extra[key] = it.value();
-    }
-    return extra;
-}
-
-// Unknown members go after the named ones; a member that repeats a named key never overrides it.
-void appendExtra(Json& out, const Json& extra) {
-    if (!extra.is_object()) return;
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        if (!out.contains(it.key())) out[it.key()] = it.value();
-}
+using recordjson::member;
+using recordjson::numberOr;
+using recordjson::sizeOr;
+using recordjson::strictNumber;
+using recordjson::textOr;
 
 int clampedInt(double v, int lo, int hi) {
     return static_cast<int>(clampValue(v, lo, hi));
-}
-
-Json jsonArray(const auto& records) {
-    Json a = Json::array();
-    for (const auto& r : records)
-        a.push_back(toJson(r));
-    return a;
-}
-
-Json docToJson(const MapDocument& doc, const std::vector<MapObject>& objects) {
-    Json d = Json::object();
-    d["width"] = doc.width;
-    d["height"] = doc.height;
-    d["projection"] = doc.projection;
-    d["grid"] = toJson(doc.grid);
-    d["materialScale"] = Json::array({jsonNumber(doc.materialScale[0]), jsonNumber(doc.materialScale[1]),
-                                      jsonNumber(doc.materialScale[2])});
-    d["maskW"] = doc.maskW;
-    d["maskH"] = doc.maskH;
-    d["objects"] = jsonArray(objects);
-    d["walls"] = jsonArray(doc.walls);
-    d["floors"] = jsonArray(doc.floors);
-    d["roofs"] = jsonArray(doc.roofs);
-    d["lights"] = jsonArray(doc.lights);
-    d["ambient"] = jsonNumber(doc.ambient);
-    d["showRoofs"] = doc.showRoofs;
-    d["depth25"] = doc.depth25;
-    d["shadows"] = doc.shadows;
-    if (doc.art) d["art"] = toJson(*doc.art);
-    appendExtra(d, doc.extra);
-    return d;
 }
 
 // The three masks end to end as one zlib stream, fed mask by mask so the 12 MB of a large map are
@@ -170,8 +83,8 @@ std::string deflateMasks(const MapDocument& doc) {
             } while (mode == Z_FINISH ? rc != Z_STREAM_END && rc != Z_STREAM_ERROR : zs.avail_out == 0);
         } while (left > 0);
     };
-    for (int k = 0; k < 3; ++k) {
-        const auto& mask = doc.masks[static_cast<std::size_t>(k)];
+    for (MaskChannel c : kMaskChannels) {
+        const auto& mask = doc.mask(c);
         const std::size_t have = std::min(mask.size(), cells);
         feed(mask.data(), have, Z_NO_FLUSH);
         for (std::size_t pad = cells - have; pad > 0;) {
@@ -186,13 +99,13 @@ std::string deflateMasks(const MapDocument& doc) {
     return out;
 }
 
-std::string writeMapText(const MapDocument& doc, const std::vector<MapObject>& objects,
-                         const std::string& name) {
+// `docJson` is the document's `doc` object; the masks come from `doc`.
+std::string writeMapText(Json docJson, const MapDocument& doc, const std::string& name) {
     Json top = Json::object();
     top["app"] = kMapAppId;
     top["version"] = kVersion;
     top["name"] = name;
-    top["doc"] = docToJson(doc, objects);
+    top["doc"] = std::move(docJson);
     std::string text = dumpCompact(top);
     // The masks are appended as text: base64 needs no escaping, and this spares the JSON
     // writer a pass over megabytes.
@@ -212,65 +125,19 @@ struct ReadDoc {
     bool masksUsable = true; // false when maskW × maskH cannot belong to this map
 };
 
+// The mask side a file states; masks larger than the map cannot be its masks (and would cost
+// unbounded memory).
+double statedMaskSide(const Json& d, std::string_view key, int own) {
+    return std::max(1.0, roundHalfUp(sizeOr(d, key, own)));
+}
+
 ReadDoc readDoc(const Json& d, bool fillGrass) {
     ReadDoc out;
     MapDocument& doc = out.doc;
-    doc.width = clampedInt(roundHalfUp(sizeOr(d, "width", 1600)), 64, 8192);
-    doc.height = clampedInt(roundHalfUp(sizeOr(d, "height", 1100)), 64, 8192);
-    const int ownW = (doc.width + 1) / 2, ownH = (doc.height + 1) / 2;
-    const double maskW = std::max(1.0, roundHalfUp(sizeOr(d, "maskW", ownW)));
-    const double maskH = std::max(1.0, roundHalfUp(sizeOr(d, "maskH", ownH)));
-    if (maskW > ownW || maskH > ownH) {
-        // Masks larger than the map cannot be its masks (and would cost unbounded memory).
-        doc.maskW = ownW;
-        doc.maskH = ownH;
-        out.masksUsable = false;
-    } else {
-        doc.maskW = static_cast<int>(maskW);
-        doc.maskH = static_cast<int>(maskH);
-    }
-    const Json* grid = field(d, "grid");
-    doc.grid = gridFromJson(grid ? *grid : Json());
-
-    static constexpr std::array<double, 3> kStoredScales{230, 250, 260};
-    doc.materialScale = kStoredScales;
-    if (const Json* ms = field(d, "materialScale"); ms && ms->is_array()) {
-        for (std::size_t k = 0; k < 3 && k < ms->size(); ++k) {
-            const double v = readNumber((*ms)[k]).value_or(0);
-            if (v != 0) doc.materialScale[k] = v;
-        }
-    }
-    doc.projection = textOr(d, "projection", "") == "top" ? "top" : "iso";
-
-    if (const Json* a = field(d, "objects"); a && a->is_array())
-        for (const Json& o : *a)
-            if (o.is_object()) doc.objects.push_back(mapObjectFromJson(o));
-    auto readList = [&](std::string_view key, auto& list, auto reader) {
-        if (const Json* a = field(d, key); a && a->is_array())
-            for (const Json& r : *a)
-                if (auto rec = reader(r)) list.push_back(std::move(*rec));
-    };
-    readList("walls", doc.walls, wallFromJson);
-    readList("floors", doc.floors, floorFromJson);
-    readList("roofs", doc.roofs, roofFromJson);
-    readList("lights", doc.lights, lightFromJson);
-
-    const auto ambient = strictNumber(d, "ambient");
-    doc.ambient = ambient ? clampValue(*ambient, 0, 0.92) : 0.25;
-    doc.showRoofs = unlessFalse(d, "showRoofs");
-    doc.shadows = unlessFalse(d, "shadows");
-    doc.depth25 = onlyIfTrue(d, "depth25");
-    if (const Json* art = field(d, "art")) doc.art = artFromJson(*art);
-    doc.extra = extraMembers(d, {"width", "height", "projection", "grid", "materialScale", "maskW", "maskH",
-                                 "objects", "walls", "floors", "roofs", "lights", "ambient", "showRoofs",
-                                 "depth25", "shadows", "art"});
-
-    const std::size_t cells = static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH);
-    if (fillGrass) {
-        doc.masks[0].assign(cells, 255);
-        doc.masks[1].assign(cells, 0);
-        doc.masks[2].assign(cells, 0);
-    }
+    fromJson(d, doc);
+    out.masksUsable = statedMaskSide(d, "maskW", (doc.width + 1) / 2) <= doc.maskW &&
+                      statedMaskSide(d, "maskH", (doc.height + 1) / 2) <= doc.maskH;
+    if (fillGrass) fillWithMaterial(doc, MaskChannel::Grass);
     return out;
 }
 
@@ -462,249 +329,121 @@ std::string foldCase(const std::string& s) {
 
 // ---- records -------------------------------------------------------------------------------------
 
-Json toJson(const AssetRef& ref) {
-    return Json{{"kind", ref.kind}, {"path", ref.path}};
+namespace {
+
+// A tile side is whole and at least 8; the file's tile height defaults to 32, not to a new grid's.
+bool checkGrid(const Json& in, Grid& g) {
+    g.tileW = std::max(8.0, roundHalfUp(sizeOr(in, "tileW", 64)));
+    g.tileH = std::max(8.0, roundHalfUp(sizeOr(in, "tileH", 32)));
+    return true;
 }
 
-AssetRef assetRefFromJson(const Json& value) {
-    return {textOr(value, "kind", ""), textOr(value, "path", "")};
-}
-
-Json toJson(const Grid& g) {
-    Json o = Json::object();
-    o["tileW"] = jsonNumber(g.tileW);
-    o["tileH"] = jsonNumber(g.tileH);
-    o["originX"] = jsonNumber(g.originX);
-    o["originY"] = jsonNumber(g.originY);
-    o["visible"] = g.visible;
-    o["snap"] = g.snap;
-    appendExtra(o, g.extra);
-    return o;
-}
-
-Grid gridFromJson(const Json& value) {
-    Grid g;
-    g.tileW = std::max(8.0, roundHalfUp(sizeOr(value, "tileW", 64)));
-    g.tileH = std::max(8.0, roundHalfUp(sizeOr(value, "tileH", 32)));
-    g.originX = numberOr(value, "originX", 0);
-    g.originY = numberOr(value, "originY", 0);
-    g.visible = unlessFalse(value, "visible");
-    g.snap = unlessFalse(value, "snap");
-    g.extra = extraMembers(value, {"tileW", "tileH", "originX", "originY", "visible", "snap"});
-    return g;
-}
-
-Json toJson(const MapObject& m) {
-    Json o = Json::object();
-    o["id"] = m.id;
-    o["name"] = m.name;
-    o["ref"] = toJson(m.ref);
-    o["key"] = m.key;
-    o["x"] = jsonNumber(m.x);
-    o["y"] = jsonNumber(m.y);
-    o["scale"] = jsonNumber(m.scale);
-    o["rot"] = jsonNumber(m.rot);
-    o["flipX"] = m.flipX;
-    o["opacity"] = jsonNumber(m.opacity);
-    o["visible"] = m.visible;
-    o["w"] = jsonNumber(m.w);
-    o["h"] = jsonNumber(m.h);
-    o["anchor"] = Json::array({jsonNumber(m.anchor[0]), jsonNumber(m.anchor[1])});
-    if (m.tint) o["tint"] = *m.tint;
-    if (m.tintAmt) o["tintAmt"] = jsonNumber(*m.tintAmt);
-    appendExtra(o, m.extra);
-    return o;
-}
-
-MapObject mapObjectFromJson(const Json& value) {
-    MapObject m;
-    m.id = textOr(value, "id", "");
-    m.name = textOr(value, "name", "");
-    const Json* ref = field(value, "ref");
-    m.key = textOr(value, "key", "");
-    if (ref && ref->is_object()) {
-        m.ref = assetRefFromJson(*ref);
-    } else if (const auto colon = m.key.find(':'); colon != std::string::npos) {
-        // A record without its reference still names its image through the key.
-        m.ref = {m.key.substr(0, colon), m.key.substr(colon + 1)};
+// A record without its reference still names its image through the key, and one without a key
+// through its reference.
+bool checkMapObject(const Json& in, MapObject& m) {
+    const Json* ref = member(in, "ref");
+    if (!(ref && ref->is_object())) {
+        m.ref = {};
+        if (const auto colon = m.key.find(':'); colon != std::string::npos)
+            m.ref = {m.key.substr(0, colon), m.key.substr(colon + 1)};
     }
-    if (!field(value, "key") && !(m.ref.kind.empty() && m.ref.path.empty())) m.key = m.ref.key();
-    m.x = numberOr(value, "x", 0);
-    m.y = numberOr(value, "y", 0);
-    m.scale = numberOr(value, "scale", 1);
-    m.rot = numberOr(value, "rot", 0);
-    if (const Json* v = field(value, "flipX"); v && v->is_boolean()) m.flipX = v->get<bool>();
-    m.opacity = numberOr(value, "opacity", 1);
-    m.visible = unlessFalse(value, "visible");
-    m.w = numberOr(value, "w", 1);
-    m.h = numberOr(value, "h", 1);
-    if (const Json* a = field(value, "anchor"); a && a->is_array()) {
-        if (a->size() > 0) m.anchor[0] = readNumber((*a)[0]).value_or(0.5);
-        if (a->size() > 1) m.anchor[1] = readNumber((*a)[1]).value_or(0.5);
+    if (!member(in, "key") && !(m.ref.kind.empty() && m.ref.path.empty())) m.key = m.ref.key();
+    return true;
+}
+
+// A wall needs a finite start; one without an end collapses onto its start rather than running to
+// the map's corner.
+bool checkWall(const Json& in, Wall& w) {
+    if (!strictNumber(in, "x1") || !strictNumber(in, "y1")) return false;
+    w.x2 = numberOr(in, "x2", w.x1);
+    w.y2 = numberOr(in, "y2", w.y1);
+    return true;
+}
+
+// Floors, roofs and lights need a finite position.
+bool hasPosition(const Json& in) {
+    return strictNumber(in, "x") && strictNumber(in, "y");
+}
+bool checkFloor(const Json& in, Floor&) {
+    return hasPosition(in);
+}
+bool checkRoof(const Json& in, Roof&) {
+    return hasPosition(in);
+}
+bool checkLight(const Json& in, Light&) {
+    return hasPosition(in);
+}
+
+// Art needs its image text, no larger than any map image; empty names and odd media types fall
+// back to the defaults.
+bool checkArt(const Json&, ArtImage& a) {
+    if (a.b64.empty() || a.b64.size() > kArtBase64Limit) return false;
+    if (a.key.empty()) a.key = ArtImage{}.key;
+    if (a.name.empty()) a.name = ArtImage{}.name;
+    a.w = std::max(1, a.w);
+    a.h = std::max(1, a.h);
+    if (a.mime && a.mime->rfind("image/", 0) != 0) a.mime.reset();
+    return true;
+}
+
+// The document's own rules: sizes of 0 take the defaults and stay in range, masks no larger than
+// the map, stored material scales fall back to the old defaults (not a new map's), any projection
+// other than "top" is "iso", and the ambient darkness is a number in range.
+bool checkDocument(const Json& d, MapDocument& doc) {
+    doc.width = clampedInt(roundHalfUp(sizeOr(d, "width", 1600)), 64, 8192);
+    doc.height = clampedInt(roundHalfUp(sizeOr(d, "height", 1100)), 64, 8192);
+    const int ownW = (doc.width + 1) / 2, ownH = (doc.height + 1) / 2;
+    const double maskW = statedMaskSide(d, "maskW", ownW), maskH = statedMaskSide(d, "maskH", ownH);
+    const bool fits = maskW <= ownW && maskH <= ownH;
+    doc.maskW = fits ? static_cast<int>(maskW) : ownW;
+    doc.maskH = fits ? static_cast<int>(maskH) : ownH;
+    if (const Json* grid = member(d, "grid"); !(grid && grid->is_object()))
+        fromJson(Json::object(), doc.grid);
+
+    static constexpr std::array<double, 3> kStoredScales{230, 250, 260};
+    doc.materialScale = kStoredScales;
+    if (const Json* ms = member(d, "materialScale"); ms && ms->is_array()) {
+        for (std::size_t k = 0; k < 3 && k < ms->size(); ++k) {
+            const double v = readNumber((*ms)[k]).value_or(0);
+            if (v != 0) doc.materialScale[k] = v;
+        }
     }
-    if (const Json* t = field(value, "tint"); t && t->is_string()) m.tint = t->get<std::string>();
-    m.tintAmt = optionalNumber(value, "tintAmt");
-    m.extra = extraMembers(value, {"id", "name", "ref", "key", "x", "y", "scale", "rot", "flipX", "opacity",
-                                   "visible", "w", "h", "anchor", "tint", "tintAmt"});
-    return m;
+    doc.projection = textOr(d, "projection", "") == "top" ? "top" : "iso";
+    const auto ambient = strictNumber(d, "ambient");
+    doc.ambient = ambient ? clampValue(*ambient, 0, 0.92) : 0.25;
+    return true;
 }
 
-Json toJson(const Wall& w) {
-    Json o = Json::object();
-    o["id"] = w.id;
-    o["x1"] = jsonNumber(w.x1);
-    o["y1"] = jsonNumber(w.y1);
-    o["x2"] = jsonNumber(w.x2);
-    o["y2"] = jsonNumber(w.y2);
-    o["thickness"] = jsonNumber(w.thickness);
-    o["kind"] = w.kind;
-    o["material"] = w.material;
-    appendExtra(o, w.extra);
-    return o;
+} // namespace
+
+Json toJson(const Point& p) {
+    return Json{{"x", jsonNumber(p.x)}, {"y", jsonNumber(p.y)}};
 }
 
-std::optional<Wall> wallFromJson(const Json& value) {
-    const auto x1 = strictNumber(value, "x1"), y1 = strictNumber(value, "y1");
-    if (!x1 || !y1) return std::nullopt;
-    Wall w;
-    w.id = textOr(value, "id", "");
-    w.x1 = *x1;
-    w.y1 = *y1;
-    // A wall without an end collapses onto its start rather than running to the map's corner.
-    w.x2 = numberOr(value, "x2", *x1);
-    w.y2 = numberOr(value, "y2", *y1);
-    w.thickness = numberOr(value, "thickness", 18);
-    w.kind = textOr(value, "kind", "wall");
-    w.material = textOr(value, "material", "stone");
-    w.extra = extraMembers(value, {"id", "x1", "y1", "x2", "y2", "thickness", "kind", "material"});
-    return w;
+bool fromJson(const Json& in, Point& p) {
+    // A coordinate that is not a finite number stays NaN so that checks can see it.
+    p.x = strictNumber(in, "x").value_or(NAN);
+    p.y = strictNumber(in, "y").value_or(NAN);
+    return true;
 }
 
-Json toJson(const Floor& f) {
-    Json o = Json::object();
-    o["id"] = f.id;
-    o["x"] = jsonNumber(f.x);
-    o["y"] = jsonNumber(f.y);
-    o["w"] = jsonNumber(f.w);
-    o["h"] = jsonNumber(f.h);
-    o["material"] = f.material;
-    if (f.rot) o["rot"] = jsonNumber(*f.rot);
-    appendExtra(o, f.extra);
-    return o;
-}
-
-std::optional<Floor> floorFromJson(const Json& value) {
-    const auto x = strictNumber(value, "x"), y = strictNumber(value, "y");
-    if (!x || !y) return std::nullopt;
-    Floor f;
-    f.id = textOr(value, "id", "");
-    f.x = *x;
-    f.y = *y;
-    f.w = numberOr(value, "w", 0);
-    f.h = numberOr(value, "h", 0);
-    f.material = textOr(value, "material", "wood");
-    f.rot = optionalNumber(value, "rot");
-    f.extra = extraMembers(value, {"id", "x", "y", "w", "h", "material", "rot"});
-    return f;
-}
-
-Json toJson(const Roof& r) {
-    Json o = Json::object();
-    o["id"] = r.id;
-    o["x"] = jsonNumber(r.x);
-    o["y"] = jsonNumber(r.y);
-    o["w"] = jsonNumber(r.w);
-    o["h"] = jsonNumber(r.h);
-    o["style"] = r.style;
-    o["visible"] = r.visible;
-    if (r.rot) o["rot"] = jsonNumber(*r.rot);
-    appendExtra(o, r.extra);
-    return o;
-}
-
-std::optional<Roof> roofFromJson(const Json& value) {
-    const auto x = strictNumber(value, "x"), y = strictNumber(value, "y");
-    if (!x || !y) return std::nullopt;
-    Roof r;
-    r.id = textOr(value, "id", "");
-    r.x = *x;
-    r.y = *y;
-    r.w = numberOr(value, "w", 0);
-    r.h = numberOr(value, "h", 0);
-    r.style = textOr(value, "style", "tiles");
-    r.visible = unlessFalse(value, "visible");
-    r.rot = optionalNumber(value, "rot");
-    r.extra = extraMembers(value, {"id", "x", "y", "w", "h", "style", "visible", "rot"});
-    return r;
-}
-
-Json toJson(const Light& l) {
-    Json o = Json::object();
-    o["id"] = l.id;
-    o["x"] = jsonNumber(l.x);
-    o["y"] = jsonNumber(l.y);
-    o["radius"] = jsonNumber(l.radius);
-    o["color"] = l.color;
-    o["intensity"] = jsonNumber(l.intensity);
-    o["shadows"] = l.shadows;
-    appendExtra(o, l.extra);
-    return o;
-}
-
-std::optional<Light> lightFromJson(const Json& value) {
-    const auto x = strictNumber(value, "x"), y = strictNumber(value, "y");
-    if (!x || !y) return std::nullopt;
-    Light l;
-    l.id = textOr(value, "id", "");
-    l.x = *x;
-    l.y = *y;
-    l.radius = numberOr(value, "radius", 240);
-    l.color = textOr(value, "color", "#ffb45e");
-    l.intensity = numberOr(value, "intensity", 0.9);
-    l.shadows = unlessFalse(value, "shadows");
-    l.extra = extraMembers(value, {"id", "x", "y", "radius", "color", "intensity", "shadows"});
-    return l;
-}
-
-Json toJson(const ArtImage& a) {
-    Json o = Json::object();
-    o["key"] = a.key;
-    o["name"] = a.name;
-    o["w"] = a.w;
-    o["h"] = a.h;
-    o["b64"] = a.b64;
-    if (a.mime) o["mime"] = *a.mime;
-    appendExtra(o, a.extra);
-    return o;
-}
-
-std::optional<ArtImage> artFromJson(const Json& value) {
-    const Json* b64 = field(value, "b64");
-    if (!b64 || !b64->is_string()) return std::nullopt;
-    const auto& text = b64->get_ref<const std::string&>();
-    if (text.empty() || text.size() > kArtBase64Limit) return std::nullopt;
-    ArtImage a;
-    a.b64 = text;
-    const std::string key = textOr(value, "key", "");
-    const std::string name = textOr(value, "name", "");
-    if (!key.empty()) a.key = key;
-    if (!name.empty()) a.name = name;
-    auto side = [&](std::string_view k) {
-        const auto v = optionalNumber(value, k);
-        return v ? clampedInt(std::max(1.0, roundHalfUp(*v)), 1, INT_MAX) : 1;
-    };
-    a.w = side("w");
-    a.h = side("h");
-    const std::string mime = textOr(value, "mime", "");
-    if (mime.rfind("image/", 0) == 0) a.mime = mime;
-    a.extra = extraMembers(value, {"key", "name", "w", "h", "b64", "mime"});
-    return a;
-}
+KALIDORA_RECORD_DEFINE(AssetRef, kind, path)
+KALIDORA_RECORD_DEFINE_CHECKED(Grid, checkGrid, tileW, tileH, originX, originY, visible, snap)
+KALIDORA_RECORD_DEFINE_CHECKED(MapObject, checkMapObject, id, name, ref, key, x, y, scale, rot, flipX,
+                               opacity, visible, w, h, anchor, tint, tintAmt)
+KALIDORA_RECORD_DEFINE_CHECKED(Wall, checkWall, id, x1, y1, x2, y2, thickness, kind, material)
+KALIDORA_RECORD_DEFINE_CHECKED(Floor, checkFloor, id, x, y, w, h, material, rot)
+KALIDORA_RECORD_DEFINE_CHECKED(Roof, checkRoof, id, x, y, w, h, style, visible, rot)
+KALIDORA_RECORD_DEFINE_CHECKED(Light, checkLight, id, x, y, radius, color, intensity, shadows)
+KALIDORA_RECORD_DEFINE_CHECKED(ArtImage, checkArt, key, name, w, h, b64, mime)
+KALIDORA_RECORD_DEFINE_CHECKED(MapDocument, checkDocument, width, height, projection, grid, materialScale,
+                               maskW, maskH, objects, walls, floors, roofs, lights, ambient, showRoofs,
+                               depth25, shadows, art)
 
 // ---- documents and files ---------------------------------------------------------------------------
 
 Json mapDocToJson(const MapDocument& doc) {
-    return docToJson(doc, doc.objects);
+    return toJson(doc);
 }
 
 MapDocument mapDocFromJson(const Json& doc) {
@@ -712,7 +451,7 @@ MapDocument mapDocFromJson(const Json& doc) {
 }
 
 std::string serializeMap(const MapDocument& doc, const std::string& name) {
-    return writeMapText(doc, doc.objects, name);
+    return writeMapText(toJson(doc), doc, name);
 }
 
 ParsedMap parseMap(const std::string& text) {
@@ -742,15 +481,15 @@ ParsedMap parseMap(const std::string& text) {
         throw KalidoraError(message);
     };
 
-    const Json* app = field(root, "app");
-    const Json* version = field(root, "version");
-    const Json* docJson = field(root, "doc");
+    const Json* app = member(root, "app");
+    const Json* version = member(root, "version");
+    const Json* docJson = member(root, "doc");
     if (!app || !app->is_string() || app->get_ref<const std::string&>() != kMapAppId || !version ||
         !version->is_number() || version->get<double>() != kVersion || !docJson || !docJson->is_object())
         fail(kNotAMapMessage);
 
     if (!fast) {
-        if (const Json* masks = field(root, "masks"); masks && !masks->is_null()) {
+        if (const Json* masks = member(root, "masks"); masks && !masks->is_null()) {
             if (!masks->is_string()) fail("base64: se esperaba un texto");
             if (!masks->get_ref<const std::string&>().empty())
                 masksView = masks->get_ref<const std::string&>();
@@ -776,7 +515,7 @@ ParsedMap parseMap(const std::string& text) {
 
     ParsedMap out;
     out.doc = std::move(doc);
-    const Json* name = field(root, "name");
+    const Json* name = member(root, "name");
     out.name = name && name->is_string() ? name->get<std::string>() : "Mapa";
     return out;
 }
@@ -841,7 +580,9 @@ PreparedMapSave prepareMapSave(const MapDocument& doc, const std::string& name) 
         o.ref = {"project", found->second};
         o.key = "project:" + found->second;
     }
-    prepared.text = writeMapText(doc, objects, name);
+    Json docJson = toJson(doc);
+    docJson["objects"] = recordjson::write(objects);
+    prepared.text = writeMapText(std::move(docJson), doc, name);
     return prepared;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/recordjson.h"
 #include "document/mapdocument.h"
 #include "host/storagecommands.h"
 
@@ -31,26 +32,21 @@ Json mapDocToJson(const MapDocument& doc);
 // the caller (all grass, as for a file without masks).
 MapDocument mapDocFromJson(const Json& doc);
 
-// One record to and from its JSON object: keys in the file's order, then the members a reader
-// found that the record does not name. Readers take any JSON value and fall back to defaults.
-Json toJson(const AssetRef& ref);
-Json toJson(const Grid& grid);
-Json toJson(const MapObject& object);
-Json toJson(const Wall& wall);
-Json toJson(const Floor& floor);
-Json toJson(const Roof& roof);
-Json toJson(const Light& light);
-Json toJson(const ArtImage& art);
-AssetRef assetRefFromJson(const Json& value);
-Grid gridFromJson(const Json& value);
-MapObject mapObjectFromJson(const Json& value);
-// Walls, floors, roofs, lights and art answer nothing when the record is unusable (no finite
-// start or position; art without image text or with more text than any map image needs).
-std::optional<Wall> wallFromJson(const Json& value);
-std::optional<Floor> floorFromJson(const Json& value);
-std::optional<Roof> roofFromJson(const Json& value);
-std::optional<Light> lightFromJson(const Json& value);
-std::optional<ArtImage> artFromJson(const Json& value);
+// The map's records to and from their JSON objects: keys in the file's order, then the members a
+// reader found that the record does not name. Readers take any JSON value and fall back to the
+// file's defaults; walls, floors, roofs and lights are unusable without a finite start or
+// position, art without image text or with more text than any map image needs. A document read
+// this way has no masks.
+KALIDORA_RECORD_DECLARE(Point)
+KALIDORA_RECORD_DECLARE(AssetRef)
+KALIDORA_RECORD_DECLARE(Grid)
+KALIDORA_RECORD_DECLARE(MapObject)
+KALIDORA_RECORD_DECLARE(Wall)
+KALIDORA_RECORD_DECLARE(Floor)
+KALIDORA_RECORD_DECLARE(Roof)
+KALIDORA_RECORD_DECLARE(Light)
+KALIDORA_RECORD_DECLARE(ArtImage)
+KALIDORA_RECORD_DECLARE(MapDocument)
 
 // Largest base64 text of an art image that a map accepts (an 8192 × 8192 RGBA picture fits).
 inline constexpr std::size_t kArtBase64Limit = std::size_t(256) << 20;

@@ -932,7 +932,7 @@ void MapEditor::stampAt(Point p) {
     const double r = std::max(3.0, store_.brushSize() / 2);
     const double falloff = 1 + (1 - clampValue(store_.hardness(), 0, 1)) * 2.6;
     const double strength = std::max(0.05, store_.opacity() * 0.34);
-    paintEllipse(*doc_, std::clamp(store_.material(), 0, 2), p.x, p.y, r, r, strength, falloff);
+    paintEllipse(*doc_, maskChannelAt(store_.material()), p.x, p.y, r, r, strength, falloff);
     addDirtyRect(p.x / 2 - r / 2 - 2, p.y / 2 - r / 2 - 2, r + 4, r + 4);
 }
 
@@ -994,7 +994,7 @@ void MapEditor::finishPath() {
         return;
     }
     const std::vector<Point> points = smoothPath(pathPoints_, 2);
-    const int material = std::clamp(store_.material(), 0, 2);
+    const MaskChannel material = maskChannelAt(store_.material());
     const double r = std::max(8.0, store_.brushSize() / 2);
     stroke_.begin(*doc_);
     paintStroke(*doc_, material, points, r, 0.95, 1);
@@ -1007,7 +1007,9 @@ void MapEditor::finishPath() {
     }
     addDirtyRect((minX - r) / 2 - 2, (minY - r) / 2 - 2, (maxX - minX + 2 * r) / 2 + 4,
                  (maxY - minY + 2 * r) / 2 + 4);
-    const char* nameKey = material == 2 ? ktr("Río") : material == 1 ? ktr("Camino") : ktr("Sendero");
+    const char* nameKey = material == MaskChannel::Water   ? ktr("Río")
+                          : material == MaskChannel::Earth ? ktr("Camino")
+                                                           : ktr("Sendero");
     const QString name = store_.text(QString::fromUtf8(nameKey));
     const QString label =
         store_.text(QString::fromUtf8(ktr("{name} trazado")), {{QStringLiteral("name"), name}});
@@ -1245,7 +1247,7 @@ void MapEditor::rebuildWaterIndex() {
 
 void MapEditor::updateWaterIndex(const MaskRect& r) {
     if (!doc_ || waterBlocks_.empty()) return;
-    const auto& water = doc_->masks[2];
+    const auto& water = doc_->mask(MaskChannel::Water);
     if (water.size() != std::size_t(doc_->maskW) * std::size_t(doc_->maskH)) return;
     const int bx0 = r.x / kWaterBlock, by0 = r.y / kWaterBlock;
     const int bx1 = std::min(waterCols_ - 1, (r.x + r.w - 1) / kWaterBlock);

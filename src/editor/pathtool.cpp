@@ -41,8 +41,7 @@ void PathTool::drawOverlay(QPainter& painter) {
     if (editor_.pointerOver() && editor_.lastScreen())
         line.lineTo(editor_.lastScreen()->x, editor_.lastScreen()->y);
 
-    const int material = std::clamp(editor_.store().material(), 0, 2);
-    QColor colour(QString::fromLatin1(kGroundMaterials[std::size_t(material)].color));
+    QColor colour(QString::fromLatin1(groundMaterial(maskChannelAt(editor_.store().material())).color));
     colour.setAlphaF(0.35f);
     const double width = std::max(3.0, editor_.store().brushSize() * editor_.view().camera.zoom);
     painter.save();

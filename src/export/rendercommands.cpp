@@ -106,7 +106,8 @@ int exportMap(MapDocument& doc, const RenderArgs& a, const ExportSources& source
 // One scene of a world: a top-down map through the map export, a platform level (an arena's
 // too) through the platform painter, a track or chess board through the board painter; the other
 // families have no painter yet.
-int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics, bool mapOptions, bool overlay) {
+int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics, bool mapOptions,
+                bool overlay) {
     const auto r = host::fileRead(pathFromUtf8(a.map));
     if (!r.ok) return failure("No se pudo abrir: " + r.error);
     ParsedWorld world;
@@ -117,8 +118,9 @@ int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics
     }
     Scene* scene = world.project.findScene(sceneId);
     if (!scene) return failure("El mundo no tiene ninguna escena con el id " + sceneId);
-    if (overlay && scene->family != "track") return usage("--overlay es para tableros de casillas", kRenderUsage);
-    if (scene->family == "track" || scene->family == "chess") {
+    if (overlay && scene->family() != "track")
+        return usage("--overlay es para tableros de casillas", kRenderUsage);
+    if (scene->family() == "track" || scene->family() == "chess") {
         if (mapOptions)
             return usage("--scale, --layers y --no-lights son para escenas cenitales", kRenderUsage);
         if (noDynamics) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
@@ -132,23 +134,23 @@ int renderScene(const RenderArgs& a, const std::string& sceneId, bool noDynamics
         }
         return 0;
     }
-    if (scene->family == "platform" && scene->platform) {
+    if (scene->platform()) {
         if (mapOptions)
             return usage("--scale, --layers y --no-lights son para escenas cenitales", kRenderUsage);
         auto [folder, base] = splitOutput(a.out, ".png");
         try {
             PlatformPaintOptions options;
             options.noDynamics = noDynamics;
-            const QByteArray png = renderPlatformScenePng(*scene->platform, options);
+            const QByteArray png = renderPlatformScenePng(*scene->platform(), options);
             exportWriter().savePng(folder, base + ".png", png);
         } catch (const std::exception& e) {
             return failure(std::string("No se pudo exportar: ") + e.what());
         }
         return 0;
     }
-    if (canBindScene(*scene) && scene->doc) {
+    if (canBindScene(*scene) && scene->doc()) {
         if (noDynamics) return usage("--no-dynamics es para escenas de plataformas", kRenderUsage);
-        MapDocument doc = *scene->doc;
+        MapDocument doc = *scene->doc();
         Images images;
         prepareImages(doc, a.map, images.catalog);
         return exportMap(doc, a, images.sources());
@@ -199,9 +201,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
 int runVttCommand(const std::vector<std::string>& args) {
     CommandOptions opts;
     std::string error;
-    if (!opts.parse(args,
-                    {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
-                    &error))
+    if (!opts.parse(
+            args, {.valued = {"--output"}, .flags = {}, .aliases = {{"-o", "--output"}}, .maxPositional = 1},
+            &error))
         return usage(error, kVttUsage);
     const std::string map = opts.positional().empty() ? std::string() : opts.positional().front();
     const std::string out = opts.value("--output");

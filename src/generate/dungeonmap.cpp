@@ -498,9 +498,7 @@ void layFloors(const CellGrid& g, MapDocument& doc, const std::vector<Room>& roo
 }
 
 void tintTerrain(const CellGrid& g, MapDocument& doc, SeededRandom& rng, bool cave) {
-    std::fill(doc.masks[0].begin(), doc.masks[0].end(), 0);
-    std::fill(doc.masks[1].begin(), doc.masks[1].end(), 255);
-    std::fill(doc.masks[2].begin(), doc.masks[2].end(), 0);
+    fillWithMaterial(doc, MaskChannel::Earth);
     const int tries = cave ? 7 : 5;
     for (int t = 0; t < tries; ++t) {
         const int c = cellInt(rng, 2, g.cols() - 3);
@@ -510,15 +508,15 @@ void tintTerrain(const CellGrid& g, MapDocument& doc, SeededRandom& rng, bool ca
         if (!cave) {
             const int rx = cellInt(rng, 40, 95);
             const int ry = cellInt(rng, 32, 70);
-            paintEllipse(doc, 0, p.x, p.y, rx, ry, 0.55, 0.7);
+            paintEllipse(doc, MaskChannel::Grass, p.x, p.y, rx, ry, 0.55, 0.7);
         } else if (chance(rng, 0.55)) {
             const int rx = cellInt(rng, 44, 105);
             const int ry = cellInt(rng, 32, 78);
-            paintEllipse(doc, 2, p.x, p.y, rx, ry, 0.95, 0.5);
+            paintEllipse(doc, MaskChannel::Water, p.x, p.y, rx, ry, 0.95, 0.5);
         } else {
             const int rx = cellInt(rng, 34, 72);
             const int ry = cellInt(rng, 26, 54);
-            paintEllipse(doc, 0, p.x, p.y, rx, ry, 0.7, 0.6);
+            paintEllipse(doc, MaskChannel::Grass, p.x, p.y, rx, ry, 0.7, 0.6);
         }
     }
 }

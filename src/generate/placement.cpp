@@ -34,12 +34,8 @@ double pointSegmentDistance(Point p, Point a, Point b) {
     return distance(p.x, p.y, a.x + dx * t, a.y + dy * t);
 }
 
-} // namespace
-
-namespace {
-
-double channelAt(const MapDocument& doc, int channel, double x, double y) {
-    const auto& mask = doc.masks[static_cast<std::size_t>(channel)];
+double channelAt(const MapDocument& doc, MaskChannel channel, double x, double y) {
+    const auto& mask = doc.mask(channel);
     if (doc.maskW <= 0 || doc.maskH <= 0 ||
         mask.size() < static_cast<std::size_t>(doc.maskW) * static_cast<std::size_t>(doc.maskH))
         return 0;
@@ -53,11 +49,11 @@ double channelAt(const MapDocument& doc, int channel, double x, double y) {
 } // namespace
 
 double waterAt(const MapDocument& doc, double x, double y) {
-    return channelAt(doc, 2, x, y);
+    return channelAt(doc, MaskChannel::Water, x, y);
 }
 
 double dirtAt(const MapDocument& doc, double x, double y) {
-    return channelAt(doc, 1, x, y);
+    return channelAt(doc, MaskChannel::Earth, x, y);
 }
 
 double roadClearance(const MapAnnotations& notes, double x, double y) {

@@ -21,8 +21,8 @@ Point lerp(Point a, Point b, double t) {
 
 void paintRoad(MapBuild& b, const std::vector<Point>& pts, double width, double strength,
                const std::string& tag) {
-    paintStroke(b.doc, 1, pts, 0.55 * width, strength);
-    paintStroke(b.doc, 1, pts, 0.36 * width, 0.75 * strength);
+    paintStroke(b.doc, MaskChannel::Earth, pts, 0.55 * width, strength);
+    paintStroke(b.doc, MaskChannel::Earth, pts, 0.36 * width, 0.75 * strength);
     b.notes.roads.push_back({pts, width, tag});
 }
 

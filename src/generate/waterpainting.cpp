@@ -15,9 +15,9 @@ struct Cell {
     MapDocument& doc;
     std::size_t index;
     void set(double grass, double dirt, double water) {
-        doc.masks[0][index] = byteOf(grass);
-        doc.masks[1][index] = byteOf(dirt);
-        doc.masks[2][index] = byteOf(water);
+        doc.mask(MaskChannel::Grass)[index] = byteOf(grass);
+        doc.mask(MaskChannel::Earth)[index] = byteOf(dirt);
+        doc.mask(MaskChannel::Water)[index] = byteOf(water);
     }
 };
 
@@ -81,10 +81,10 @@ std::vector<Point> paintSeaShore(MapDocument& doc, const ShoreCurve& shoreX, dou
 
 void paintStream(MapDocument& doc, const std::vector<Point>& pts, double width) {
     const double h = width / 2;
-    paintStroke(doc, 1, pts, 1.4 * h, 0.85);
-    paintStroke(doc, 2, pts, h, 1);
-    paintStroke(doc, 2, pts, 0.72 * h, 1);
-    paintStroke(doc, 2, pts, 0.46 * h, 1);
+    paintStroke(doc, MaskChannel::Earth, pts, 1.4 * h, 0.85);
+    paintStroke(doc, MaskChannel::Water, pts, h, 1);
+    paintStroke(doc, MaskChannel::Water, pts, 0.72 * h, 1);
+    paintStroke(doc, MaskChannel::Water, pts, 0.46 * h, 1);
 }
 
 } // namespace kalidora

@@ -187,8 +187,9 @@ struct MapRenderer::Gl {
         maskH = std::clamp(doc.maskH, 1, int(maxTexture));
         std::vector<std::uint8_t> zeros;
         f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (int i = 0; i < 3; ++i) {
-            const auto& m = doc.masks[i];
+        for (MaskChannel c : kMaskChannels) {
+            const std::size_t i = maskIndex(c);
+            const auto& m = doc.mask(c);
             bool fits = doc.maskW == maskW && doc.maskH == maskH &&
                         m.size() == std::size_t(maskW) * std::size_t(maskH);
             const void* data = m.data();
@@ -209,14 +210,15 @@ struct MapRenderer::Gl {
     }
 
     void uploadTerrain(const std::vector<QImage>& images) {
-        for (int i = 0; i < 3; ++i) {
+        for (MaskChannel channel : kMaskChannels) {
+            const std::size_t i = maskIndex(channel);
             deleteTexture(terrainTex[i]);
-            if (std::size_t(i) < images.size() && !images[i].isNull()) {
+            if (i < images.size() && !images[i].isNull()) {
                 terrainTex[i] = makeTexture(images[i], true);
             } else {
                 // Without its image a material shows its plain colour instead of black.
                 QImage plain(1, 1, QImage::Format_RGBA8888);
-                auto c = hexColour(kGroundMaterials[i].color);
+                auto c = hexColour(groundMaterial(channel).color);
                 plain.setPixelColor(0, 0, QColor::fromRgbF(c[0], c[1], c[2]));
                 terrainTex[i] = makeTexture(plain, true);
             }
@@ -395,13 +397,13 @@ void MapRenderer::updateMasksRect(double x, double y, double w, double h) {
     int rw = x1 - x0, rh = y1 - y0;
     std::vector<std::uint8_t> packed(std::size_t(rw) * std::size_t(rh));
     g->f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int i = 0; i < 3; ++i) {
-        const auto& m = doc.masks[i];
+    for (MaskChannel c : kMaskChannels) {
+        const auto& m = doc.mask(c);
         if (m.size() != std::size_t(g->maskW) * std::size_t(g->maskH)) continue;
         for (int r = 0; r < rh; ++r)
             std::copy_n(m.data() + std::size_t(y0 + r) * g->maskW + x0, rw,
                         packed.data() + std::size_t(r) * rw);
-        g->f->glBindTexture(GL_TEXTURE_2D, g->maskTex[i]);
+        g->f->glBindTexture(GL_TEXTURE_2D, g->maskTex[maskIndex(c)]);
         g->f->glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, rw, rh, GL_RED, GL_UNSIGNED_BYTE, packed.data());
     }
     g->f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

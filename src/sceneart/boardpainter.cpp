@@ -24,22 +24,22 @@ constexpr const char* kNoPng = ktr("No se pudo codificar el PNG");
 } // namespace
 
 Surface renderBoardScene(const Scene& scene, const BoardPaintOptions& options) {
-    if (scene.family == "chess") return renderChessScene(scene);
-    if (scene.family == "fall") throw WorldError({kNoFallPainter, {}});
-    if (scene.family != "track") throw WorldError({kNotBoard, {}});
+    if (scene.family() == "chess") return renderChessScene(scene);
+    if (scene.family() == "fall") throw WorldError({kNoFallPainter, {}});
+    if (scene.family() != "track") throw WorldError({kNotBoard, {}});
     Surface s = renderTrackScene(scene, options.art);
     if (options.overlay) {
         const AtomRect picture{0, 0, static_cast<double>(s.width()), static_cast<double>(s.height())};
-        paintTrackOverlay(s, trackOverlay(*scene.board->track, 1, picture));
+        paintTrackOverlay(s, trackOverlay(*scene.board()->track, 1, picture));
     }
     return s;
 }
 
 QByteArray renderBoardScenePng(const Scene& scene, BoardPaintOptions options) {
-    if (scene.family == "chess") return renderChessScenePng(scene);
-    if (options.art.isNull() && scene.art) {
+    if (scene.family() == "chess") return renderChessScenePng(scene);
+    if (const BoardScene* b = scene.boardScene(); options.art.isNull() && b && b->art) {
         try {
-            options.art = decodeArtImage(*scene.art);
+            options.art = decodeArtImage(*b->art);
         } catch (const std::exception&) {
             options.art = QImage();
         }

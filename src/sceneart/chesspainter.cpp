@@ -226,9 +226,9 @@ void paintTurnBadge(Surface& s, const Layout& l, const ChessTheme& t, const FenP
 
 Surface renderChessScene(const Scene& scene) {
     const ChessRecord* chess = sceneChess(scene);
-    if (scene.family != "chess" || !chess) throw WorldError({kNotChess, {}});
-    Surface s =
-        makeBoardSurface(scene.width.value_or(chess->width), scene.height.value_or(chess->height), kNoCanvas);
+    if (scene.family() != "chess" || !chess) throw WorldError({kNotChess, {}});
+    Surface s = makeBoardSurface(scene.boardScene()->width.value_or(chess->width),
+                                 scene.boardScene()->height.value_or(chess->height), kNoCanvas);
     const ChessTheme& t = chessThemeOrWood(chess->theme);
     paintBoardBackdrop(s, {t.background, t.deep, 0.4, 0.08, 0.03, t.frame, 0.28, t.accent, 0.026, 0.4});
     const auto layout = layoutOf(*chess);

@@ -87,8 +87,8 @@ const TrackPalette& trackPalette(const std::string& theme) {
 Surface renderTrackScene(const Scene& scene, const QImage& art) {
     const TrackRecord* track = sceneTrack(scene);
     if (!track) throw WorldError({kNotTrack, {}});
-    Surface s =
-        makeBoardSurface(scene.width.value_or(track->width), scene.height.value_or(track->height), kNoCanvas);
+    Surface s = makeBoardSurface(scene.boardScene()->width.value_or(track->width),
+                                 scene.boardScene()->height.value_or(track->height), kNoCanvas);
     const TrackPalette& p = trackPalette(track->theme);
     paintBoardBackdrop(s, {p.base, p.deep, 0.42, 0.10, 0.035, p.edge, 0.25, p.accent, 0.028, 0.42});
     if (!art.isNull()) {

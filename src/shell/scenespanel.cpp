@@ -36,8 +36,7 @@ const char* const kPanelSheet = R"(
 
 // What the store can copy: everything but wave arenas and the ship and brick sectors.
 bool canDuplicateScene(const Scene& scene) {
-    const bool waveArena = scene.family == "platform" && scene.crashers;
-    return !waveArena && !scene.shooter && !scene.arkanoid;
+    return !scene.crashers() && !scene.shooter() && !scene.arkanoid();
 }
 
 } // namespace

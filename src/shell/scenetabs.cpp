@@ -177,7 +177,7 @@ void SceneTabs::refreshChip() {
     QString counts =
         store_.text(QString::fromUtf8(key), {{QStringLiteral("n"), scenes}, {QStringLiteral("m"), doors}});
     const auto others = std::count_if(world.scenes.begin(), world.scenes.end(),
-                                      [](const Scene& s) { return s.family != "topdown"; });
+                                      [](const Scene& s) { return !s.is<TopdownScene>(); });
     if (others > 0)
         counts += QStringLiteral(" · ") + store_.text(QString::fromUtf8(ktr("{n} de plataformas")),
                                                       {{QStringLiteral("n"), int(others)}});

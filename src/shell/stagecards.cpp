@@ -33,7 +33,7 @@ QLabel* cardLabel(QWidget* parent, const char* name) {
 } // namespace
 
 bool showsSceneCard(const Scene& scene) {
-    return !isEditableScene(scene) || scene.shooter || scene.arkanoid;
+    return !isEditableScene(scene) || scene.shooter() || scene.arkanoid();
 }
 
 // ---- the empty-project card ------------------------------------------------------------------------
@@ -151,10 +151,10 @@ void StageCards::refresh() {
         sceneFamily_->setText(store_.text(QString::fromStdString(sceneTypeKey(*current))));
         // The family's preview picture comes with the family renderers; until then the card names
         // the scene and says what travels with it.
-        if (current->shooter)
+        if (current->shooter())
             sceneText_->setText(
                 tr(ktr("Reto de naves: oleadas y núcleo madre viajan al paquete de Studio con su arena.")));
-        else if (current->arkanoid)
+        else if (current->arkanoid())
             sceneText_->setText(
                 tr(ktr("Reto de ladrillos: pala, bola y muro viajan al paquete de Studio con su arena.")));
         else

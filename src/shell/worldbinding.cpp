@@ -121,7 +121,7 @@ void WorldBinding::registerAssetRefs(const std::vector<AssetRef>& refs) {
         std::string name;
         if (const WorldProject* world = projects_->project())
             for (const Scene& s : world->scenes) {
-                if (s.doc) name = objectNameFor(*s.doc, ref);
+                if (s.doc()) name = objectNameFor(*s.doc(), ref);
                 if (!name.empty()) break;
             }
         if (name.empty() && editor_.doc()) name = objectNameFor(*editor_.doc(), ref);

@@ -106,18 +106,11 @@ NewSceneResult generateNewScene(const std::string& kind, const NewSceneOptions& 
     const std::string name = options.name.empty() ? defaultSceneName(kind, world) : options.name;
 
     Scene scene;
-    scene.id = kNewSceneId;
-    scene.name = name;
-    scene.family = "topdown";
-    scene.start = false;
-    scene.storyRole = "nivel";
     if (kind == "exterior" || kind == "iso") {
         double tile = std::isfinite(options.tile) && options.tile > 0 ? options.tile : 64;
-        auto doc =
-            std::make_shared<MapDocument>(newMapDocument(width, height, tile, kind == "iso" ? "iso" : "top"));
-        scene.spawn = Point{roundHalfUp(doc->width / 2.0), roundHalfUp(doc->height / 2.0)};
-        scene.doc = std::move(doc);
-        scene.sceneKind = "exterior";
+        scene = exteriorMapScene(kNewSceneId, name,
+                                 std::make_shared<const MapDocument>(
+                                     newMapDocument(width, height, tile, kind == "iso" ? "iso" : "top")));
     } else {
         DungeonRequest request;
         request.style = kind;
@@ -126,9 +119,11 @@ NewSceneResult generateNewScene(const std::string& kind, const NewSceneOptions& 
         request.seed = options.seed + ":" + kind;
         request.ambient = options.ambient;
         DungeonResult result = generateDungeonMap(request, assets);
-        scene.spawn = result.spawn;
-        scene.doc = std::make_shared<MapDocument>(std::move(result.doc));
-        scene.sceneKind = "interior";
+        scene = Scene(
+            kNewSceneId, name,
+            TopdownScene{
+                std::make_shared<const MapDocument>(std::move(result.doc)), result.spawn, "interior", {}});
+        scene.storyRole = "nivel";
     }
 
     WorldProject project = emptyWorld(name);

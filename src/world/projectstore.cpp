@@ -35,20 +35,8 @@ bool endsWithNoCase(const std::string& text, const std::string& suffix) {
     return true;
 }
 
-Point centreOf(const MapDocument& doc) {
-    return {roundHalfUp(doc.width / 2.0), roundHalfUp(doc.height / 2.0)};
-}
-
 Scene topdownScene(const std::string& id, const std::string& name, const MapDocument& doc) {
-    Scene s;
-    s.id = id;
-    s.name = name;
-    s.family = "topdown";
-    s.doc = std::make_shared<const MapDocument>(doc);
-    s.spawn = centreOf(doc);
-    s.sceneKind = "exterior";
-    s.storyRole = "nivel";
-    return s;
+    return exteriorMapScene(id, name, std::make_shared<const MapDocument>(doc));
 }
 
 } // namespace
@@ -57,8 +45,8 @@ std::vector<AssetRef> worldAssetRefs(const WorldProject& world) {
     std::vector<AssetRef> refs;
     std::set<std::string> seen;
     for (const Scene& s : world.scenes) {
-        if (s.family != "topdown" || !s.doc) continue;
-        for (const MapObject& o : s.doc->objects) {
+        if (!s.doc()) continue;
+        for (const MapObject& o : s.doc()->objects) {
             if (o.ref.kind != "file" && o.ref.kind != "project") continue;
             if (isNetworkPath(o.ref.path)) continue;
             if (seen.insert(o.ref.key()).second) refs.push_back(o.ref);
@@ -143,13 +131,13 @@ void ProjectStore::clearBound() {
 
 void ProjectStore::bindAndLoad(const std::string& id) {
     const Scene* s = project_ ? project_->findScene(id) : nullptr;
-    if (!s || !canBindScene(*s) || !s->doc) {
+    if (!s || !canBindScene(*s) || !s->doc()) {
         clearBound();
         return;
     }
     boundSceneId_ = id;
     emit changed(QStringLiteral("boundSceneId"));
-    if (editor_) editor_->setDoc(*s->doc, sceneTitle(*s), std::nullopt, false);
+    if (editor_) editor_->setDoc(*s->doc(), sceneTitle(*s), std::nullopt, false);
 }
 
 void ProjectStore::installAutosaveHook() {
@@ -190,9 +178,10 @@ void ProjectStore::syncWorldDoc() {
     const MapDocument* doc = editor_->document();
     if (!doc) return;
     Scene* s = project_->findScene(*boundSceneId_);
-    if (s && s->family == "topdown" && !(s->doc && *s->doc == *doc)) {
+    TopdownScene* t = s ? s->as<TopdownScene>() : nullptr;
+    if (t && !(t->doc && *t->doc == *doc)) {
         // A new document object: the text cache sees the change by its pointer.
-        s->doc = std::make_shared<const MapDocument>(*doc);
+        t->doc = std::make_shared<const MapDocument>(*doc);
     }
     if (editor_->appDirty() && !dirty_) setDirty(true);
 }
@@ -266,7 +255,7 @@ int ProjectStore::appendWorld(const WorldProject& incoming) {
     if (added > 0) {
         std::size_t show = firstIncoming;
         for (std::size_t i = firstIncoming; i < w.scenes.size(); ++i)
-            if (w.scenes[i].family == "topdown") {
+            if (w.scenes[i].is<TopdownScene>()) {
                 show = i;
                 break;
             }
@@ -296,7 +285,7 @@ void ProjectStore::openWorld(WorldProject project, const std::optional<std::stri
     const Scene* focus = sceneId ? project.findScene(*sceneId) : nullptr;
     if (!focus)
         for (const Scene& s : project.scenes)
-            if (s.family == "topdown") {
+            if (s.is<TopdownScene>()) {
                 focus = &s;
                 break;
             }
@@ -513,8 +502,8 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
     cleaned += static_cast<int>(
         std::erase_if(w.portals, [&](const Portal& p) { return p.fromSceneId == id || p.toSceneId == id; }));
     for (Scene& s : w.scenes) {
-        if (s.family == "topdown" && s.adventure) {
-            for (Hotspot& h : s.adventure->hotspots) {
+        if (AdventureRecord* adventure = s.adventure()) {
+            for (Hotspot& h : adventure->hotspots) {
                 if (h.tapGotoSceneId == id) {
                     h.tapGotoSceneId.reset();
                     ++cleaned;
@@ -525,9 +514,9 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
                 }
             }
         }
-        if (s.family == "platform" && s.platform)
-            cleaned += static_cast<int>(std::erase_if(
-                s.platform->doors, [&](const PlatformDoor& d) { return d.targetSceneId == id; }));
+        if (PlatformLevel* level = s.platform())
+            cleaned += static_cast<int>(
+                std::erase_if(level->doors, [&](const PlatformDoor& d) { return d.targetSceneId == id; }));
     }
     for (StoryAct& a : w.story.acts)
         cleaned += static_cast<int>(std::erase(a.scenes, id));
@@ -548,7 +537,7 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
             next = tabs.front();
         } else {
             for (const Scene& s : w.scenes)
-                if (s.family == "topdown") {
+                if (s.is<TopdownScene>()) {
                     next = s.id;
                     break;
                 }
@@ -558,7 +547,7 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
         clearBound();
         if (sceneId_) {
             const Scene* current = w.findScene(*sceneId_);
-            if (editor_ && current && current->family != "topdown") editor_->setAppDirty(false);
+            if (editor_ && current && !current->is<TopdownScene>()) editor_->setAppDirty(false);
             bindAndLoad(*sceneId_);
         }
     }
@@ -575,12 +564,12 @@ std::optional<DeletedScene> ProjectStore::deleteScene(const std::string& id) {
             std::shared_ptr<const MapDocument> edited;
             std::optional<std::string> editedId = self->boundSceneId_;
             if (editedId && self->project_)
-                if (const Scene* s = self->project_->findScene(*editedId)) edited = s->doc;
+                if (const Scene* s = self->project_->findScene(*editedId)) edited = s->doc();
             self->clearBound();
             self->project_ = before->project;
             if (edited)
-                if (Scene* s = self->project_->findScene(*editedId); s && s->family == "topdown")
-                    s->doc = edited;
+                if (Scene* s = self->project_->findScene(*editedId); s && s->is<TopdownScene>())
+                    s->as<TopdownScene>()->doc = edited;
             self->sceneId_ = before->sceneId;
             self->openSceneIds_ = before->openSceneIds;
             self->dirty_ = true;
@@ -607,8 +596,7 @@ std::optional<Scene> ProjectStore::cloneScene(const std::string& id) {
     if (!project_) return std::nullopt;
     const Scene* source = project_->findScene(id);
     if (!source) return std::nullopt;
-    const bool arena = source->family == "platform" && source->crashers;
-    if (arena || source->shooter || source->arkanoid) {
+    if (source->crashers() || source->shooter() || source->arkanoid()) {
         if (editor_) editor_->toast(ktr("Esta escena todavía no se puede duplicar"));
         return std::nullopt;
     }

@@ -11,13 +11,13 @@ void rewriteSceneRefs(Scene& s, const std::map<std::string, std::string>& ids) {
         if (!ref) return;
         if (auto it = ids.find(*ref); it != ids.end()) ref = it->second;
     };
-    if (s.adventure)
-        for (Hotspot& h : s.adventure->hotspots) {
+    if (AdventureRecord* adventure = s.adventure())
+        for (Hotspot& h : adventure->hotspots) {
             rewrite(h.tapGotoSceneId);
             if (h.use) rewrite(h.use->gotoSceneId);
         }
-    if (s.platform)
-        for (PlatformDoor& d : s.platform->doors)
+    if (PlatformLevel* level = s.platform())
+        for (PlatformDoor& d : level->doors)
             rewrite(d.targetSceneId);
 }
 

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "base/commandoptions.h"
-#include "base/numeric.h"
 #include "document/bridge.h"
 #include "document/mapfile.h"
 #include "host/storagecommands.h"
@@ -36,7 +35,7 @@ int runWorldInfo(const std::string& path, const std::string& text) {
     Json scenes = Json::array();
     for (const Scene& s : w.scenes)
         scenes.push_back(
-            Json{{"id", s.id}, {"name", s.name}, {"family", s.family}, {"type", sceneTypeKey(s)}});
+            Json{{"id", s.id}, {"name", s.name}, {"family", s.family()}, {"type", sceneTypeKey(s)}});
     const auto messages = validateWorld(w);
     Json out = Json::object();
     out["kind"] = "world";
@@ -78,17 +77,13 @@ int runWorldCommand(const std::vector<std::string>& words) {
         }
         // References relative to the map's folder would lose their folder inside the world.
         resolveMapRefs(map.doc, bridge::dirName(path));
-        Scene s;
-        s.id = world.scenes.empty() ? std::string(kFirstSceneId) : addedSceneId(world.scenes.size() + 1);
-        while (world.scenes.size() > 0 && world.findScene(s.id))
-            s.id = addedSceneId(world.scenes.size() + 1);
-        s.name = map.name.empty() ? bridge::baseName(path) : map.name;
-        s.family = "topdown";
+        std::string id =
+            world.scenes.empty() ? std::string(kFirstSceneId) : addedSceneId(world.scenes.size() + 1);
+        while (world.scenes.size() > 0 && world.findScene(id))
+            id = addedSceneId(world.scenes.size() + 1);
+        Scene s = exteriorMapScene(id, map.name.empty() ? bridge::baseName(path) : map.name,
+                                   std::make_shared<const MapDocument>(std::move(map.doc)));
         s.start = world.scenes.empty();
-        s.storyRole = "nivel";
-        s.spawn = Point{roundHalfUp(map.doc.width / 2.0), roundHalfUp(map.doc.height / 2.0)};
-        s.sceneKind = "exterior";
-        s.doc = std::make_shared<const MapDocument>(std::move(map.doc));
         if (tabs.size() < 12) tabs.push_back(s.id);
         world.scenes.push_back(std::move(s));
     }

@@ -236,9 +236,18 @@ Json readWorldJson(const std::string& text) {
     return parseJson(text);
 }
 
-std::string textOr(const Json& o, std::string_view key, const std::string& fallback) {
-    const Json* v = recordjson::member(o, key);
-    return v && v->is_string() ? v->get<std::string>() : fallback;
+using recordjson::textOr;
+
+// Removes every member named "artPng", at any depth: rasterised copies never reach a file.
+void stripArtPng(Json& value) {
+    if (value.is_object()) {
+        value.erase("artPng");
+        for (auto& v : value)
+            stripArtPng(v);
+    } else if (value.is_array()) {
+        for (auto& v : value)
+            stripArtPng(v);
+    }
 }
 
 double clampRound(double v, double lo, double hi) {
@@ -367,17 +376,17 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     if (cache) cache->beginWrite();
     for (const Scene& scene : project.scenes) {
         Json fields = sceneToJsonWithoutDoc(scene);
-        recordjson::stripArtPng(fields);
+        stripArtPng(fields);
         Piece piece{dumpCompact(fields), nullptr};
-        if (scene.family == "topdown" && scene.doc) {
+        if (const auto& doc = scene.doc()) {
             // The map text is escaped straight into a string: no JSON tree of it is ever built.
             piece.fields.pop_back();
             piece.fields += piece.fields.size() > 1 ? ",\"doc\":" : "\"doc\":";
             if (cache) {
-                piece.quoted = cache->quotedMapText(scene.doc, scene.name);
+                piece.quoted = cache->quotedMapText(doc, scene.name);
             } else {
                 auto quoted = std::make_shared<std::string>();
-                appendJsonString(*quoted, serializeMap(*scene.doc, scene.name));
+                appendJsonString(*quoted, serializeMap(*doc, scene.name));
                 piece.quoted = std::move(quoted);
             }
             total += piece.quoted->size() + 1;
@@ -396,7 +405,7 @@ std::string serializeWorld(const WorldProject& project, const std::optional<std:
     for (const char* named : {"app", "version", "format", "name", "seed", "family", "ambient", "theme",
                               "sceneId", "openSceneIds", "scenes"})
         tail.erase(named);
-    recordjson::stripArtPng(tail);
+    stripArtPng(tail);
     const std::string rest = dumpCompact(tail);
     out.reserve(total + rest.size() + 16);
     out += ",\"scenes\":[";
@@ -463,20 +472,20 @@ ParsedWorld parseWorld(const std::string& text) {
             s.erase("doc");
         }
         Scene scene = sceneFromJsonWithoutDoc(s);
-        if (scene.family == "topdown") {
+        if (TopdownScene* topdown = scene.as<TopdownScene>()) {
             if (doc && (doc->is_string() || doc->is_object())) {
                 const std::string mapText =
                     doc->is_string() ? std::move(doc->get_ref<std::string&>()) : dumpCompact(*doc);
                 ParsedMap map = parseMap(mapText);
-                scene.doc = std::make_shared<const MapDocument>(std::move(map.doc));
+                topdown->doc = std::make_shared<const MapDocument>(std::move(map.doc));
             } else if (doc && !doc->is_null()) {
                 throw KalidoraError(kNotAMapMessage);
             }
-        } else if (scene.family == "fall" && scene.board && scene.board->kind == "fall" &&
-                   scene.board->fall) {
-            normalizeFall(*scene.board->fall, scene.width.value_or(0), scene.height.value_or(0));
+        } else if (FallScene* fall = scene.as<FallScene>();
+                   fall && fall->board && fall->board->kind == "fall" && fall->board->fall) {
+            normalizeFall(*fall->board->fall, fall->width.value_or(0), fall->height.value_or(0));
         }
-        if (scene.board && scene.board->track) normalizeTrackLinks(*scene.board->track);
+        if (Board* board = scene.board(); board && board->track) normalizeTrackLinks(*board->track);
         w.scenes.push_back(std::move(scene));
     }
 

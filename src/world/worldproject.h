@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/jsonvalue.h"
+#include "base/recordjson.h"
 #include "document/mapdocument.h"
-#include "world/recordjson.h"
+#include "document/mapfile.h"
 
 namespace kalidora {
 
@@ -376,31 +378,94 @@ struct ArkanoidRecord {
 
 // ---- scenes, portals, worlds -----------------------------------------------------------------------
 
-struct Scene {
-    std::string id;
-    std::string name;
-    std::string family = "topdown"; // "topdown", "platform", "track", "chess" or "fall"
-    bool start = false;
-    std::string storyRole;
-    std::optional<bool> handEdited;
-    // "topdown". The document is shared, never changed in place: an edit stores a new one, so
-    // copies of a world (undo snapshots, autosave) are cheap and a changed scene is a new pointer.
+// What a top-down scene carries beside its map: at most one game record.
+using TopdownGame = std::variant<std::monostate, AdventureRecord, ShooterRecord, ArkanoidRecord>;
+
+// "topdown": a map. Adventures are edited on the canvas; shooter and arkanoid sectors are not.
+struct TopdownScene {
+    // The document is shared, never changed in place: an edit stores a new one, so copies of a
+    // world (undo snapshots, autosave) are cheap and a changed scene is a new pointer.
     std::shared_ptr<const MapDocument> doc;
-    std::optional<Point> spawn;
+    std::optional<Point> spawn;           // the player's centre, map px
     std::optional<std::string> sceneKind; // "exterior" or "interior"
-    std::optional<AdventureRecord> adventure;
-    std::optional<ShooterRecord> shooter;
-    std::optional<ArkanoidRecord> arkanoid;
-    // "platform"
+    TopdownGame game;
+    bool operator==(const TopdownScene& o) const;
+};
+
+// "platform": a side-view level; an arena when it has waves.
+struct PlatformScene {
     std::optional<PlatformLevel> platform;
+    std::optional<Point> spawn; // a copy of the level's spawn
     std::optional<ArenaRecord> crashers;
-    // boards
+    bool operator==(const PlatformScene& o) const;
+};
+
+// The boards: a scene size, the board record and, for tracks, a painted background.
+struct BoardScene {
     std::optional<double> width, height;
     std::optional<Board> board;
     std::optional<ArtImage> art;
+    bool operator==(const BoardScene&) const = default;
+};
+struct TrackScene : BoardScene {
+    bool operator==(const TrackScene&) const = default;
+};
+struct ChessScene : BoardScene {
+    bool operator==(const ChessScene&) const = default;
+};
+struct FallScene : BoardScene {
+    bool operator==(const FallScene&) const = default;
+};
+
+// A family this program does not know: its members stay in the scene's `extra` as they came.
+struct OtherScene {
+    std::string family;
+    bool operator==(const OtherScene&) const = default;
+};
+
+// One alternative per family; the family's word is written only at the file boundary.
+using SceneData = std::variant<TopdownScene, PlatformScene, TrackScene, ChessScene, FallScene, OtherScene>;
+
+struct Scene {
+    std::string id;
+    std::string name;
+    bool start = false;
+    std::string storyRole;
+    std::optional<bool> handEdited;
+    SceneData data; // a default scene is an empty top-down one
+    // Members this scene's family does not name, in the order they came (a game record beside the
+    // one a top-down scene keeps, a board on a platform scene, everything of an unknown family).
     Json extra = Json::object();
 
-    bool operator==(const Scene& o) const;
+    Scene() = default;
+    Scene(std::string id, std::string name, SceneData data);
+
+    // "topdown", "platform", "track", "chess", "fall" or the word of an unknown family.
+    std::string family() const;
+    template <typename Family> bool is() const { return std::holds_alternative<Family>(data); }
+    template <typename Family> Family* as() { return std::get_if<Family>(&data); }
+    template <typename Family> const Family* as() const { return std::get_if<Family>(&data); }
+
+    // The family's records; empty or nullptr when the scene is of another family or has none.
+    const std::shared_ptr<const MapDocument>& doc() const;
+    std::optional<Point> spawn() const;
+    std::optional<std::string> sceneKind() const;
+    AdventureRecord* adventure();
+    const AdventureRecord* adventure() const;
+    ShooterRecord* shooter();
+    const ShooterRecord* shooter() const;
+    ArkanoidRecord* arkanoid();
+    const ArkanoidRecord* arkanoid() const;
+    PlatformLevel* platform();
+    const PlatformLevel* platform() const;
+    ArenaRecord* crashers();
+    const ArenaRecord* crashers() const;
+    BoardScene* boardScene();
+    const BoardScene* boardScene() const;
+    Board* board();
+    const Board* board() const;
+
+    bool operator==(const Scene&) const = default;
 };
 
 struct Portal {
@@ -500,8 +565,16 @@ KALIDORA_RECORD_DECLARE(Story)
 
 // A scene without its `doc` (the world file writes the document as map text after the rest).
 Json sceneToJsonWithoutDoc(const Scene& scene);
-// A scene's members except `doc`; the caller reads the document.
+// A scene's members except `doc`; the caller reads the document. The family's word picks the
+// alternative; members the family does not name stay in `extra`.
 Scene sceneFromJsonWithoutDoc(const Json& value);
+
+// An exterior top-down scene of a map as a world first holds it: the player at the map's centre,
+// story role "nivel".
+Scene exteriorMapScene(std::string id, std::string name, std::shared_ptr<const MapDocument> doc);
+// A platform scene of a level, an arena when `arena` is given; the scene's spawn is the level's.
+Scene platformLevelScene(std::string id, std::string name, PlatformLevel level,
+                         std::optional<ArenaRecord> arena = std::nullopt);
 
 // The empty world for a name.
 WorldProject emptyWorld(const std::string& name);

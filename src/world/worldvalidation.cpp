@@ -24,23 +24,24 @@ ArenaCheck& arenaCheck() {
 
 void checkPlatform(const Scene& s, Problems& out) {
     static const PlatformLevel kNone;
-    const PlatformLevel& level = s.platform ? *s.platform : kNone;
+    const PlatformLevel& level = s.platform() ? *s.platform() : kNone;
     const bool bodies = !level.platforms.empty();
     const bool art = level.art.has_value();
     if (!bodies && !art) out.push_back({ktr("La escena {name} no tiene plataformas"), {{"name", s.name}}});
     if (level.doors.empty() && !(art && !bodies))
         out.push_back({ktr("La escena {name} no tiene puertas"), {{"name", s.name}}});
-    if (s.crashers && arenaCheck())
+    if (s.crashers() && arenaCheck())
         for (const std::string& m : arenaCheck()(s))
             out.push_back({ktr("La arena {name}: {m}"), {{"name", s.name}, {"m", m}}});
 }
 
 void checkChess(const Scene& s, Problems& out) {
-    if (!s.board || s.board->kind != "chess" || !s.board->chess) {
+    const Board* board = s.board();
+    if (!board || board->kind != "chess" || !board->chess) {
         out.push_back({ktr("La escena {name} no tiene un tablero de ajedrez válido"), {{"name", s.name}}});
         return;
     }
-    const ChessRecord& c = *s.board->chess;
+    const ChessRecord& c = *board->chess;
     if (c.squares != 8)
         out.push_back({ktr("El tablero de {name} debe tener 8 escaques por lado"), {{"name", s.name}}});
     if (!(c.cell > 0))
@@ -71,15 +72,15 @@ std::vector<WorldMessage> worldProblems(const WorldProject& project) {
     for (const Scene& s : project.scenes) {
         if (s.id.empty() || !ids.insert(s.id).second)
             out.push_back({ktr("Escena duplicada o sin id: {id}"), {{"id", s.id}}});
-        if (s.family == "topdown") {
-            bool terrain = s.doc != nullptr;
+        if (s.is<TopdownScene>()) {
+            bool terrain = s.doc() != nullptr;
             if (terrain)
-                for (const auto& mask : s.doc->masks)
+                for (const auto& mask : s.doc()->masks)
                     terrain = terrain && !mask.empty();
             if (!terrain) out.push_back({ktr("La escena {name} no tiene terreno"), {{"name", s.name}}});
-        } else if (s.family == "platform") {
+        } else if (s.is<PlatformScene>()) {
             checkPlatform(s, out);
-        } else if (s.family == "chess") {
+        } else if (s.is<ChessScene>()) {
             checkChess(s, out);
         }
     }

@@ -143,7 +143,7 @@ void paintReference(MapDocument& d, int k, double cx, double cy, double rx, doub
 TEST(PaintEllipse, CentreCellTakesFullStrength) {
     MapDocument d = newMapDocument(256, 256);
     // Cell (10, 10) has its centre at map pixel (21, 21).
-    const CellRect r = paintEllipse(d, 1, 21, 21, 12, 12);
+    const CellRect r = paintEllipse(d, MaskChannel::Earth, 21, 21, 12, 12);
     const std::size_t centre = 10 * std::size_t(d.maskW) + 10;
     EXPECT_EQ(d.masks[1][centre], 255);
     EXPECT_EQ(d.masks[0][centre], 20);
@@ -166,7 +166,7 @@ TEST(PaintEllipse, MatchesTheFormulaBitForBit) {
         const double cx = pos(rng), cy = pos(rng), rx = rad(rng), ry = rad(rng);
         const double s = str(rng);
         const double h = n % 4 == 0 ? 1 : (n % 4 == 1 ? 1.6 : hard(rng));
-        paintEllipse(fast, k, cx, cy, rx, ry, s, h);
+        paintEllipse(fast, kMaskChannels[std::size_t(k)], cx, cy, rx, ry, s, h);
         paintReference(plain, k, cx, cy, rx, ry, s, h);
     }
     EXPECT_EQ(fast.masks, plain.masks);
@@ -175,17 +175,17 @@ TEST(PaintEllipse, MatchesTheFormulaBitForBit) {
 TEST(PaintEllipse, OutsideOrInvalidPaintsNothing) {
     MapDocument d = newMapDocument(256, 256);
     const auto before = d.masks;
-    EXPECT_TRUE(paintEllipse(d, 1, -100, -100, 10, 10).empty());
-    EXPECT_TRUE(paintEllipse(d, 3, 50, 50, 10, 10).empty());
-    EXPECT_TRUE(paintEllipse(d, -1, 50, 50, 10, 10).empty());
-    EXPECT_TRUE(paintEllipse(d, 1, NAN, 50, 10, 10).empty());
-    EXPECT_TRUE(paintEllipse(d, 1, 50, 50, INFINITY, 10).empty());
+    EXPECT_TRUE(paintEllipse(d, MaskChannel::Earth, -100, -100, 10, 10).empty());
+    EXPECT_TRUE(paintEllipse(d, static_cast<MaskChannel>(3), 50, 50, 10, 10).empty());
+    EXPECT_TRUE(paintEllipse(d, static_cast<MaskChannel>(-1), 50, 50, 10, 10).empty());
+    EXPECT_TRUE(paintEllipse(d, MaskChannel::Earth, NAN, 50, 10, 10).empty());
+    EXPECT_TRUE(paintEllipse(d, MaskChannel::Earth, 50, 50, INFINITY, 10).empty());
     EXPECT_EQ(d.masks, before);
 }
 
 TEST(PaintStroke, StampsAlongThePathAndEnds) {
     MapDocument d = newMapDocument(256, 256);
-    const CellRect r = paintStroke(d, 2, {{21, 21}, {201, 21}, {201, 161}}, 8);
+    const CellRect r = paintStroke(d, MaskChannel::Water, {{21, 21}, {201, 21}, {201, 161}}, 8);
     for (const Point p : {Point{21, 21}, Point{111, 21}, Point{201, 21}, Point{201, 91}, Point{201, 161}}) {
         const std::size_t idx = std::size_t(p.y / 2) * d.maskW + std::size_t(p.x / 2);
         EXPECT_GT(d.masks[2][idx], 200) << p.x << "," << p.y;
@@ -199,9 +199,9 @@ TEST(PaintStroke, StampsAlongThePathAndEnds) {
 TEST(PaintStroke, DegenerateRadiiEnd) {
     MapDocument d = newMapDocument(256, 256);
     // A zero radius would otherwise ask for endless stamps.
-    EXPECT_FALSE(paintStroke(d, 1, {{0, 0}, {250, 250}}, 0).empty());
-    EXPECT_TRUE(paintStroke(d, 1, {{0, 0}, {INFINITY, 5}}, 8).empty());
-    EXPECT_TRUE(paintStroke(d, 1, {{10, 10}}, 8).empty());
+    EXPECT_FALSE(paintStroke(d, MaskChannel::Earth, {{0, 0}, {250, 250}}, 0).empty());
+    EXPECT_TRUE(paintStroke(d, MaskChannel::Earth, {{0, 0}, {INFINITY, 5}}, 8).empty());
+    EXPECT_TRUE(paintStroke(d, MaskChannel::Earth, {{10, 10}}, 8).empty());
 }
 
 TEST(AddRoom, DoorWidthIsLimited) {

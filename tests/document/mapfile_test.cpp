@@ -56,8 +56,8 @@ MapObject fileObject(const std::string& path, const std::string& id) {
 // A small map holding one record of every kind, with the optional fields and unknown members.
 MapDocument everyRecordMap() {
     MapDocument d = newMapDocument(256, 300, 48, "iso");
-    paintEllipse(d, 1, 60, 80, 40, 30);
-    paintEllipse(d, 2, 200, 200, 50, 70, 0.6, 1.6);
+    paintEllipse(d, MaskChannel::Earth, 60, 80, 40, 30);
+    paintEllipse(d, MaskChannel::Water, 200, 200, 50, 70, 0.6, 1.6);
     d.materialScale = {310.5, 270, 330};
     d.grid.originX = 3.25;
     d.grid.visible = false;

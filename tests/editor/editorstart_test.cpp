@@ -187,7 +187,7 @@ TEST_F(EditorStart, AnIdleStageDrawsNoFramesUntilSomethingChanges) {
         QTest::qWait(10);
     EXPECT_GT(frame->mapStage().mapFrames(), frames);
     // Water on screen moves: frames keep coming.
-    paintEllipse(*e.doc(), 2, 600, 400, 100, 100, 1, 1);
+    paintEllipse(*e.doc(), MaskChannel::Water, 600, 400, 100, 100, 1, 1);
     e.addDirtyRect(250, 150, 100, 100);
     for (int i = 0; i < 300 && !e.animating(); ++i)
         QTest::qWait(10);

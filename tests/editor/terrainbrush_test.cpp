@@ -18,7 +18,7 @@ std::size_t differingCells(const MapDocument& a, const MapDocument& b) {
 TEST_F(TerrainBrush, AStrokeIsOneEntryWhoseUndoRestoresExactlyItsRectangle) {
     openBlank(1200, 800);
     // Some water first, so the brush's shrinking of the other weights is visible.
-    paintEllipse(*editor().doc(), 2, 600, 400, 300, 200, 1, 1);
+    paintEllipse(*editor().doc(), MaskChannel::Water, 600, 400, 300, 200, 1, 1);
     const MapDocument original = *editor().doc();
     store().setMaterial(1);
     store().setBrushSize(60);

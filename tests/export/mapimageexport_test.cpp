@@ -41,7 +41,7 @@ MapDocument smallMap() {
     MapDocument d = newMapDocument(320, 256, 64);
     addRoom(d, 64, 64, 128, 128);
     addLight(d, 128, 128, 120);
-    paintEllipse(d, 2, 260, 200, 40, 30);
+    paintEllipse(d, MaskChannel::Water, 260, 200, 40, 30);
     return d;
 }
 

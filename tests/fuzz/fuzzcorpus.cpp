@@ -25,8 +25,8 @@ std::string readData(const char* relative) {
 
 MapDocument paintedMap() {
     MapDocument d = newMapDocument(65, 67, 16, "top"); // odd sizes: masks round up
-    paintEllipse(d, 1, 20, 20, 18, 12);
-    paintEllipse(d, 2, 50, 45, 10, 20, 0.5, 0.3);
+    paintEllipse(d, MaskChannel::Earth, 20, 20, 18, 12);
+    paintEllipse(d, MaskChannel::Water, 50, 45, 10, 20, 0.5, 0.3);
     addRoom(d, 8, 8, 40, 40);
     addLight(d, 30, 30, 80, "#a0c0ff", 0.6);
     return d;
@@ -51,7 +51,7 @@ const std::vector<CorpusFile>& mapCorpus() {
         files.push_back(
             {"blank-top", serializeMap(newMapDocument(1920, 1280, 64, "top"), "Mapa sin título")});
         MapDocument iso = newMapDocument(640, 480, 64, "iso");
-        paintEllipse(iso, 2, 320, 240, 120, 60);
+        paintEllipse(iso, MaskChannel::Water, 320, 240, 120, 60);
         files.push_back({"iso", serializeMap(iso, "Isla")});
         files.push_back({"painted-small", serializeMap(paintedMap(), "Casa")});
         if (std::string every = readData("document/every-record.kmap"); !every.empty())

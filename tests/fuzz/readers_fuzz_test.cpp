@@ -14,9 +14,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "document/mapfile.h"
@@ -242,7 +242,7 @@ std::string writeWorld(const ParsedWorld& w) {
 std::size_t worldCells(const ParsedWorld& w) {
     std::size_t cells = 0;
     for (const Scene& s : w.project.scenes)
-        if (s.doc) cells += maskCells(*s.doc);
+        if (s.doc()) cells += maskCells(*s.doc());
     return cells;
 }
 #endif
@@ -305,7 +305,7 @@ QString platformSceneOf(const QString& file, std::size_t index) {
     try {
         if (f.open(QIODevice::ReadOnly))
             for (const Scene& s : parseWorld(f.readAll().toStdString()).project.scenes)
-                if (s.platform) ids.push_back(s.id);
+                if (s.platform()) ids.push_back(s.id);
     } catch (const KalidoraError&) {
     }
     if (ids.empty()) ids = {"plat-1", "bosque-dia"};
@@ -354,11 +354,11 @@ void paintDamagedWorlds(const char* name, const std::vector<CorpusFile>& corpus,
 TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
     paintDamagedWorlds("platform-painter", platformCorpus(), "levels",
                        [](const Scene& scene, std::size_t i) -> std::optional<Surface> {
-                           if (!scene.platform) return std::nullopt;
+                           if (!scene.platform()) return std::nullopt;
                            PlatformPaintOptions options;
                            options.noDynamics = i % 2 == 1;
                            options.showInvisibleGuides = i % 3 == 1;
-                           return renderPlatformScene(*scene.platform, options);
+                           return renderPlatformScene(*scene.platform(), options);
                        });
 }
 
@@ -366,7 +366,7 @@ TEST(ReadersUnderFuzzing, PlatformPainterPaintsEveryLevelOfADamagedWorld) {
 TEST(ReadersUnderFuzzing, BoardPainterPaintsEveryBoardOfADamagedWorld) {
     paintDamagedWorlds("board-painter", boardCorpus(), "boards",
                        [](const Scene& scene, std::size_t i) -> std::optional<Surface> {
-                           if (scene.family != "track" && scene.family != "chess") return std::nullopt;
+                           if (scene.family() != "track" && scene.family() != "chess") return std::nullopt;
                            BoardPaintOptions options;
                            options.overlay = i % 2 == 1;
                            return renderBoardScene(scene, options);

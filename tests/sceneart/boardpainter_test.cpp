@@ -77,7 +77,7 @@ TEST(ChessPainter, TheSideToMoveShowsInTheBadgeAndTheKingsSquare) {
         SCOPED_TRACE(std::string(c.theme) + " " + c.turn);
         Scene s = board("chess", "pinta",
                         std::string("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR ") + c.turn + " KQkq - 0 1");
-        s.board->chess->theme = c.theme;
+        s.board()->chess->theme = c.theme;
         const ChessTheme& t = chessThemeOrWood(c.theme);
         const Surface picture = renderChessScene(s);
         ASSERT_EQ(picture.width(), 1280);
@@ -96,19 +96,19 @@ TEST(ChessPainter, SamePixelsEveryTimeAndAnUnknownThemeIsWood) {
     const QByteArray first = renderChessScenePng(s);
     EXPECT_EQ(first, renderChessScenePng(s));
     Scene odd = s;
-    odd.board->chess->theme = "plastic";
+    odd.board()->chess->theme = "plastic";
     EXPECT_EQ(first, renderChessScenePng(odd));
-    odd.board->chess->theme = "neon";
+    odd.board()->chess->theme = "neon";
     EXPECT_NE(first, renderChessScenePng(odd));
     // Moving a piece changes the picture.
-    const auto moved = moveBoardAtom(s, "chessPiece:e2", chessSquareRect(*s.board->chess, {4, 3}));
+    const auto moved = moveBoardAtom(s, "chessPiece:e2", chessSquareRect(*s.board()->chess, {4, 3}));
     EXPECT_NE(first, renderChessScenePng(moved->scene));
 }
 
 TEST(ChessPainter, HostileRecordsGiveAMessageOrABoundedPicture) {
     EXPECT_EQ(failure([] { renderChessScene(board("oca")); }), "La escena no es un tablero de ajedrez");
     Scene huge = board("chess");
-    huge.width = 1e9;
+    huge.boardScene()->width = 1e9;
     EXPECT_EQ(failure([&] { renderChessScene(huge); }),
               "El tablero mide 1000000000 × 1024 px y no se puede pintar: el máximo es 8192 px por lado");
 
@@ -133,7 +133,7 @@ TEST(ChessPainter, HostileRecordsGiveAMessageOrABoundedPicture) {
     };
     for (const Case& c : cases) {
         Scene s = board("chess");
-        c.change(*s.board->chess);
+        c.change(*s.board()->chess);
         const auto start = std::chrono::steady_clock::now();
         const Surface picture = renderChessScene(s);
         EXPECT_EQ(picture.width(), 1280) << c.what;
@@ -142,8 +142,8 @@ TEST(ChessPainter, HostileRecordsGiveAMessageOrABoundedPicture) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     Scene tiny = board("chess");
-    tiny.width = NAN;
-    tiny.height = -5;
+    tiny.boardScene()->width = NAN;
+    tiny.boardScene()->height = -5;
     EXPECT_EQ(renderChessScene(tiny).width(), 1);
 }
 
@@ -163,31 +163,32 @@ TEST(TrackPainter, ArtReplacesTheGrain) {
     // The PNG function decodes the scene's own art; art that does not decode leaves the grain.
     Scene withOwn = a;
     const QByteArray png = pngOf(art);
-    withOwn.art = ArtImage{"ART-1",
-                           "Fondo",
-                           8,
-                           6,
-                           base64Encode(std::string_view(png.data(), static_cast<std::size_t>(png.size()))),
-                           "image/png",
-                           Json::object()};
+    withOwn.boardScene()->art =
+        ArtImage{"ART-1",
+                 "Fondo",
+                 8,
+                 6,
+                 base64Encode(std::string_view(png.data(), static_cast<std::size_t>(png.size()))),
+                 "image/png",
+                 Json::object()};
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(renderBoardScenePng(withOwn)));
     EXPECT_EQ(decoded.pixelColor(800, 600), QColor(30, 120, 200));
-    withOwn.art->b64 = "not base64 !";
+    withOwn.boardScene()->art->b64 = "not base64 !";
     ASSERT_TRUE(decoded.loadFromData(renderBoardScenePng(withOwn)));
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied), renderTrackScene(a).image());
 }
 
 TEST(TrackPainter, PalettesAndTheFramedBackdrop) {
     Scene s = board("circuito");
-    s.board->track->theme = "costa";
+    s.board()->track->theme = "costa";
     const Surface picture = renderTrackScene(s);
     EXPECT_STREQ(trackPalette("costa").base, "#25455a");
     EXPECT_STREQ(trackPalette("nowhere").base, trackPalette("aldea").base);
     Scene village = s;
-    village.board->track->theme = "aldea";
+    village.board()->track->theme = "aldea";
     EXPECT_NE(picture.image(), renderTrackScene(village).image());
-    s.board->track->theme = "nowhere";
+    s.board()->track->theme = "nowhere";
     EXPECT_EQ(renderTrackScene(s).image(), renderTrackScene(village).image());
 }
 
@@ -197,7 +198,7 @@ TEST(TrackPainter, TheOverlayDrawsCellsOverTheBackdrop) {
     const Surface plain = renderBoardScene(s, options);
     options.overlay = true;
     const Surface cells = renderBoardScene(s, options);
-    const AtomRect goal = cellBox(s.board->track->cells[99]);
+    const AtomRect goal = cellBox(s.board()->track->cells[99]);
     // Just inside the goal's outline: its colour at 0.75 over the backdrop.
     const QColor edge = pixel(cells, static_cast<int>(goal.x + goal.w / 2), static_cast<int>(goal.y));
     EXPECT_GT(edge.red(),
@@ -209,19 +210,17 @@ TEST(TrackPainter, TheOverlayDrawsCellsOverTheBackdrop) {
 
 TEST(BoardPainter, FamiliesAndHostileTracks) {
     Scene map;
-    map.family = "topdown";
     EXPECT_EQ(failure([&] { renderBoardScene(map); }), "La escena no es un tablero");
-    Scene fall;
-    fall.family = "fall";
+    Scene fall("fall-1", "Caída", FallScene{});
     EXPECT_EQ(failure([&] { renderBoardScene(fall); }), "Los tableros de caída todavía no se pueden pintar");
     Scene noTrack = board("oca");
-    noTrack.board->track.reset();
+    noTrack.board()->track.reset();
     EXPECT_EQ(failure([&] { renderBoardScene(noTrack); }), "La escena no es un tablero de casillas");
 
     // A million cells with links everywhere, some far off the picture: the backdrop ignores them and
     // the overlay draws only what reaches the picture, up to its limit.
     Scene many = board("oca");
-    std::vector<TrackCell>& cells = many.board->track->cells;
+    std::vector<TrackCell>& cells = many.board()->track->cells;
     cells.resize(1000000, cells[3]);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i].linkTo = static_cast<double>((i * 7919) % cells.size());

@@ -113,14 +113,14 @@ TEST_F(RenderScene, GeneratedLevelsPaintTheSameFromTheSameSeedAndLeaveOutOnlyThe
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const ParsedWorld world = parseWorld(f.readAll().toStdString());
         for (const Scene& scene : world.project.scenes) {
-            ASSERT_TRUE(scene.platform) << scene.id;
+            ASSERT_TRUE(scene.platform()) << scene.id;
             const QString id = QString::fromStdString(scene.id);
             for (const auto& [file, png] : {std::pair{first, out("a.png")}, std::pair{second, out("b.png")}})
                 ASSERT_EQ(render({file, "--scene", id, "-o", png}).status, 0) << seed << " " << scene.id;
             EXPECT_EQ(bytes(out("a.png")), bytes(out("b.png"))) << seed << " " << scene.id;
             ASSERT_EQ(render({first, "--scene", id, "--no-dynamics", "-o", out("still.png")}).status, 0);
             expectDifferOnlyIn(std::string("generated-") + seed + "-" + scene.id, QImage(out("a.png")),
-                               QImage(out("still.png")), dynamicBoxes(*scene.platform));
+                               QImage(out("still.png")), dynamicBoxes(*scene.platform()));
         }
     }
 }

@@ -38,11 +38,11 @@ inline const ParsedWorld& levelsWorld() {
 
 inline PlatformLevel level(const std::string& sceneId) {
     const Scene* scene = levelsWorld().project.findScene(sceneId);
-    if (!scene || !scene->platform) {
+    if (!scene || !scene->platform()) {
         ADD_FAILURE() << "no platform scene " << sceneId;
         return {};
     }
-    return *scene->platform;
+    return *scene->platform();
 }
 
 inline QImage rgba(const QImage& image) {

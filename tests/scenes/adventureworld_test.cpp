@@ -24,7 +24,7 @@ WorldProject adventure(double rooms, const std::string& seed = "reloj", double w
 }
 
 const Hotspot* hotspot(const Scene& s, const std::string& key) {
-    for (const Hotspot& h : s.adventure->hotspots)
+    for (const Hotspot& h : s.adventure()->hotspots)
         if (h.key == key) return &h;
     return nullptr;
 }
@@ -49,7 +49,7 @@ TEST(AdventureWorld, TwoRoomsAreTheWorkshopAndTheBalcony) {
     EXPECT_FALSE(w.scenes[1].start);
     EXPECT_EQ(w.scenes[0].storyRole, "inicio");
     EXPECT_EQ(w.scenes[1].storyRole, "final");
-    EXPECT_EQ(w.scenes[1].sceneKind, "interior");
+    EXPECT_EQ(w.scenes[1].sceneKind(), "interior");
     ASSERT_EQ(w.story.acts.size(), 3u);
     EXPECT_EQ(w.story.acts[0].scenes, std::vector<std::string>{"adv-1"});
     EXPECT_TRUE(w.story.acts[1].scenes.empty()) << "no room between the first and the last";
@@ -60,17 +60,18 @@ TEST(AdventureWorld, TwoRoomsAreTheWorkshopAndTheBalcony) {
     EXPECT_EQ(door->use->item, "llave-oxidada");
     EXPECT_EQ(door->use->gotoSceneId, "adv-2");
     EXPECT_TRUE(door->use->consume && door->use->removeSelf);
-    ASSERT_EQ(w.scenes[0].adventure->items.size(), 1u);
-    EXPECT_EQ(w.scenes[0].adventure->items[0].name, "Llave oxidada");
+    ASSERT_EQ(w.scenes[0].adventure()->items.size(), 1u);
+    EXPECT_EQ(w.scenes[0].adventure()->items[0].name, "Llave oxidada");
     const Hotspot* sealed = hotspot(w.scenes[1], "puerta");
     ASSERT_TRUE(sealed);
     EXPECT_FALSE(sealed->use);
     EXPECT_TRUE(hotspot(w.scenes[1], "ventana"));
-    EXPECT_TRUE(w.scenes[1].adventure->items.empty());
+    EXPECT_TRUE(w.scenes[1].adventure()->items.empty());
 
     EXPECT_EQ(validateWorld(w), std::vector<std::string>{});
     const ParsedWorld back = parseWorld(serializeWorld(w, "adv-1", {}));
-    EXPECT_EQ(back.project.scenes[0].adventure, w.scenes[0].adventure);
+    ASSERT_TRUE(back.project.scenes[0].adventure());
+    EXPECT_EQ(*back.project.scenes[0].adventure(), *w.scenes[0].adventure());
     EXPECT_EQ(back.project.story, w.story);
 }
 
@@ -89,15 +90,15 @@ TEST(AdventureWorld, EveryRoomButTheLastLeadsOnWithAnItemFoundInIt) {
     for (std::size_t i = 0; i + 1 < w.scenes.size(); ++i) {
         const Scene& s = w.scenes[i];
         std::vector<const Hotspot*> leads;
-        for (const Hotspot& h : s.adventure->hotspots)
+        for (const Hotspot& h : s.adventure()->hotspots)
             if (h.use && h.use->gotoSceneId) leads.push_back(&h);
         ASSERT_EQ(leads.size(), 1u) << s.id;
         EXPECT_EQ(*leads[0]->use->gotoSceneId, w.scenes[i + 1].id);
-        ASSERT_EQ(s.adventure->items.size(), 1u) << s.id;
-        EXPECT_EQ(s.adventure->items[0].ref, leads[0]->use->item) << s.id << " holds what opens it";
-        EXPECT_FALSE(s.adventure->objective.empty());
+        ASSERT_EQ(s.adventure()->items.size(), 1u) << s.id;
+        EXPECT_EQ(s.adventure()->items[0].ref, leads[0]->use->item) << s.id << " holds what opens it";
+        EXPECT_FALSE(s.adventure()->objective.empty());
     }
-    for (const Hotspot& h : w.scenes.back().adventure->hotspots)
+    for (const Hotspot& h : w.scenes.back().adventure()->hotspots)
         EXPECT_FALSE(h.use && h.use->gotoSceneId) << "the balcony is the end";
 }
 
@@ -109,13 +110,13 @@ TEST(AdventureWorld, RoomCountsClampAndEverythingStaysInsideItsRoom) {
         for (const double rooms : {2.0, 3.0, 4.0}) {
             const WorldProject w = adventure(rooms, "dentro", size, size * 0.75);
             for (const Scene& s : w.scenes) {
-                const double W = s.doc->width, H = s.doc->height;
+                const double W = s.doc()->width, H = s.doc()->height;
                 auto inside = [&](double x, double y, double bw, double bh) {
                     return x >= 0 && y >= 0 && x + bw <= W && y + bh <= H;
                 };
-                for (const Hotspot& h : s.adventure->hotspots)
+                for (const Hotspot& h : s.adventure()->hotspots)
                     EXPECT_TRUE(inside(h.x, h.y, h.w, h.h)) << s.id << " " << h.key;
-                for (const AdventureItem& i : s.adventure->items)
+                for (const AdventureItem& i : s.adventure()->items)
                     EXPECT_TRUE(inside(i.x, i.y, i.w, i.h)) << s.id << " " << i.ref;
             }
         }

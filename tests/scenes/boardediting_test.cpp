@@ -21,12 +21,6 @@ namespace {
 // A small track: start, three plain cells and the goal, 100 px squares 20 px apart; the second cell
 // links up to the fourth and the fourth down to the first.
 Scene smallTrack() {
-    Scene s;
-    s.id = "board-1";
-    s.name = "Pista";
-    s.family = "track";
-    s.width = 1600;
-    s.height = 1200;
     TrackRecord t;
     t.width = 1600;
     t.height = 1200;
@@ -47,8 +41,11 @@ Scene smallTrack() {
     Board b;
     b.kind = "track";
     b.track = t;
-    s.board = b;
-    return s;
+    TrackScene data;
+    data.width = 1600;
+    data.height = 1200;
+    data.board = b;
+    return Scene("board-1", "Pista", data);
 }
 
 Scene chessScene(const std::string& fen = kStartFen) {
@@ -60,16 +57,16 @@ Scene chessScene(const std::string& fen = kStartFen) {
 }
 
 const TrackRecord& trackOf(const Scene& s) {
-    return *s.board->track;
+    return *s.board()->track;
 }
 
 std::string fenOf(const Scene& s) {
-    return s.board->chess->fen;
+    return s.board()->chess->fen;
 }
 
 // The centre of a square of the chess scene, as the canvas would drop a piece there.
 AtomRect onSquare(const Scene& s, const char* square) {
-    const AtomRect r = chessSquareRect(*s.board->chess, *parseSquare(square));
+    const AtomRect r = chessSquareRect(*s.board()->chess, *parseSquare(square));
     return {r.x + 10, r.y - 10, r.w, r.h};
 }
 
@@ -115,15 +112,15 @@ TEST(BoardAtoms, KeysListAndHitTest) {
     EXPECT_FALSE(pieces[5].resizable);
 
     // Pieces before the board; an empty square hits the board.
-    const AtomRect e2 = chessSquareRect(*chess.board->chess, {4, 1});
+    const AtomRect e2 = chessSquareRect(*chess.board()->chess, {4, 1});
     EXPECT_EQ(hitTestBoardAtom(chess, {e2.x + 5, e2.y + 5}, 0)->key, "chessPiece:e2");
-    const AtomRect e4 = chessSquareRect(*chess.board->chess, {4, 3});
+    const AtomRect e4 = chessSquareRect(*chess.board()->chess, {4, 3});
     EXPECT_EQ(hitTestBoardAtom(chess, {e4.x + 5, e4.y + 5}, 0)->key, "chessBoard:0");
     EXPECT_FALSE(hitTestBoardAtom(chess, {1, 1}, 0));
 
     // Among cells the smallest wins, the first of equals.
     Scene stacked = smallTrack();
-    stacked.board->track->cells[2].poly = {100, 100, 150, 100, 150, 150, 100, 150};
+    stacked.board()->track->cells[2].poly = {100, 100, 150, 100, 150, 150, 100, 150};
     EXPECT_EQ(hitTestBoardAtom(stacked, {120, 120}, 0)->key, "cell:2");
     EXPECT_EQ(hitTestBoardAtom(track, {205, 150}, 0), std::nullopt);
     EXPECT_EQ(hitTestBoardAtom(track, {205, 150}, 6)->key, "cell:0");
@@ -164,18 +161,18 @@ TEST(BoardAtoms, MovingTheChessBoard) {
     const Scene s = chessScene(); // 1280 × 1024, cell 94 at (264, 136)
     const auto moved = moveBoardAtom(s, "chessBoard:0", {2000, -50.4, 752, 752});
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->scene.board->chess->board.x, 1280 - 752);
-    EXPECT_EQ(moved->scene.board->chess->board.y, 0);
-    EXPECT_EQ(moved->scene.board->chess->cell, 94);
+    EXPECT_EQ(moved->scene.board()->chess->board.x, 1280 - 752);
+    EXPECT_EQ(moved->scene.board()->chess->board.y, 0);
+    EXPECT_EQ(moved->scene.board()->chess->cell, 94);
     const auto resized = moveBoardAtom(s, "chessBoard:0", {10, 10, 2000, 900});
     ASSERT_TRUE(resized);
-    EXPECT_EQ(resized->scene.board->chess->cell, 113); // round(900 / 8)
-    EXPECT_EQ(resized->scene.board->chess->board.x, 10);
+    EXPECT_EQ(resized->scene.board()->chess->cell, 113); // round(900 / 8)
+    EXPECT_EQ(resized->scene.board()->chess->board.x, 10);
     const auto largest = moveBoardAtom(s, "chessBoard:0", {10, 10, 2000, 2000});
-    EXPECT_EQ(largest->scene.board->chess->cell, 116); // (1024 − 96) / 8
-    EXPECT_EQ(largest->scene.board->chess->board.y, 10);
+    EXPECT_EQ(largest->scene.board()->chess->cell, 116); // (1024 − 96) / 8
+    EXPECT_EQ(largest->scene.board()->chess->board.y, 10);
     const auto tiny = moveBoardAtom(s, "chessBoard:0", {10, 10, 40, 40});
-    EXPECT_EQ(tiny->scene.board->chess->cell, 32);
+    EXPECT_EQ(tiny->scene.board()->chess->cell, 32);
 }
 
 TEST(BoardAtoms, MovingPieces) {
@@ -273,7 +270,7 @@ TEST(BoardAtoms, PieceAndBoardProperties) {
     const auto square = setBoardAtomProperties(s, "chessPiece:g1", Json{{"square", "f3"}});
     EXPECT_EQ(square->key, "chessPiece:f3");
     const auto theme = setBoardAtomProperties(s, "chessBoard:0", Json{{"theme", "neon"}});
-    EXPECT_EQ(theme->scene.board->chess->theme, "neon");
+    EXPECT_EQ(theme->scene.board()->chess->theme, "neon");
     EXPECT_FALSE(setBoardAtomProperties(s, "chessBoard:0", Json{{"theme", "plastic"}}));
 }
 
@@ -295,22 +292,22 @@ TEST(BoardAtoms, AddingCellsAndPawns) {
                                                                        std::nullopt, std::nullopt}));
 
     Scene open = smallTrack();
-    open.board->track->cells.back().type = "neutral";
-    open.board->track->cells[0].poly = {0, 0, 20, 0, 20, 30, 0, 30};
+    open.board()->track->cells.back().type = "neutral";
+    open.board()->track->cells[0].poly = {0, 0, 20, 0, 20, 30, 0, 30};
     const auto last = addBoardAtom(open, 10, 10);
     EXPECT_EQ(last->key, "cell:5") << "without a goal the cell goes last";
     EXPECT_EQ(cellBox(trackOf(last->scene).cells[5]), (AtomRect{-14, -14, 48, 48})) << "at least 48 a side";
     Scene none = smallTrack();
-    none.board->track->cells.clear();
+    none.board()->track->cells.clear();
     EXPECT_EQ(cellBox(trackOf(addBoardAtomAtCentre(none)->scene).cells[0]), (AtomRect{736, 536, 128, 128}));
 
     const Scene chess = chessScene("4k3/8/8/8/8/8/8/4K3 b - - 0 1");
-    const AtomRect d5 = chessSquareRect(*chess.board->chess, {3, 4});
+    const AtomRect d5 = chessSquareRect(*chess.board()->chess, {3, 4});
     const auto pawn = addBoardAtom(chess, d5.x + 3, d5.y + 3);
     ASSERT_TRUE(pawn);
     EXPECT_EQ(pawn->key, "chessPiece:d5");
     EXPECT_EQ(fenOf(pawn->scene), "4k3/8/8/3p4/8/8/8/4K3 b - - 0 1") << "black to move adds a black pawn";
-    const AtomRect e8 = chessSquareRect(*chess.board->chess, {4, 7});
+    const AtomRect e8 = chessSquareRect(*chess.board()->chess, {4, 7});
     EXPECT_FALSE(addBoardAtom(chess, e8.x + 3, e8.y + 3)) << "an occupied square";
     EXPECT_FALSE(addBoardAtom(chess, 2, 2)) << "off the board";
     EXPECT_EQ(addBoardAtomAtCentre(chessScene())->key, "chessPiece:e4");
@@ -339,11 +336,11 @@ TEST(BoardAtoms, DeleteGuardsAndDeleting) {
         const char* guard;
     };
     Scene twoCells = smallTrack();
-    twoCells.board->track->cells.erase(twoCells.board->track->cells.begin() + 1,
-                                       twoCells.board->track->cells.begin() + 4);
-    twoCells.board->track->cells[1].type = "neutral";
+    twoCells.board()->track->cells.erase(twoCells.board()->track->cells.begin() + 1,
+                                         twoCells.board()->track->cells.begin() + 4);
+    twoCells.board()->track->cells[1].type = "neutral";
     Scene twoGoals = smallTrack();
-    twoGoals.board->track->cells[2].type = "goal";
+    twoGoals.board()->track->cells[2].type = "goal";
     const Case cases[] = {
         {"the start", smallTrack(), "cell:0", "La casilla de salida no se puede borrar"},
         {"the only goal", smallTrack(), "cell:4", "El recorrido necesita su casilla de meta"},
@@ -373,7 +370,7 @@ TEST(BoardAtoms, DeleteGuardsAndDeleting) {
 
 TEST(TrackOverlay, CellsLinksAndLabels) {
     Scene s = smallTrack();
-    s.board->track->cells[2].label = "Calle del Puerto Viejo";
+    s.board()->track->cells[2].label = "Calle del Puerto Viejo";
     const TrackOverlay o = trackOverlay(trackOf(s), 2);
     ASSERT_EQ(o.cells.size(), 5u);
     EXPECT_EQ(o.cells[0].fill, "rgba(110,231,183,0.2)");
@@ -424,8 +421,8 @@ TEST(BoardConfig, ApplyingKeepsTheCells) {
     c.diceFaces = 7; // not a die: kept
     c.laps = 5;      // a linear track keeps no laps
     const Scene applied = *applyTrackConfig(edited, c);
-    const TrackRecord& t = *applied.board->track;
-    EXPECT_EQ(cellsJson(t), cellsJson(*edited.board->track));
+    const TrackRecord& t = *applied.board()->track;
+    EXPECT_EQ(cellsJson(t), cellsJson(*edited.board()->track));
     EXPECT_EQ(t.theme, "cripta");
     EXPECT_EQ(t.players, 4);
     EXPECT_EQ(t.dice, 2);
@@ -437,11 +434,11 @@ TEST(BoardConfig, ApplyingKeepsTheCells) {
     c.diceFaces = 12;
     const Scene again = *regenerateTrackConfig(world, edited, c, "otra semilla");
     EXPECT_EQ(again.name, "Nueva");
-    EXPECT_NE(cellsJson(*again.board->track), cellsJson(*edited.board->track));
-    EXPECT_EQ(again.board->track->cells.size(), 63u);
-    EXPECT_EQ(again.board->track->theme, "cripta");
-    EXPECT_EQ(again.board->track->diceFaces, 12);
-    EXPECT_EQ(again.board->track->mode, "linear");
+    EXPECT_NE(cellsJson(*again.board()->track), cellsJson(*edited.board()->track));
+    EXPECT_EQ(again.board()->track->cells.size(), 63u);
+    EXPECT_EQ(again.board()->track->theme, "cripta");
+    EXPECT_EQ(again.board()->track->diceFaces, 12);
+    EXPECT_EQ(again.board()->track->mode, "linear");
     EXPECT_EQ(configSeedText(world, "typed"), "typed");
     EXPECT_EQ(configSeedText(world, "").rfind("cfg:config:", 0), 0u);
     world.seed = "";
@@ -459,14 +456,14 @@ TEST(BoardConfig, ChessPositionAndTheme) {
     c.theme = "marble";
     const Scene applied = *applyChessConfig(s, c);
     EXPECT_EQ(fenOf(applied), "8/8/8/8/8/8/8/K6k b - - 3 40");
-    EXPECT_EQ(applied.board->chess->theme, "marble");
+    EXPECT_EQ(applied.board()->chess->theme, "marble");
     Scene offside = s;
-    offside.board->chess->cell = 500;
-    offside.board->chess->board = {900, -20};
+    offside.board()->chess->cell = 500;
+    offside.board()->chess->board = {900, -20};
     const Scene clamped = *applyChessConfig(offside, c);
-    EXPECT_EQ(clamped.board->chess->cell, 116);
-    EXPECT_EQ(clamped.board->chess->board.x, 1280 - 928);
-    EXPECT_EQ(clamped.board->chess->board.y, 0);
+    EXPECT_EQ(clamped.board()->chess->cell, 116);
+    EXPECT_EQ(clamped.board()->chess->board.x, 1280 - 928);
+    EXPECT_EQ(clamped.board()->chess->board.y, 0);
 }
 
 TEST(BoardRegeneration, ThroughTheStoreKeepsTheModeDiceAndLaps) {
@@ -475,24 +472,24 @@ TEST(BoardRegeneration, ThroughTheStoreKeepsTheModeDiceAndLaps) {
     in.seed = "vuelta";
     WorldProject world = generateBoardWorld(in);
     Scene& scene = world.scenes.front();
-    scene.board->track->dice = 1; // as the dialog left them
-    scene.board->track->players = 3;
-    scene.board->track->diceFaces = 10;
-    scene.board->track->laps = 7;
+    scene.board()->track->dice = 1; // as the dialog left them
+    scene.board()->track->players = 3;
+    scene.board()->track->diceFaces = 10;
+    scene.board()->track->laps = 7;
     ProjectStore store(nullptr);
     store.openWorld(world, std::nullopt, {});
     EXPECT_FALSE(store.regenerateBoardScene("board-1")) << "no regenerator yet";
     installBoardRegenerator(store);
     ASSERT_TRUE(store.regenerateBoardScene("board-1"));
     const Scene& fresh = store.project()->scenes.front();
-    const TrackRecord& t = *fresh.board->track;
+    const TrackRecord& t = *fresh.board()->track;
     EXPECT_EQ(t.cells.size(), 28u);
     EXPECT_EQ(t.mode, "circuit");
     EXPECT_EQ(t.players, 3);
     EXPECT_EQ(t.dice, 1);
     EXPECT_EQ(t.diceFaces, 10);
     EXPECT_EQ(t.laps, 7);
-    EXPECT_NE(cellsJson(t), cellsJson(*scene.board->track));
+    EXPECT_NE(cellsJson(t), cellsJson(*scene.board()->track));
     EXPECT_EQ(fresh.handEdited, false);
     EXPECT_EQ(fresh.name, scene.name);
     EXPECT_TRUE(store.undoSceneEdit("board-1"));
@@ -503,11 +500,11 @@ TEST(BoardRegeneration, ThroughTheStoreKeepsTheModeDiceAndLaps) {
     in.preset = "serpientes";
     const Scene snakes = generateBoardWorld(in).scenes.front();
     const Scene again = *regenerateBoardScene(world, snakes, "x");
-    EXPECT_EQ(again.board->track->cells.size(), 100u);
-    EXPECT_EQ(again.board->track->cells.front().message, "Tira el dado.");
+    EXPECT_EQ(again.board()->track->cells.size(), 100u);
+    EXPECT_EQ(again.board()->track->cells.front().message, "Tira el dado.");
     Scene shorter = snakes;
-    shorter.board->track->cells.pop_back();
-    EXPECT_EQ(regenerateBoardScene(world, shorter, "x")->board->track->cells.size(), 63u);
+    shorter.board()->track->cells.pop_back();
+    EXPECT_EQ(regenerateBoardScene(world, shorter, "x")->board()->track->cells.size(), 63u);
     EXPECT_FALSE(regenerateBoardScene(world, chessScene(), "x"));
 }
 
@@ -523,14 +520,15 @@ TEST(NewBoardScene, GooseAndChessForTheWorld) {
     EXPECT_FALSE(g.start);
     EXPECT_EQ(g.storyRole, "nivel");
     EXPECT_EQ(g.name, "Tablero de la oca");
-    EXPECT_EQ(g.width, 4096);
-    EXPECT_EQ(g.board->track->players, 3);
+    EXPECT_EQ(g.boardScene()->width, 4096);
+    EXPECT_EQ(g.board()->track->players, 3);
     BoardWorldInput same;
     same.seed = "nueva:oca";
     same.width = 4096;
     same.height = 1100;
     same.players = 3;
-    EXPECT_EQ(cellsJson(*g.board->track), cellsJson(*generateBoardWorld(same).scenes.front().board->track));
+    EXPECT_EQ(cellsJson(*g.board()->track),
+              cellsJson(*generateBoardWorld(same).scenes.front().board()->track));
     world.scenes.push_back(g);
     EXPECT_EQ(newBoardSceneWorld("board", options, {}, &world).scenes.front().name, "Tablero de la oca 2");
     EXPECT_EQ(newBoardSceneWorld("board", options, {"serpientes", 2, ""}, &world).scenes.front().name,
@@ -539,15 +537,15 @@ TEST(NewBoardScene, GooseAndChessForTheWorld) {
     options.chessTheme = "marble";
     const Scene chess = newBoardSceneWorld("chess", options, {}, nullptr).scenes.front();
     EXPECT_EQ(chess.name, "Tablero de ajedrez");
-    EXPECT_EQ(chess.width, 1280);
-    EXPECT_EQ(chess.height, 1024);
-    EXPECT_EQ(chess.board->chess->theme, "marble");
+    EXPECT_EQ(chess.boardScene()->width, 1280);
+    EXPECT_EQ(chess.boardScene()->height, 1024);
+    EXPECT_EQ(chess.board()->chess->theme, "marble");
     EXPECT_THROW(newBoardSceneWorld("chess", options, {"oca", 2, "nope"}, nullptr), WorldError);
 }
 
 TEST(HostileBoards, LinksFromAFileAreNoLinksUnlessTheyNameAnotherCell) {
     Scene s = smallTrack();
-    std::vector<TrackCell>& cells = s.board->track->cells;
+    std::vector<TrackCell>& cells = s.board()->track->cells;
     const double bad[] = {-1, 1e9, 0.5, 3}; // the last one points at its own cell
     for (int i = 0; i < 4; ++i) {
         cells[static_cast<std::size_t>(i)].linkTo = bad[i];
@@ -560,32 +558,32 @@ TEST(HostileBoards, LinksFromAFileAreNoLinksUnlessTheyNameAnotherCell) {
     w.scenes.push_back(s);
     const std::string text = serializeWorld(w, std::nullopt, {});
     const WorldProject read = parseWorld(text).project;
-    const TrackRecord& t = *read.scenes.front().board->track;
+    const TrackRecord& t = *read.scenes.front().board()->track;
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(t.cells[static_cast<std::size_t>(i)].linkTo) << i;
         EXPECT_FALSE(t.cells[static_cast<std::size_t>(i)].linkKind) << i;
     }
     EXPECT_EQ(t.cells[4].linkTo, 1);
     // In memory too the overlay and the counts see only the sound link.
-    EXPECT_EQ(trackOverlay(*s.board->track, 1).links.size(), 1u);
+    EXPECT_EQ(trackOverlay(*s.board()->track, 1).links.size(), 1u);
     EXPECT_EQ(boardSceneSummary(s)["links"], 1);
     // A link read as text is no number at all.
     std::string textual = text;
     textual.replace(textual.find("\"linkTo\":1,"), 10, "\"linkTo\":\"1e400\"");
-    EXPECT_FALSE(parseWorld(textual).project.scenes.front().board->track->cells[4].linkTo);
+    EXPECT_FALSE(parseWorld(textual).project.scenes.front().board()->track->cells[4].linkTo);
 }
 
 TEST(HostileBoards, AMillionCellsStayBounded) {
     Scene s = smallTrack();
-    std::vector<TrackCell>& cells = s.board->track->cells;
+    std::vector<TrackCell>& cells = s.board()->track->cells;
     cells.resize(1000000, cells[2]);
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i].linkTo = static_cast<double>((i + 1) % cells.size());
     const auto start = std::chrono::steady_clock::now();
-    const TrackOverlay all = trackOverlay(*s.board->track, 1);
+    const TrackOverlay all = trackOverlay(*s.board()->track, 1);
     EXPECT_EQ(all.cells.size(), kMaxOverlayFigures);
     EXPECT_EQ(all.links.size(), kMaxOverlayFigures);
-    const TrackOverlay none = trackOverlay(*s.board->track, 1, AtomRect{5000, 5000, 10, 10});
+    const TrackOverlay none = trackOverlay(*s.board()->track, 1, AtomRect{5000, 5000, 10, 10});
     EXPECT_TRUE(none.cells.empty());
     EXPECT_EQ(boardSceneSummary(s)["cells"], 1000000);
     EXPECT_EQ(hitTestBoardAtom(s, {390, 150}, 0)->key, "cell:2");
@@ -596,12 +594,12 @@ TEST(HostileBoards, AMillionCellsStayBounded) {
 
 TEST(HostileBoards, BrokenCellsAndPositions) {
     Scene s = smallTrack();
-    s.board->track->cells[1].poly = {NAN, 5, 1e308, -1e308, 7};
-    s.board->track->cells[2].poly = {};
-    s.board->track->cells[3].type = "trampa";
+    s.board()->track->cells[1].poly = {NAN, 5, 1e308, -1e308, 7};
+    s.board()->track->cells[2].poly = {};
+    s.board()->track->cells[3].type = "trampa";
     EXPECT_EQ(boardAtoms(s)[2].rect, (AtomRect{}));
     EXPECT_EQ(boardAtoms(s)[1].rect, (AtomRect{1e308, -1e308, 0, 0}));
-    const TrackOverlay o = trackOverlay(*s.board->track, 1);
+    const TrackOverlay o = trackOverlay(*s.board()->track, 1);
     ASSERT_EQ(o.cells.size(), 4u) << "the cell far out is on no view";
     EXPECT_EQ(o.cells[1].index, 2u);
     EXPECT_EQ(o.cells[2].fill, "rgba(232,217,181,0.2)") << "an unknown type paints as a plain cell";
@@ -610,13 +608,13 @@ TEST(HostileBoards, BrokenCellsAndPositions) {
     EXPECT_EQ(groups.back().atoms.size(), 3u);
 
     Scene chess = chessScene();
-    chess.board->chess->fen = std::string(100000, 'p');
+    chess.board()->chess->fen = std::string(100000, 'p');
     EXPECT_EQ(boardAtoms(chess).size(), 1u) << "only the board";
     EXPECT_FALSE(moveBoardAtom(chess, "chessPiece:e2", onSquare(chessScene(), "e4")));
     EXPECT_FALSE(addBoardAtom(chess, 600, 500));
     EXPECT_FALSE(boardSceneSummary(chess)["turn"].is_string());
-    chess.board->chess->cell = NAN;
-    EXPECT_FALSE(chessSquareAt(*chess.board->chess, 500, 500));
-    chess.board->chess->cell = 0;
-    EXPECT_FALSE(chessSquareAt(*chess.board->chess, 500, 500));
+    chess.board()->chess->cell = NAN;
+    EXPECT_FALSE(chessSquareAt(*chess.board()->chess, 500, 500));
+    chess.board()->chess->cell = 0;
+    EXPECT_FALSE(chessSquareAt(*chess.board()->chess, 500, 500));
 }

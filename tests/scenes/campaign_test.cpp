@@ -312,8 +312,7 @@ TEST(CampaignCabins, ACabinStandsBesideTheRoadNotOnItAndJoinsIt) {
 
 TEST(CampaignCabins, NoCabinStandsInWater) {
     MapDocument doc = newMapDocument(1600, 1100);
-    std::fill(doc.masks[0].begin(), doc.masks[0].end(), 0);
-    std::fill(doc.masks[2].begin(), doc.masks[2].end(), 255);
+    fillWithMaterial(doc, MaskChannel::Water);
     const MapDocument before = doc;
     MapAnnotations notes;
     MapBuild b{doc, notes, assets()};
@@ -330,8 +329,8 @@ TEST(CampaignRoads, TheNearestRoadPointIsTheFirstOfTheNearest) {
     MapDocument doc = newMapDocument(1500, 1000);
     SeededRandom rng = makeSeededRandom("manchas");
     for (int k = 0; k < 6; ++k)
-        paintEllipse(doc, 1, randRange(rng, 0, 1500), randRange(rng, 0, 1000), randRange(rng, 10, 90),
-                     randRange(rng, 10, 90), 1, 1);
+        paintEllipse(doc, MaskChannel::Earth, randRange(rng, 0, 1500), randRange(rng, 0, 1000),
+                     randRange(rng, 10, 90), randRange(rng, 10, 90), 1, 1);
     const RoadPoints roads(doc);
     std::vector<Point> points; // row by row, as the grid is read
     for (double y = 24; y < 1000; y += 24)
@@ -437,5 +436,5 @@ TEST(CampaignThreads, AWorkerWithAFrozenCatalogueMakesTheSameCampaign) {
     worker.join();
     const WorldProject here = campaignToWorld(generateCampaign(in, live));
     EXPECT_EQ(onWorker, serializeWorld(here, std::nullopt, {}));
-    EXPECT_GT(here.scenes[1].doc->objects.size(), 5u) << "the packs placed their pictures";
+    EXPECT_GT(here.scenes[1].doc()->objects.size(), 5u) << "the packs placed their pictures";
 }

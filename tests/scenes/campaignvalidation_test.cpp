@@ -91,7 +91,7 @@ TEST(CampaignValidation, EachBrokenPieceIsNamed) {
         {"spawn in water",
          [](Campaign& c) {
              const Point s = *c.scenes[0].spawn;
-             paintEllipse(editDoc(c.scenes[0]), 2, s.x, s.y, 40, 40, 1, 1);
+             paintEllipse(editDoc(c.scenes[0]), MaskChannel::Water, s.x, s.y, 40, 40, 1, 1);
          },
          "Spawn: cae en agua en «Aldea — Plaza»"},
         {"spawn under a roof",
@@ -209,11 +209,11 @@ TEST(CampaignWorld, ATownOrACampaignBecomesATopDownWorld) {
     EXPECT_EQ(w.seed, "sano");
     EXPECT_EQ(w.theme, "aldea");
     ASSERT_EQ(w.scenes.size(), 4u);
-    EXPECT_EQ(w.scenes[0].sceneKind, "exterior");
+    EXPECT_EQ(w.scenes[0].sceneKind(), "exterior");
     EXPECT_EQ(w.scenes[0].storyRole, "nivel");
-    EXPECT_EQ(w.scenes[1].sceneKind, "interior");
+    EXPECT_EQ(w.scenes[1].sceneKind(), "interior");
     EXPECT_EQ(w.scenes[1].storyRole, "interior");
-    EXPECT_EQ(w.scenes[1].doc, sound().scenes[1].doc);
+    EXPECT_EQ(w.scenes[1].doc(), sound().scenes[1].doc);
     EXPECT_EQ(w.portals, sound().portals);
     EXPECT_EQ(w.story.premise, "Una campaña por zonas enlazadas.");
     ASSERT_EQ(w.story.acts.size(), 1u);
@@ -225,7 +225,7 @@ TEST(CampaignWorld, ATownOrACampaignBecomesATopDownWorld) {
     // The world file keeps it all, the documents included.
     const ParsedWorld back = parseWorld(serializeWorld(w, w.scenes[0].id, {}));
     ASSERT_EQ(back.project.scenes.size(), 4u);
-    EXPECT_EQ(*back.project.scenes[1].doc, *w.scenes[1].doc);
+    EXPECT_EQ(*back.project.scenes[1].doc(), *w.scenes[1].doc());
     EXPECT_EQ(back.project.portals, w.portals);
 
     Campaign town = sound();

@@ -37,18 +37,18 @@ TEST(HybridWorld, EachDoorOfTheHubLeadsIntoARoomAndBack) {
     const Scene& hub = w.scenes[0];
     EXPECT_EQ(hub.id, "hib-hub");
     EXPECT_EQ(hub.name, "Puerta del mundo");
-    EXPECT_EQ(hub.family, "platform");
+    EXPECT_EQ(hub.family(), "platform");
     EXPECT_TRUE(hub.start);
     EXPECT_EQ(hub.storyRole, "hub");
-    ASSERT_TRUE(hub.platform);
-    const PlatformLevel& level = *hub.platform;
+    ASSERT_TRUE(hub.platform());
+    const PlatformLevel& level = *hub.platform();
     ASSERT_EQ(level.doors.size(), 3u);
     ASSERT_EQ(w.portals.size(), 6u);
     for (std::size_t k = 0; k < 3; ++k) {
         const Scene& room = w.scenes[k + 1];
         const PlatformDoor& door = level.doors[k];
-        EXPECT_EQ(room.family, "topdown");
-        EXPECT_EQ(room.sceneKind, "interior");
+        EXPECT_EQ(room.family(), "topdown");
+        EXPECT_EQ(room.sceneKind(), "interior");
         EXPECT_FALSE(room.start);
         EXPECT_EQ(room.storyRole, k == 2 ? "final" : "interior");
         EXPECT_EQ(door.label, room.name);
@@ -60,7 +60,7 @@ TEST(HybridWorld, EachDoorOfTheHubLeadsIntoARoomAndBack) {
         EXPECT_EQ(in->label, room.name);
         EXPECT_EQ(in->x, roundHalfUp(door.x + door.w / 2));
         EXPECT_EQ(in->w, door.w);
-        EXPECT_EQ(in->target, (Point{roundHalfUp(room.spawn->x - 24), roundHalfUp(room.spawn->y - 32)}));
+        EXPECT_EQ(in->target, (Point{roundHalfUp(room.spawn()->x - 24), roundHalfUp(room.spawn()->y - 32)}));
 
         const Portal* back = portal(w, "hib-" + std::to_string(k) + "-back");
         ASSERT_TRUE(back) << k;
@@ -78,7 +78,8 @@ TEST(HybridWorld, EachDoorOfTheHubLeadsIntoARoomAndBack) {
     EXPECT_EQ(validateWorld(w), std::vector<std::string>{});
     const ParsedWorld back = parseWorld(serializeWorld(w, "hib-hub", {}));
     EXPECT_EQ(back.project.portals, w.portals);
-    EXPECT_EQ(back.project.scenes[0].platform, w.scenes[0].platform);
+    ASSERT_TRUE(back.project.scenes[0].platform());
+    EXPECT_EQ(*back.project.scenes[0].platform(), *w.scenes[0].platform());
 }
 
 TEST(HybridWorld, RoomsClampToTwoToFourAndTheSameSeedRepeats) {

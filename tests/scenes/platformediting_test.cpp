@@ -20,10 +20,6 @@ namespace {
 
 // A hand-made level small enough to reason about: ground, one ledge, one ladder, two doors, a prop.
 Scene smallScene() {
-    Scene s;
-    s.id = "plat-1";
-    s.name = "Mirador";
-    s.family = "platform";
     PlatformLevel l;
     l.width = 1600;
     l.height = 900;
@@ -47,20 +43,14 @@ Scene smallScene() {
                PlatformDoor{1300, 648, 72, 112, "Avanzar", std::nullopt, Json::object()}};
     l.props = {Prop{"crate", 700, 600, 0.5, std::nullopt, Json::object()}};
     l.spawn = {800, 760};
-    s.platform = l;
-    s.spawn = l.spawn;
-    return s;
+    return platformLevelScene("plat-1", "Mirador", l);
 }
 
 // The small scene between a start map and a third scene, with one portal on each door.
 WorldProject smallWorld() {
     WorldProject w = emptyWorld("Prueba");
-    Scene start;
-    start.id = "inicio";
-    start.name = "Inicio";
-    start.family = "platform";
+    Scene start("inicio", "Inicio", PlatformScene{*smallScene().platform(), std::nullopt, std::nullopt});
     start.start = true;
-    start.platform = smallScene().platform;
     w.scenes.push_back(start);
     w.scenes.push_back(smallScene());
     Scene third = start;
@@ -68,7 +58,7 @@ WorldProject smallWorld() {
     third.start = false;
     w.scenes.push_back(third);
     const Scene scene = smallScene();
-    const PlatformLevel& l = *scene.platform;
+    const PlatformLevel& l = *scene.platform();
     w.portals = {platformDoorPortal("vuelta", "plat-1", "inicio", l.doors[0], {10, 10}),
                  platformDoorPortal("ida", "plat-1", "otra", l.doors[1], {20, 20}),
                  platformDoorPortal("de-inicio", "inicio", "plat-1", l.doors[0], {30, 30})};
@@ -85,7 +75,7 @@ std::string counter() {
 }
 
 std::vector<Portal> sync(const WorldProject& w, const Scene& edited) {
-    return syncDoorPortals(w, "plat-1", *w.findScene("plat-1")->platform, *edited.platform, counter);
+    return syncDoorPortals(w, "plat-1", *w.findScene("plat-1")->platform(), *edited.platform(), counter);
 }
 
 const Portal* portal(const std::vector<Portal>& list, const std::string& id) {
@@ -107,8 +97,8 @@ void expectOnePortalPerDoor(const WorldProject& w, const std::vector<Portal>& po
     for (const Portal& p : portals)
         EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
     const auto mine = doorPortalsOf(portals, s.id);
-    ASSERT_EQ(mine.size(), s.platform->doors.size());
-    for (const PlatformDoor& d : s.platform->doors) {
+    ASSERT_EQ(mine.size(), s.platform()->doors.size());
+    for (const PlatformDoor& d : s.platform()->doors) {
         int on = 0;
         for (const Portal* p : mine)
             on += p->x == d.x + d.w / 2 && p->y == d.y + d.h / 2 && p->label == d.label ? 1 : 0;
@@ -137,7 +127,7 @@ TEST(PlatformAtoms, ListInOrderWithTheirRectangles) {
     EXPECT_EQ(atoms[6].label, "platform");
 
     Scene arena = smallScene();
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     const auto arenaAtoms = platformAtoms(arena);
     EXPECT_EQ(arenaAtoms.size(), 4u); // spawn, two doors, the prop
     EXPECT_EQ(arenaAtoms[0].label, "Jugador");
@@ -174,8 +164,8 @@ TEST(PlatformAtoms, MoveAndResizeRoundAndKeepSizesInBounds) {
     const Scene s = smallScene();
     auto spawn = movePlatformAtom(s, "spawn:0", {100.4, 300, 30, 46.6});
     ASSERT_TRUE(spawn);
-    EXPECT_EQ(spawn->platform->spawn, (Point{115, 347}));
-    EXPECT_EQ(spawn->spawn, std::optional<Point>(Point{115, 347}));
+    EXPECT_EQ(spawn->platform()->spawn, (Point{115, 347}));
+    EXPECT_EQ(spawn->spawn(), std::optional<Point>(Point{115, 347}));
 
     struct Case {
         AtomRect rect;
@@ -184,8 +174,8 @@ TEST(PlatformAtoms, MoveAndResizeRoundAndKeepSizesInBounds) {
     for (const Case& c : props) {
         const auto moved = movePlatformAtom(s, "prop:0", c.rect);
         ASSERT_TRUE(moved);
-        EXPECT_EQ(moved->platform->props[0].scale, c.scale) << c.rect.w;
-        EXPECT_EQ(moved->platform->props[0].y, std::floor(c.rect.h + 0.5));
+        EXPECT_EQ(moved->platform()->props[0].scale, c.scale) << c.rect.w;
+        EXPECT_EQ(moved->platform()->props[0].y, std::floor(c.rect.h + 0.5));
     }
 
     struct Box {
@@ -198,7 +188,7 @@ TEST(PlatformAtoms, MoveAndResizeRoundAndKeepSizesInBounds) {
     for (const Box& b : bodies) {
         const auto moved = movePlatformAtom(s, "platform:1", b.in);
         ASSERT_TRUE(moved);
-        const PlatformBody& p = moved->platform->platforms[1];
+        const PlatformBody& p = moved->platform()->platforms[1];
         EXPECT_EQ((AtomRect{p.x, p.y, p.w, p.h}), b.out);
     }
     EXPECT_FALSE(movePlatformAtom(s, "platform:1", {NAN, 0, 10, 10}));
@@ -215,7 +205,7 @@ TEST(PlatformAtoms, KeysThatNameNothingChangeNothing) {
         EXPECT_FALSE(platformDeleteGuard(s, key)) << key;
     }
     Scene map = s;
-    map.family = "topdown";
+    map.data = TopdownScene{};
     EXPECT_TRUE(platformAtoms(map).empty());
     EXPECT_FALSE(addPlatformAtom(map, "platform", 10, 10));
 }
@@ -291,7 +281,7 @@ TEST(PlatformAtoms, PropertiesAcceptOnlyWhatTheFigureCanHold) {
     for (const Case& c : cases) {
         const auto out = setPlatformAtomProperties(s, c.key, c.values);
         EXPECT_EQ(out.has_value(), c.applies) << c.key << " " << c.values.dump();
-        if (out && c.check) c.check(*out->platform);
+        if (out && c.check) c.check(*out->platform());
     }
 }
 
@@ -300,28 +290,28 @@ TEST(PlatformAtoms, AddDuplicateAndTheDeleteGuards) {
     const auto body = addPlatformAtom(s, "platform", 400.4, 300);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->key, "platform:2");
-    const PlatformBody& b = body->scene.platform->platforms[2];
+    const PlatformBody& b = body->scene.platform()->platforms[2];
     EXPECT_EQ((AtomRect{b.x, b.y, b.w, b.h}), (AtomRect{290, 286, 220, 28}));
     EXPECT_EQ(b.style, "stone"); // a dark theme
     EXPECT_EQ(addPlatformAtom(s, "ladder", 100, 200)->key, "ladder:1");
-    EXPECT_EQ(addPlatformAtom(s, "prop", 100, 200)->scene.platform->props[1].kind, "crate");
+    EXPECT_EQ(addPlatformAtom(s, "prop", 100, 200)->scene.platform()->props[1].kind, "crate");
     EXPECT_FALSE(addPlatformAtom(s, "door", 100, 200));
     const auto solid = addInvisibleSolid(s);
     ASSERT_TRUE(solid);
-    EXPECT_EQ(solid->scene.platform->platforms.back().invisible, std::optional<bool>(true));
-    EXPECT_EQ(solid->scene.platform->platforms.back().y, 540 - 14);
-    EXPECT_EQ(addClimbableLadder(s)->scene.platform->ladders.back().y, 495 - 120);
+    EXPECT_EQ(solid->scene.platform()->platforms.back().invisible, std::optional<bool>(true));
+    EXPECT_EQ(solid->scene.platform()->platforms.back().y, 540 - 14);
+    EXPECT_EQ(addClimbableLadder(s)->scene.platform()->ladders.back().y, 495 - 120);
 
     const auto ledgeCopy = duplicatePlatformAtom(s, "platform:1");
     ASSERT_TRUE(ledgeCopy);
     EXPECT_EQ(ledgeCopy->key, "platform:2");
-    EXPECT_EQ(ledgeCopy->scene.platform->platforms[2].x, 540);
-    EXPECT_EQ(ledgeCopy->scene.platform->platforms[2].y, 640);
-    EXPECT_EQ(duplicatePlatformAtom(s, "platform:0")->scene.platform->platforms[2].kind, "platform");
+    EXPECT_EQ(ledgeCopy->scene.platform()->platforms[2].x, 540);
+    EXPECT_EQ(ledgeCopy->scene.platform()->platforms[2].y, 640);
+    EXPECT_EQ(duplicatePlatformAtom(s, "platform:0")->scene.platform()->platforms[2].kind, "platform");
     const auto doorCopy = duplicatePlatformAtom(s, "door:1");
     EXPECT_EQ(doorCopy->key, "door:2");
-    EXPECT_EQ(doorCopy->scene.platform->doors[2].x, 1340);
-    EXPECT_EQ(doorCopy->scene.platform->doors[2].y, 648);
+    EXPECT_EQ(doorCopy->scene.platform()->doors[2].x, 1340);
+    EXPECT_EQ(doorCopy->scene.platform()->doors[2].y, 648);
     EXPECT_FALSE(duplicatePlatformAtom(s, "spawn:0"));
 
     EXPECT_EQ(platformDeleteGuard(s, "spawn:0"),
@@ -335,10 +325,10 @@ TEST(PlatformAtoms, AddDuplicateAndTheDeleteGuards) {
     EXPECT_FALSE(deletePlatformAtom(oneOfEach, "door:0"));
     EXPECT_FALSE(deletePlatformAtom(oneOfEach, "platform:0"));
     EXPECT_FALSE(deletePlatformAtom(oneOfEach, "spawn:0"));
-    EXPECT_EQ(oneOfEach.platform->doors[0].label, "Avanzar");
+    EXPECT_EQ(oneOfEach.platform()->doors[0].label, "Avanzar");
     const auto noProp = deletePlatformAtom(s, "prop:0");
     ASSERT_TRUE(noProp);
-    EXPECT_TRUE(noProp->platform->props.empty());
+    EXPECT_TRUE(noProp->platform()->props.empty());
 }
 
 TEST(DoorPortalSync, PortalsFollowRenamesMovesDuplicatesAndDeletions) {
@@ -392,7 +382,7 @@ TEST(DoorPortalSync, DoorsWithoutPortalsAndWorldsWithoutDestinations) {
     WorldProject w = smallWorld();
     w.portals.clear();
     Scene s = smallScene();
-    s.platform->doors[1].targetSceneId = "otra";
+    s.platform()->doors[1].targetSceneId = "otra";
     auto portals = sync(w, s);
     const auto mine = doorPortalsOf(portals, "plat-1");
     ASSERT_EQ(mine.size(), 2u);
@@ -402,7 +392,7 @@ TEST(DoorPortalSync, DoorsWithoutPortalsAndWorldsWithoutDestinations) {
 
     WorldProject alone = emptyWorld("Sola");
     alone.scenes.push_back(smallScene());
-    EXPECT_TRUE(syncDoorPortals(alone, "plat-1", *s.platform, *s.platform).empty());
+    EXPECT_TRUE(syncDoorPortals(alone, "plat-1", *s.platform(), *s.platform()).empty());
     EXPECT_EQ(doorPortalFallback(alone, "plat-1"), std::nullopt);
     w.scenes[0].start = false;
     w.scenes[2].start = true;
@@ -411,14 +401,14 @@ TEST(DoorPortalSync, DoorsWithoutPortalsAndWorldsWithoutDestinations) {
 
     // A suffix that repeats still gives unique ids.
     Scene three = duplicatePlatformAtom(duplicatePlatformAtom(s, "door:0")->scene, "door:2")->scene;
-    portals = syncDoorPortals(smallWorld(), "plat-1", *s.platform, *three.platform,
+    portals = syncDoorPortals(smallWorld(), "plat-1", *s.platform(), *three.platform(),
                               [] { return std::string("aaaa"); });
     expectOnePortalPerDoor(smallWorld(), portals, three);
 }
 
 TEST(PlatformConfig, RegeneratesKeepingDoorsLinksAndOneUndoStepRestoresTheHandEdit) {
     WorldProject w = generatePlatformWorld({"Ruta", "semilla", "bosque", "dia", 3, 2048, 960});
-    w.scenes[1].platform->doors[0].targetSceneId = "plat-1";
+    w.scenes[1].platform()->doors[0].targetSceneId = "plat-1";
     ProjectStore store(nullptr);
     store.openWorld(w, std::string("plat-2"), {});
 
@@ -440,12 +430,12 @@ TEST(PlatformConfig, RegeneratesKeepingDoorsLinksAndOneUndoStepRestoresTheHandEd
     EXPECT_EQ(result.seed, "otra");
     const Scene& fresh = result.commit->scene;
     EXPECT_EQ(fresh.name, "Cima");
-    EXPECT_EQ(fresh.platform->width, 3072);
-    EXPECT_EQ(fresh.platform->theme, "cripta");
-    EXPECT_EQ(fresh.spawn, std::optional<Point>(fresh.platform->spawn));
-    ASSERT_EQ(fresh.platform->doors.size(), 2u);
-    EXPECT_EQ(fresh.platform->doors[0].label, "Volver");
-    EXPECT_EQ(fresh.platform->doors[0].targetSceneId, std::optional<std::string>("plat-1"));
+    EXPECT_EQ(fresh.platform()->width, 3072);
+    EXPECT_EQ(fresh.platform()->theme, "cripta");
+    EXPECT_EQ(fresh.spawn(), std::optional<Point>(fresh.platform()->spawn));
+    ASSERT_EQ(fresh.platform()->doors.size(), 2u);
+    EXPECT_EQ(fresh.platform()->doors[0].label, "Volver");
+    EXPECT_EQ(fresh.platform()->doors[0].targetSceneId, std::optional<std::string>("plat-1"));
     expectOnePortalPerDoor(*store.project(), result.commit->portals, fresh);
     EXPECT_EQ(portal(result.commit->portals, "plat-2-back")->toSceneId, "plat-1");
     EXPECT_EQ(portal(result.commit->portals, "plat-2-next")->toSceneId, "plat-3");
@@ -457,10 +447,10 @@ TEST(PlatformConfig, RegeneratesKeepingDoorsLinksAndOneUndoStepRestoresTheHandEd
     ASSERT_TRUE(store.undoSceneEdit("plat-2"));
     EXPECT_EQ(*store.project()->findScene("plat-2"), handEdit);
     EXPECT_EQ(store.project()->portals, handPortals);
-    EXPECT_EQ(handEdit.platform->doors[0].x, 300);
+    EXPECT_EQ(handEdit.platform()->doors[0].x, 300);
 
     Scene arena = *store.project()->findScene("plat-2");
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     WorldProject withArena = *store.project();
     *withArena.findScene("plat-2") = arena;
     EXPECT_EQ(configurePlatformScene(withArena, "plat-2", config).error,
@@ -476,9 +466,9 @@ TEST(PlatformRegeneration, TheStoreRegeneratesAndPortalsFollowTheNewDoors) {
     const Scene before = *store.project()->findScene("plat-2");
     ASSERT_TRUE(store.regeneratePlatformScene("plat-2"));
     const Scene& after = *store.project()->findScene("plat-2");
-    EXPECT_NE(after.platform, before.platform);
+    EXPECT_NE(*after.platform(), *before.platform());
     EXPECT_EQ(after.handEdited, std::optional<bool>(false));
-    EXPECT_EQ(after.spawn, std::optional<Point>(after.platform->spawn));
+    EXPECT_EQ(after.spawn(), std::optional<Point>(after.platform()->spawn));
     expectOnePortalPerDoor(*store.project(), store.project()->portals, after);
     EXPECT_EQ(portal(store.project()->portals, "plat-2-next")->toSceneId, "plat-3");
     ASSERT_TRUE(store.undoSceneEdit("plat-2"));
@@ -501,8 +491,8 @@ TEST(RouteWorld, ChainsLookoutsWithPortalsBothWays) {
         EXPECT_TRUE(w.scenes.front().start);
         EXPECT_EQ(w.scenes.back().storyRole, "final");
         EXPECT_EQ(w.scenes.front().storyRole, "level");
-        EXPECT_EQ(w.scenes.back().platform->doors.size(), 1u);
-        EXPECT_EQ(w.scenes.back().platform->doors[0].label, "Volver");
+        EXPECT_EQ(w.scenes.back().platform()->doors.size(), 1u);
+        EXPECT_EQ(w.scenes.back().platform()->doors[0].label, "Volver");
         ASSERT_EQ(w.story.acts.size(), 1u);
         EXPECT_EQ(w.story.acts[0].scenes.size(), c.wantScenes);
     }
@@ -516,8 +506,8 @@ TEST(RouteWorld, ChainsLookoutsWithPortalsBothWays) {
     const Portal& back = w.portals[1];
     EXPECT_EQ(next.id, "plat-1-next");
     EXPECT_EQ(back.id, "plat-2-back");
-    const PlatformDoor& out = w.scenes[0].platform->doors[0];
-    const PlatformDoor& in2 = w.scenes[1].platform->doors[0];
+    const PlatformDoor& out = w.scenes[0].platform()->doors[0];
+    const PlatformDoor& in2 = w.scenes[1].platform()->doors[0];
     EXPECT_EQ(out.label, "Avanzar");
     EXPECT_EQ((Point{next.x, next.y}), (Point{out.x + 36, out.y + 56}));
     EXPECT_EQ(next.label, "Avanzar");
@@ -531,14 +521,12 @@ TEST(RouteWorld, ChainsLookoutsWithPortalsBothWays) {
 
 TEST(NewPlatformScene, ALookoutWithAWayBackToTheStart) {
     WorldProject w = emptyWorld("Mundo");
-    Scene room;
-    room.id = "sala";
-    room.name = "Mirador";
-    room.family = "topdown";
+    Scene room("sala", "Mirador",
+               TopdownScene{std::make_shared<const MapDocument>(newMapDocument(1280, 900, 64)),
+                            Point{20, 800},
+                            "interior",
+                            {}});
     room.start = true;
-    room.doc = std::make_shared<const MapDocument>(newMapDocument(1280, 900, 64));
-    room.spawn = Point{20, 800};
-    room.sceneKind = "interior";
     w.scenes.push_back(room);
 
     NewSceneOptions o;
@@ -551,10 +539,10 @@ TEST(NewPlatformScene, ALookoutWithAWayBackToTheStart) {
     EXPECT_EQ(s.id, "nueva");
     EXPECT_EQ(s.name, "Mirador 2"); // "Mirador" is taken
     EXPECT_FALSE(s.start);
-    EXPECT_EQ(s.platform->width, 3072);
-    EXPECT_EQ(s.platform->height, 720);
-    ASSERT_EQ(s.platform->doors.size(), 1u);
-    EXPECT_EQ(s.platform->doors[0].label, "Volver");
+    EXPECT_EQ(s.platform()->width, 3072);
+    EXPECT_EQ(s.platform()->height, 720);
+    ASSERT_EQ(s.platform()->doors.size(), 1u);
+    EXPECT_EQ(s.platform()->doors[0].label, "Volver");
     ASSERT_EQ(one.portals.size(), 1u);
     EXPECT_EQ(one.portals[0].id, "nueva-volver");
     EXPECT_EQ(one.portals[0].toSceneId, "sala");

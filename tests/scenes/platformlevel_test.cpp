@@ -304,20 +304,15 @@ TEST(PlatformReachability, SurfaceAtAndDoorsFromTheSpawn) {
 }
 
 TEST(PlatformLevel, RegenerationKeepsWhatTheUserAttached) {
-    Scene s;
-    s.id = "plat-1";
-    s.name = "Mirador";
-    s.family = "platform";
     PlatformSceneInput in = input("viejo", {"Volver", "Avanzar"}, 2048, 960, "costa");
     in.ambient = "atardecer";
-    s.platform = generatePlatformScene(in);
-    s.platform->doors[1].targetSceneId = "sala";
-    s.platform->extra["notas"] = "mías";
-    s.spawn = s.platform->spawn;
+    Scene s = platformLevelScene("plat-1", "Mirador", generatePlatformScene(in));
+    s.platform()->doors[1].targetSceneId = "sala";
+    s.platform()->extra["notas"] = "mías";
 
     const auto fresh = regeneratePlatformScene(s, "nuevo");
     ASSERT_TRUE(fresh);
-    const PlatformLevel& l = *fresh->platform;
+    const PlatformLevel& l = *fresh->platform();
     EXPECT_EQ(l.theme, "costa");
     EXPECT_EQ(l.ambient, "atardecer");
     EXPECT_EQ(l.width, 2048);
@@ -326,22 +321,23 @@ TEST(PlatformLevel, RegenerationKeepsWhatTheUserAttached) {
     EXPECT_EQ(l.doors[1].label, "Avanzar");
     EXPECT_EQ(l.doors[1].targetSceneId, std::optional<std::string>("sala"));
     EXPECT_EQ(l.extra["notas"], "mías");
-    EXPECT_EQ(fresh->spawn, std::optional<Point>(l.spawn));
-    EXPECT_NE(toJson(l).dump(), toJson(*s.platform).dump());
+    EXPECT_EQ(fresh->spawn(), std::optional<Point>(l.spawn));
+    EXPECT_NE(toJson(l).dump(), toJson(*s.platform()).dump());
 
     Scene arena = s;
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     EXPECT_FALSE(regeneratePlatformScene(arena, "nuevo"));
     Scene map = s;
-    map.family = "topdown";
+    map.data = TopdownScene{};
     EXPECT_FALSE(regeneratePlatformScene(map, "nuevo"));
 }
 
 // Records from a file are not clamped: the summary and the reachability take them as they are and
 // end, with nothing reached where numbers are not finite.
 TEST(PlatformReachability, HostileLevelsAreSummarised) {
-    PlatformLevel l = flatLevel({body(NAN, 470, 200), body(400, 470, 1e300), body(400, NAN, 200)},
-                                {Ladder{420, 300, 48, 1e300, Json::object()}, Ladder{NAN, NAN, NAN, NAN, Json::object()}});
+    PlatformLevel l =
+        flatLevel({body(NAN, 470, 200), body(400, 470, 1e300), body(400, NAN, 200)},
+                  {Ladder{420, 300, 48, 1e300, Json::object()}, Ladder{NAN, NAN, NAN, NAN, Json::object()}});
     l.width = 1e9;
     for (int i = 0; i < 3000; ++i)
         l.platforms.push_back(body(i * 7.0, 470 - i % 200, 50));

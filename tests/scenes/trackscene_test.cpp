@@ -312,10 +312,10 @@ TEST(BoardWorld, ChessAndTrackWorlds) {
     EXPECT_EQ(chess.ambient, "dia");
     EXPECT_EQ(chess.theme, "aldea");
     EXPECT_EQ(board.id, "board-1");
-    EXPECT_EQ(board.family, "chess");
+    EXPECT_EQ(board.family(), "chess");
     EXPECT_TRUE(board.start);
     EXPECT_EQ(board.storyRole, "hub");
-    EXPECT_EQ(board.width, 1280);
+    EXPECT_EQ(board.boardScene()->width, 1280);
     EXPECT_EQ(chess.story.acts.front().title, "Acto I · La partida");
     EXPECT_EQ(chess.story.acts.front().scenes, std::vector<std::string>{"board-1"});
     EXPECT_TRUE(chess.portals.empty());
@@ -329,8 +329,8 @@ TEST(BoardWorld, ChessAndTrackWorlds) {
     const WorldProject snakes = generateBoardWorld(in);
     EXPECT_EQ(snakes.name, "Mi tablero");
     EXPECT_EQ(snakes.family, "track");
-    EXPECT_EQ(snakes.scenes.front().board->track->theme, "costa");
-    EXPECT_EQ(snakes.scenes.front().width, 2000);
+    EXPECT_EQ(snakes.scenes.front().board()->track->theme, "costa");
+    EXPECT_EQ(snakes.scenes.front().boardScene()->width, 2000);
     EXPECT_EQ(snakes.story.premise,
               "Un tablero de turnos (Serpientes y escaleras) con casillas, enlaces y efectos "
               "ya escritos sobre el contrato del motor.");

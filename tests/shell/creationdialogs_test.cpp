@@ -168,10 +168,10 @@ TEST_F(CreationDialogs, GenerateWithAnEmptySeedClosesTheWorldAndAddsTheMap) {
     ASSERT_EQ(world().scenes.size(), 2u);
     const Scene& generated = world().scenes.back();
     EXPECT_EQ(projects().sceneId(), std::optional<std::string>(generated.id));
-    EXPECT_EQ(*generated.doc, *editor().doc());
+    EXPECT_EQ(*generated.doc(), *editor().doc());
     EXPECT_EQ(editor().doc()->width, 1200);
     EXPECT_EQ(editor().doc()->height, 900);
-    EXPECT_FALSE(generated.doc->objects.empty());
+    EXPECT_FALSE(generated.doc()->objects.empty());
     EXPECT_TRUE(store->dirty());
     EXPECT_TRUE(toastTexts().contains("Mundo cerrado"));
     const QString toast = lastToast();
@@ -283,8 +283,8 @@ TEST_F(CreationDialogs, NewScenesJoinTheProject) {
     ASSERT_EQ(world().scenes.size(), 2u);
     const Scene& exterior = world().scenes.back();
     EXPECT_EQ(exterior.name, "Mapa");
-    EXPECT_EQ(exterior.doc->width, 1600);
-    EXPECT_EQ(exterior.doc->grid.tileW, 48);
+    EXPECT_EQ(exterior.doc()->width, 1600);
+    EXPECT_EQ(exterior.doc()->grid.tileW, 48);
     EXPECT_EQ(projects().sceneId(), std::optional<std::string>(exterior.id));
     EXPECT_EQ(editor().doc()->width, 1600);
     EXPECT_EQ(lastToast(), "«Mapa» añadida al proyecto");
@@ -302,9 +302,9 @@ TEST_F(CreationDialogs, NewScenesJoinTheProject) {
     ASSERT_EQ(world().scenes.size(), 3u);
     const Scene& dungeon = world().scenes.back();
     EXPECT_EQ(dungeon.name, "Criptas");
-    EXPECT_EQ(dungeon.sceneKind, std::optional<std::string>("interior"));
-    EXPECT_FALSE(dungeon.doc->walls.empty());
-    EXPECT_EQ(dungeon.doc->width, 1280);
+    EXPECT_EQ(dungeon.sceneKind(), std::optional<std::string>("interior"));
+    EXPECT_FALSE(dungeon.doc()->walls.empty());
+    EXPECT_EQ(dungeon.doc()->width, 1280);
     EXPECT_EQ(lastToast(), "«Criptas» añadida al proyecto");
 }
 
@@ -320,7 +320,7 @@ TEST_F(CreationDialogs, ANewSceneWithoutAWorldWrapsTheMapFirst) {
     ASSERT_NE(projects().project(), nullptr);
     ASSERT_EQ(world().scenes.size(), 2u);
     EXPECT_EQ(world().scenes.back().name, "Mapa isométrico");
-    EXPECT_EQ(world().scenes.back().doc->projection, "iso");
+    EXPECT_EQ(world().scenes.back().doc()->projection, "iso");
 }
 
 TEST_F(CreationDialogs, NewProjectReplacesTheWorld) {
@@ -335,11 +335,11 @@ TEST_F(CreationDialogs, NewProjectReplacesTheWorld) {
     EXPECT_EQ(world().name, "Mi proyecto");
     const Scene& scene = world().scenes.front();
     EXPECT_EQ(scene.name, "Mapa 1");
-    EXPECT_EQ(scene.doc->width, 1600);
-    EXPECT_EQ(scene.doc->height, 1100);
-    EXPECT_EQ(scene.doc->grid.tileW, 64);
-    EXPECT_EQ(scene.doc->projection, "top");
-    EXPECT_EQ(*editor().doc(), *scene.doc);
+    EXPECT_EQ(scene.doc()->width, 1600);
+    EXPECT_EQ(scene.doc()->height, 1100);
+    EXPECT_EQ(scene.doc()->grid.tileW, 64);
+    EXPECT_EQ(scene.doc()->projection, "top");
+    EXPECT_EQ(*editor().doc(), *scene.doc());
     EXPECT_EQ(lastToast(), "Proyecto nuevo creado");
 }
 

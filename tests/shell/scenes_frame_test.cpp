@@ -62,7 +62,7 @@ TEST_F(ScenesFrame, TabsSitBetweenRibbonAndWorkspaceAndDriveTheEditor) {
 
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
     EXPECT_FALSE(frame->stage()->overlaysHidden());
-    EXPECT_EQ(*world().findScene(projects().sceneId().value())->doc, *editor().doc());
+    EXPECT_EQ(*world().findScene(projects().sceneId().value())->doc(), *editor().doc());
     EXPECT_TRUE(frame->stage()->badge()->isVisible());
 }
 

@@ -57,12 +57,12 @@ private:
 WorldProject kingdom() {
     WorldProject w = test::sampleWorld();
     Scene ships = test::mapScene("naves", "Naves del sur");
-    ships.shooter = ShooterRecord{};
+    ships.as<TopdownScene>()->game = ShooterRecord{};
     Scene bricks = test::mapScene("ladrillos", "Muro de ladrillos");
-    bricks.arkanoid = ArkanoidRecord{};
+    bricks.as<TopdownScene>()->game = ArkanoidRecord{};
     Scene arena = test::platformScene("arena", "pueblo");
     arena.name = "Coliseo";
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     w.scenes.push_back(ships);
     w.scenes.push_back(bricks);
     w.scenes.push_back(arena);

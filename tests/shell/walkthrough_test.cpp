@@ -256,12 +256,12 @@ TEST_F(WalkThrough, AFirstSessionWithTheMouseAlone) {
     EXPECT_EQ(saved.sceneId, std::optional<std::string>(sceneId));
     const Scene* scene = saved.project.findScene(sceneId);
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(scene->doc);
-    EXPECT_EQ(scene->doc->objects.size(), editor().doc()->objects.size());
-    EXPECT_EQ(scene->doc->walls.size(), editor().doc()->walls.size());
-    EXPECT_EQ(scene->doc->lights.size(), lights + 1);
-    EXPECT_DOUBLE_EQ(scene->doc->ambient, ambient);
-    EXPECT_EQ(scene->doc->masks[2], editor().doc()->masks[2]);
+    ASSERT_TRUE(scene->doc());
+    EXPECT_EQ(scene->doc()->objects.size(), editor().doc()->objects.size());
+    EXPECT_EQ(scene->doc()->walls.size(), editor().doc()->walls.size());
+    EXPECT_EQ(scene->doc()->lights.size(), lights + 1);
+    EXPECT_DOUBLE_EQ(scene->doc()->ambient, ambient);
+    EXPECT_EQ(scene->doc()->masks[2], editor().doc()->masks[2]);
 
     if (qEnvironmentVariableIsSet("KALIDORA_SCREENSHOTS"))
         frame->grab().save(qEnvironmentVariable("KALIDORA_SCREENSHOTS") + "/walkthrough-end.png");

@@ -26,7 +26,7 @@ TEST_F(WorldWireFiles, OpenedMapsBecomeScenesNamedByTheMapOrItsFile) {
     std::size_t scenes = world().scenes.size();
     for (const Case& c : cases) {
         const std::string path = temp(c.file);
-        writeFile(path, QByteArray::fromStdString(serializeMap(smallMap(256, 1), c.storedName)));
+        writeFile(path, QByteArray::fromStdString(serializeMap(smallMap(256, MaskChannel::Earth), c.storedName)));
         host.openChoice = path;
         store->toast("-"); // a marker: only toasts after it count
         editor().open();
@@ -34,10 +34,10 @@ TEST_F(WorldWireFiles, OpenedMapsBecomeScenesNamedByTheMapOrItsFile) {
         ++scenes;
         const Scene& added = world().scenes.back();
         EXPECT_EQ(added.name, c.sceneName);
-        EXPECT_EQ(added.family, "topdown");
+        EXPECT_EQ(added.family(), "topdown");
         EXPECT_FALSE(added.start);
         EXPECT_EQ(projects().sceneId(), std::optional<std::string>(added.id));
-        EXPECT_EQ(*added.doc, *editor().doc());
+        EXPECT_EQ(*added.doc(), *editor().doc());
         EXPECT_EQ(host.title, "Aldea de ejemplo · " + c.sceneName + " — Kalidora Maps");
         EXPECT_EQ(toastTexts().back(), "Mapa añadido al proyecto");
         EXPECT_TRUE(projects().dirty());
@@ -136,7 +136,7 @@ TEST_F(WorldWireFiles, OpenedAndRestoredWorldsRegisterTheImagesOfTheirScenes) {
         WorldProject w = emptyWorld("Con imagen");
         Scene lit = mapScene("calle", "Calle");
         lit.start = true;
-        MapDocument doc = *lit.doc;
+        MapDocument doc = *lit.doc();
         o.id = newId();
         o.name = "Farol de " + file.toStdString();
         o.ref = {"file", png.toStdString()};
@@ -145,7 +145,7 @@ TEST_F(WorldWireFiles, OpenedAndRestoredWorldsRegisterTheImagesOfTheirScenes) {
         o.w = 16;
         o.h = 24;
         doc.objects.push_back(o);
-        lit.doc = std::make_shared<const MapDocument>(doc);
+        lit.as<TopdownScene>()->doc = std::make_shared<const MapDocument>(doc);
         w.scenes = {mapScene("plaza", "Plaza"), lit};
         return serializeWorld(w, std::string("plaza"), {});
     };
@@ -217,20 +217,20 @@ TEST_F(WorldWireFiles, ClosingTheWorldGivesSaveAndAutosaveBackToTheMap) {
 }
 
 TEST_F(WorldWireFiles, AnOlderMapAutosaveIsRecoveredAndWrappedInAWorld) {
-    MapDocument cave = smallMap(300, 2);
+    MapDocument cave = smallMap(300, MaskChannel::Water);
     writeFile(slot().toStdString(), QByteArray::fromStdString(serializeMap(cave, "Cueva")));
     start();
     EXPECT_TRUE(toastTexts().contains("Sesión anterior recuperada"));
     ASSERT_NE(projects().project(), nullptr);
     EXPECT_EQ(world().name, "Cueva");
     ASSERT_EQ(world().scenes.size(), 1u);
-    EXPECT_EQ(world().scenes[0].doc->masks, cave.masks);
+    EXPECT_EQ(world().scenes[0].doc()->masks, cave.masks);
     EXPECT_TRUE(store->dirty());
     // From now on the slot holds the world.
     finish(editor().autosave());
     const ParsedWorld back = parseWorld(readFile(slot().toStdString()).toStdString());
     EXPECT_EQ(back.project.name, "Cueva");
-    EXPECT_EQ(back.project.scenes[0].doc->masks, cave.masks);
+    EXPECT_EQ(back.project.scenes[0].doc()->masks, cave.masks);
 }
 
 TEST_F(WorldWireFiles, AWorldWithoutMapsIsStillAutosaved) {

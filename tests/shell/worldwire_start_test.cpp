@@ -85,9 +85,9 @@ TEST_F(WorldWireStart, TwoEditedScenesSurviveSaveAndRestartAndTheFileReopensTheS
     {
         const ParsedWorld onDisk = parseWorld(saved);
         ASSERT_EQ(onDisk.project.scenes.size(), 3u);
-        EXPECT_EQ(onDisk.project.findScene(generated)->doc->objects.size(), forestObjects);
-        EXPECT_EQ(onDisk.project.findScene("escena-1")->doc->masks[2], village);
-        EXPECT_EQ(onDisk.project.findScene(second)->doc->masks[1], blank);
+        EXPECT_EQ(onDisk.project.findScene(generated)->doc()->objects.size(), forestObjects);
+        EXPECT_EQ(onDisk.project.findScene("escena-1")->doc()->masks[2], village);
+        EXPECT_EQ(onDisk.project.findScene(second)->doc()->masks[1], blank);
         EXPECT_EQ(onDisk.sceneId, std::optional<std::string>(second));
     }
 

@@ -39,8 +39,8 @@ TEST(NewScene, SizesAreHeldToTheKindsLimits) {
         const NewSceneResult r = generateNewScene(c.kind, o, nullptr, kNoAssets);
         ASSERT_TRUE(r.world) << c.kind;
         const Scene& s = onlyScene(r);
-        EXPECT_EQ(s.doc->width, c.expectW) << c.kind << " " << c.width;
-        EXPECT_EQ(s.doc->height, c.expectH) << c.kind << " " << c.height;
+        EXPECT_EQ(s.doc()->width, c.expectW) << c.kind << " " << c.width;
+        EXPECT_EQ(s.doc()->height, c.expectH) << c.kind << " " << c.height;
     }
 }
 
@@ -68,18 +68,18 @@ TEST(NewScene, BlankMapsTakeTheirProjectionAndGridTile) {
         const Scene& s = onlyScene(r);
         EXPECT_EQ(s.id, kNewSceneId);
         EXPECT_EQ(s.name, "Prado");
-        EXPECT_EQ(s.family, "topdown");
+        EXPECT_EQ(s.family(), "topdown");
         EXPECT_FALSE(s.start);
         EXPECT_EQ(s.storyRole, "nivel");
-        EXPECT_EQ(s.sceneKind, std::optional<std::string>("exterior"));
-        EXPECT_EQ(s.doc->projection, c.projection) << c.kind;
-        EXPECT_EQ(s.doc->grid.tileW, c.tileW) << c.kind << " " << c.tile;
-        EXPECT_EQ(s.doc->grid.tileH, c.tileH) << c.kind << " " << c.tile;
-        ASSERT_TRUE(s.spawn);
-        EXPECT_EQ(s.spawn->x, 801); // round(1601 / 2)
-        EXPECT_EQ(s.spawn->y, 550);
-        EXPECT_TRUE(s.doc->objects.empty());
-        EXPECT_TRUE(s.doc->walls.empty());
+        EXPECT_EQ(s.sceneKind(), std::optional<std::string>("exterior"));
+        EXPECT_EQ(s.doc()->projection, c.projection) << c.kind;
+        EXPECT_EQ(s.doc()->grid.tileW, c.tileW) << c.kind << " " << c.tile;
+        EXPECT_EQ(s.doc()->grid.tileH, c.tileH) << c.kind << " " << c.tile;
+        ASSERT_TRUE(s.spawn());
+        EXPECT_EQ(s.spawn()->x, 801); // round(1601 / 2)
+        EXPECT_EQ(s.spawn()->y, 550);
+        EXPECT_TRUE(s.doc()->objects.empty());
+        EXPECT_TRUE(s.doc()->walls.empty());
         // The world around it carries the settings and a story named after the scene.
         EXPECT_EQ(r.world->family, "mixed");
         EXPECT_EQ(r.world->name, "Prado");
@@ -108,14 +108,14 @@ TEST(NewScene, DungeonsAndCavesUseTheSeedFollowedByTheirKind) {
         request.seed = "torre:" + kind;
         request.ambient = "noche";
         const DungeonResult expected = generateDungeonMap(request, kNoAssets);
-        EXPECT_EQ(*s.doc, expected.doc) << kind;
-        EXPECT_EQ(s.spawn, std::optional<Point>(expected.spawn)) << kind;
-        EXPECT_EQ(s.sceneKind, std::optional<std::string>("interior"));
+        EXPECT_EQ(*s.doc(), expected.doc) << kind;
+        EXPECT_EQ(s.spawn(), std::optional<Point>(expected.spawn)) << kind;
+        EXPECT_EQ(s.sceneKind(), std::optional<std::string>("interior"));
         EXPECT_EQ(r.world->theme, o.theme);
         EXPECT_EQ(r.world->ambient, "noche");
         // A plain seed is not the one used.
         request.seed = "torre";
-        EXPECT_NE(generateDungeonMap(request, kNoAssets).doc.walls, s.doc->walls) << kind;
+        EXPECT_NE(generateDungeonMap(request, kNoAssets).doc.walls, s.doc()->walls) << kind;
     }
 }
 

@@ -63,7 +63,7 @@ public:
     }
 
     // A brush stroke on the canvas.
-    void paint(int material = 2) {
+    void paint(MaskChannel material = MaskChannel::Water) {
         paintEllipse(*doc, material, 30, 30, 20, 20);
         dirty = true;
     }
@@ -106,8 +106,8 @@ TEST_F(Fixture, EnsureProjectWrapsTheEditorsDocument) {
     EXPECT_EQ(s.id, "escena-1");
     EXPECT_EQ(s.name, "Valle");
     EXPECT_TRUE(s.start);
-    EXPECT_EQ(s.spawn, (Point{150, 150}));
-    EXPECT_EQ(*s.doc, *editor.doc);
+    EXPECT_EQ(s.spawn(), (Point{150, 150}));
+    EXPECT_EQ(*s.doc(), *editor.doc);
     EXPECT_EQ(store.boundSceneId(), std::optional<std::string>("escena-1"));
     EXPECT_EQ(store.openSceneIds(), std::vector<std::string>{"escena-1"});
     EXPECT_FALSE(store.dirty());
@@ -161,17 +161,17 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
 
     // Switch: the edit is written back before the tavern is loaded.
     ASSERT_TRUE(store.selectWorldScene("taberna"));
-    EXPECT_EQ(*scene("pueblo").doc, edited);
+    EXPECT_EQ(*scene("pueblo").doc(), edited);
     EXPECT_TRUE(store.dirty());
-    EXPECT_EQ(*editor.doc, *scene("taberna").doc);
+    EXPECT_EQ(*editor.doc, *scene("taberna").doc());
     EXPECT_EQ(editor.title, "Reino · Taberna");
     EXPECT_FALSE(editor.dirty);
 
     // Autosave: the text holds the edit made a moment ago.
-    editor.paint(1);
+    editor.paint(MaskChannel::Earth);
     const MapDocument tavern = *editor.doc;
     const ParsedWorld autosaved = parseWorld(waitFor(editor.hook()));
-    EXPECT_EQ(*autosaved.project.findScene("taberna")->doc, tavern);
+    EXPECT_EQ(*autosaved.project.findScene("taberna")->doc(), tavern);
     EXPECT_EQ(autosaved.sceneId, std::optional<std::string>("taberna"));
 
     // Save: the written file holds the latest edit too.
@@ -195,7 +195,7 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     } host;
     host.path = QDir(dir.path()).filePath("reino.kmundo").toStdString();
     bridge::setDesktopHost(&host);
-    editor.paint(0);
+    editor.paint(MaskChannel::Grass);
     const MapDocument saved = *editor.doc;
     EXPECT_TRUE(waitFor(store.saveWorld(false)));
     bridge::setDesktopHost(nullptr);
@@ -207,16 +207,16 @@ TEST_F(Fixture, SyncKeepsTheBoundSceneCurrentBeforeSwitchAutosaveSaveAndClose) {
     const auto onDisk = host::fileRead(host.path);
     ASSERT_TRUE(onDisk.ok);
     const ParsedWorld file = parseWorld(onDisk.value);
-    EXPECT_EQ(*file.project.findScene("taberna")->doc, saved);
-    EXPECT_EQ(*file.project.findScene("pueblo")->doc, edited);
+    EXPECT_EQ(*file.project.findScene("taberna")->doc(), saved);
+    EXPECT_EQ(*file.project.findScene("pueblo")->doc(), edited);
 
     // Close: an edit after the save makes the world dirty through the sync, so the user is asked.
-    editor.paint(1);
+    editor.paint(MaskChannel::Earth);
     editor.answer = false;
     EXPECT_FALSE(store.closeWorld(false));
     EXPECT_EQ(editor.questions.back(), "¿Cerrar el mundo sin guardar el archivo .kmundo?");
     ASSERT_NE(store.project(), nullptr);
-    EXPECT_EQ(*scene("taberna").doc, *editor.doc);
+    EXPECT_EQ(*scene("taberna").doc(), *editor.doc);
     EXPECT_TRUE(store.dirty());
 }
 
@@ -283,10 +283,10 @@ TEST_F(Fixture, AppendWorldPrefixesIdsAndRewritesEveryReference) {
 
     const std::string town = p2 + "-1", tavern = p2 + "-2", plat = p2 + "-3";
     const Scene& t = *w.findScene(tavern);
-    EXPECT_EQ(t.adventure->hotspots[0].tapGotoSceneId, town);
-    EXPECT_EQ(t.adventure->hotspots[1].use->gotoSceneId, town);
-    EXPECT_EQ(w.findScene(plat)->platform->doors[0].targetSceneId, tavern);
-    EXPECT_FALSE(w.findScene(plat)->platform->doors[1].targetSceneId);
+    EXPECT_EQ(t.adventure()->hotspots[0].tapGotoSceneId, town);
+    EXPECT_EQ(t.adventure()->hotspots[1].use->gotoSceneId, town);
+    EXPECT_EQ(w.findScene(plat)->platform()->doors[0].targetSceneId, tavern);
+    EXPECT_FALSE(w.findScene(plat)->platform()->doors[1].targetSceneId);
     ASSERT_EQ(w.portals.size(), 6u);
     EXPECT_EQ(w.portals[3].id, p2 + "-p1");
     EXPECT_EQ(w.portals[3].fromSceneId, town);
@@ -313,7 +313,7 @@ TEST_F(Fixture, AppendWorldPrefixesIdsAndRewritesEveryReference) {
 
 TEST_F(Fixture, OpenWorldTabsFocusAndImages) {
     WorldProject w = sampleWorld();
-    MapDocument withImages = *w.scenes[0].doc;
+    MapDocument withImages = *w.scenes[0].doc();
     MapObject o;
     o.ref = {"file", "/home/ana/pozo.png"};
     withImages.objects = {o, o};
@@ -322,7 +322,7 @@ TEST_F(Fixture, OpenWorldTabsFocusAndImages) {
     withImages.objects.push_back(o);
     o.ref = {"demo", "topdown/arbol.svg"};
     withImages.objects.push_back(o);
-    w.scenes[0].doc = std::make_shared<const MapDocument>(withImages);
+    w.scenes[0].as<TopdownScene>()->doc = std::make_shared<const MapDocument>(withImages);
     for (int i = 0; i < 14; ++i)
         w.scenes.push_back(mapScene("extra-" + std::to_string(i), "Extra"));
 
@@ -391,11 +391,11 @@ TEST_F(Fixture, DeleteSceneCleansEveryLinkAndUndoRestoresTheWorld) {
     const WorldProject& after = *store.project();
     EXPECT_FALSE(after.findScene("taberna"));
     EXPECT_EQ(after.portals.size(), 1u);
-    EXPECT_EQ(after.findScene("plat-1")->platform->doors.size(), 1u);
-    const Hotspot& h = after.findScene("sotano")->adventure->hotspots[0];
+    EXPECT_EQ(after.findScene("plat-1")->platform()->doors.size(), 1u);
+    const Hotspot& h = after.findScene("sotano")->adventure()->hotspots[0];
     EXPECT_FALSE(h.tapGotoSceneId);
-    EXPECT_FALSE(after.findScene("sotano")->adventure->hotspots[1].use->gotoSceneId);
-    EXPECT_EQ(after.findScene("sotano")->adventure->hotspots.size(), 2u); // hotspots are kept
+    EXPECT_FALSE(after.findScene("sotano")->adventure()->hotspots[1].use->gotoSceneId);
+    EXPECT_EQ(after.findScene("sotano")->adventure()->hotspots.size(), 2u); // hotspots are kept
     EXPECT_EQ(after.story.acts[0].scenes, std::vector<std::string>{"pueblo"});
     EXPECT_TRUE(after.story.bosses.empty());
     // The current scene was deleted: the first remaining tab is shown.
@@ -409,7 +409,7 @@ TEST_F(Fixture, DeleteSceneCleansEveryLinkAndUndoRestoresTheWorld) {
     EXPECT_EQ(store.sceneId(), std::optional<std::string>("taberna"));
     EXPECT_EQ(store.openSceneIds(), o.openSceneIds);
     EXPECT_EQ(store.boundSceneId(), std::optional<std::string>("taberna"));
-    EXPECT_EQ(*editor.doc, *before.findScene("taberna")->doc); // the edit made before deleting
+    EXPECT_EQ(*editor.doc, *before.findScene("taberna")->doc()); // the edit made before deleting
     EXPECT_EQ(editor.lastToast(), "Escena restaurada");
 }
 
@@ -421,7 +421,7 @@ TEST_F(Fixture, UndoingADeletionKeepsLaterCanvasEdits) {
     const MapDocument painted = *editor.doc;
     editor.toasts.back().action();
     ASSERT_TRUE(store.project()->findScene("taberna"));
-    EXPECT_EQ(*scene("pueblo").doc, painted);
+    EXPECT_EQ(*scene("pueblo").doc(), painted);
 }
 
 TEST_F(Fixture, DeleteSceneEdgeCases) {
@@ -458,7 +458,7 @@ TEST_F(Fixture, CloneSceneNamesAndRefusals) {
     Scene plaza = mapScene("plaza", "Plaza");
     w.scenes.insert(w.scenes.begin() + 1, plaza);
     Scene arena = platformScene("crashers-1", "pueblo");
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     w.scenes.push_back(arena);
     store.openWorld(w, std::string("pueblo"), {});
 
@@ -467,7 +467,7 @@ TEST_F(Fixture, CloneSceneNamesAndRefusals) {
     EXPECT_EQ(first->name, "Plaza (copia 2)");
     EXPECT_FALSE(first->start);
     EXPECT_EQ(store.project()->scenes[1].id, first->id); // right after the source
-    EXPECT_EQ(*store.project()->scenes[1].doc, *scene("pueblo").doc);
+    EXPECT_EQ(*store.project()->scenes[1].doc(), *scene("pueblo").doc());
     EXPECT_EQ(first->id.rfind("escena-8-", 0), 0u);
     EXPECT_EQ(store.sceneId(), first->id);
     EXPECT_EQ(store.boundSceneId(), first->id);
@@ -496,7 +496,7 @@ TEST_F(Fixture, SceneEditHistoriesKeepFortySnapshots) {
     EXPECT_EQ(store.sceneEditDepth("caida-1"), (SceneEditDepth{0, 0}));
     for (int i = 1; i <= 45; ++i) {
         Scene s = scene("caida-1");
-        s.board->fall->dropMs = i;
+        s.board()->fall->dropMs = i;
         std::optional<std::vector<Portal>> newPortals;
         if (i == 45) newPortals = std::vector<Portal>{};
         ASSERT_TRUE(store.commitSceneEdit("caida-1", s, newPortals));
@@ -506,18 +506,18 @@ TEST_F(Fixture, SceneEditHistoriesKeepFortySnapshots) {
     EXPECT_TRUE(store.project()->portals.empty());
 
     ASSERT_TRUE(store.undoSceneEdit("caida-1"));
-    EXPECT_EQ(scene("caida-1").board->fall->dropMs, 44);
+    EXPECT_EQ(scene("caida-1").board()->fall->dropMs, 44);
     EXPECT_EQ(store.project()->portals, portals); // the portal list as it was before that edit
     EXPECT_EQ(store.sceneEditDepth("caida-1"), (SceneEditDepth{39, 1}));
     ASSERT_TRUE(store.redoSceneEdit("caida-1"));
-    EXPECT_EQ(scene("caida-1").board->fall->dropMs, 45);
+    EXPECT_EQ(scene("caida-1").board()->fall->dropMs, 45);
     EXPECT_TRUE(store.project()->portals.empty());
     EXPECT_FALSE(store.redoSceneEdit("caida-1"));
     int undone = 0;
     while (store.undoSceneEdit("caida-1"))
         ++undone;
     EXPECT_EQ(undone, 40);
-    EXPECT_EQ(scene("caida-1").board->fall->dropMs, 5); // the five oldest were dropped
+    EXPECT_EQ(scene("caida-1").board()->fall->dropMs, 5); // the five oldest were dropped
     EXPECT_GT(store.sceneEditRevision(), 0u);
 }
 
@@ -528,8 +528,8 @@ TEST_F(Fixture, RegenerationFrame) {
     store.setRegenerator("platform", [&](const WorldProject&, const Scene& old, const std::string& seed) {
         seenSeed = seed;
         Scene s = old;
-        s.platform->groundY += 1;
-        s.spawn = s.platform->spawn;
+        s.platform()->groundY += 1;
+        s.as<PlatformScene>()->spawn = s.platform()->spawn;
         return std::optional<Scene>(s);
     });
     ASSERT_TRUE(store.regeneratePlatformScene("plat-1"));

@@ -61,7 +61,7 @@ TEST(WorldInfo, SummarisesAWorld) {
 TEST(WorldNew, OneSceneForEachMap) {
     QTemporaryDir dir;
     auto at = [&](const char* name) { return QDir(dir.path()).filePath(name).toStdString(); };
-    MapDocument cave = smallMap(300, 1);
+    MapDocument cave = smallMap(300, MaskChannel::Earth);
     MapObject o;
     o.ref = {"project", "assets/roca.png"};
     cave.objects = {o};
@@ -83,9 +83,9 @@ TEST(WorldNew, OneSceneForEachMap) {
     EXPECT_TRUE(w.project.scenes[0].start);
     EXPECT_FALSE(w.project.scenes[1].start);
     EXPECT_EQ(w.project.scenes[1].name, "Cueva");
-    EXPECT_EQ(w.project.scenes[1].spawn, (Point{150, 150}));
+    EXPECT_EQ(w.project.scenes[1].spawn(), (Point{150, 150}));
     // The cave's image keeps pointing at the file beside the map.
-    EXPECT_EQ(w.project.scenes[1].doc->objects[0].ref, (AssetRef{"file", at("assets/roca.png")}));
+    EXPECT_EQ(w.project.scenes[1].doc()->objects[0].ref, (AssetRef{"file", at("assets/roca.png")}));
     EXPECT_EQ(w.sceneId, std::optional<std::string>("escena-1"));
     EXPECT_EQ(w.openSceneIds.size(), 2u);
 

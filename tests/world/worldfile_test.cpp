@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "document/mapfile.h"
 #include "world/worldfile.h"
@@ -16,7 +19,7 @@ namespace {
 
 Json sceneJson(const Scene& s) {
     Json j = sceneToJsonWithoutDoc(s);
-    if (s.doc) j["doc"] = serializeMap(*s.doc, s.name);
+    if (s.doc()) j["doc"] = serializeMap(*s.doc(), s.name);
     return j;
 }
 
@@ -42,6 +45,14 @@ std::string failureOf(const std::string& text) {
     return "";
 }
 
+std::string readData(const std::string& relative) {
+    const char* root = std::getenv("KALIDORA_TEST_DATA");
+    std::ifstream in(std::string(root ? root : "tests/data") + "/" + relative, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 std::vector<std::string> keysOf(const Json& o) {
     std::vector<std::string> keys;
     for (auto it = o.begin(); it != o.end(); ++it)
@@ -65,7 +76,7 @@ TEST(SerializeWorld, MembersInFileOrderAndEachMapAsItsOwnText) {
     EXPECT_EQ(keysOf(town), (std::vector<std::string>{"id", "name", "family", "start", "storyRole", "spawn",
                                                       "sceneKind", "doc"}));
     ASSERT_TRUE(town["doc"].is_string());
-    EXPECT_EQ(town["doc"].get<std::string>(), serializeMap(*w.scenes[0].doc, "Pueblo"));
+    EXPECT_EQ(town["doc"].get<std::string>(), serializeMap(*w.scenes[0].doc(), "Pueblo"));
     // Members without a value are left out: the plain door has no target, the town no adventure.
     EXPECT_FALSE(root["scenes"][2]["platform"]["doors"][1].contains("targetSceneId"));
     EXPECT_FALSE(root.contains("format"));
@@ -78,18 +89,18 @@ TEST(SerializeWorld, ReadBackIsTheSameWorld) {
     Scene track = trackScene("track-1");
     w.scenes.push_back(track);
     Scene shooter = mapScene("naves-1", "Naves");
-    shooter.shooter = ShooterRecord{};
-    shooter.shooter->ships = {Ship{"nave", "Nave", "<svg/>", 40, 30, 3, {}, Json::object()}};
+    shooter.as<TopdownScene>()->game = ShooterRecord{};
+    shooter.shooter()->ships = {Ship{"nave", "Nave", "<svg/>", 40, 30, 3, {}, Json::object()}};
     w.scenes.push_back(shooter);
     Scene bricks = mapScene("ladrillos-1", "Ladrillos");
-    bricks.arkanoid = ArkanoidRecord{};
-    bricks.arkanoid->bricks = {Brick{0, 0, 60, 20, 1, 2, "<svg/>", {}, Json::object()}};
+    bricks.as<TopdownScene>()->game = ArkanoidRecord{};
+    bricks.arkanoid()->bricks = {Brick{0, 0, 60, 20, 1, 2, "<svg/>", {}, Json::object()}};
     w.scenes.push_back(bricks);
     Scene arena = platformScene("crashers-1", "pueblo");
-    arena.crashers = ArenaRecord{};
-    arena.crashers->blueprints = {Blueprint{}};
-    arena.crashers->blueprints[0].attack = Attack{};
-    arena.crashers->waves.groups = {ArenaGroup{}};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
+    arena.crashers()->blueprints = {Blueprint{}};
+    arena.crashers()->blueprints[0].attack = Attack{};
+    arena.crashers()->waves.groups = {ArenaGroup{}};
     w.scenes.push_back(arena);
 
     const std::string text = serializeWorld(w, std::string("pueblo"), {"pueblo", "track-1"});
@@ -101,38 +112,56 @@ TEST(SerializeWorld, ReadBackIsTheSameWorld) {
     EXPECT_EQ(serializeWorld(back.project, back.sceneId, back.openSceneIds), text);
 }
 
+// The world goldens were written by this writer once; reading and writing them again must give the
+// same bytes, whatever changes in the code in between.
+TEST(WorldFileGolden, ReadsAndWritesBackUnchanged) {
+    for (const char* name : {"world/every-game.kmundo", "fuzz/every-family.kmundo"}) {
+        const std::string golden = readData(name);
+        ASSERT_FALSE(golden.empty()) << name;
+        const ParsedWorld p = parseWorld(golden);
+        EXPECT_EQ(serializeWorld(p.project, p.sceneId, p.openSceneIds), golden) << name;
+    }
+    // Each scene of every family is read as its family.
+    std::vector<std::string> labels;
+    for (const Scene& s : parseWorld(readData("world/every-game.kmundo")).project.scenes)
+        labels.push_back(sceneTypeKey(s));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Exterior", "Aventura", "Plataformas", "Caída arcade", "Ajedrez",
+                                        "Tablero", "Naves", "Arkanoid", "Arena Castle Crashers", "Tablero"}));
+}
+
 TEST(SerializeWorld, ArtPngIsNeverWritten) {
     WorldProject w = sampleWorld();
-    w.scenes[1].adventure->hotspots[0].artPng = {0x89, 'P', 'N', 'G'};
-    w.scenes[1].adventure->items[0].artPng = {1, 2, 3};
+    w.scenes[1].adventure()->hotspots[0].artPng = {0x89, 'P', 'N', 'G'};
+    w.scenes[1].adventure()->items[0].artPng = {1, 2, 3};
     // Also where the model does not name it: deep inside unknown members and in the story.
     w.scenes[2].extra["painted"] = Json{{"layers", Json::array({Json{{"artPng", "AAAA"}, {"keep", 1}}})}};
-    w.scenes[2].platform->extra["artPng"] = Json::array({1, 2});
+    w.scenes[2].platform()->extra["artPng"] = Json::array({1, 2});
     w.story.extra["artPng"] = "x";
     const std::string text = serializeWorld(w, std::nullopt, {});
     EXPECT_EQ(text.find("artPng"), std::string::npos);
 
     WorldProject expected = w;
-    expected.scenes[1].adventure->hotspots[0].artPng.clear();
-    expected.scenes[1].adventure->items[0].artPng.clear();
+    expected.scenes[1].adventure()->hotspots[0].artPng.clear();
+    expected.scenes[1].adventure()->items[0].artPng.clear();
     expected.scenes[2].extra["painted"]["layers"][0].erase("artPng");
-    expected.scenes[2].platform->extra.erase("artPng");
+    expected.scenes[2].platform()->extra.erase("artPng");
     expected.story.extra.erase("artPng");
     EXPECT_EQ(parseWorld(text).project, expected);
 }
 
 TEST(SerializeWorld, CacheSerialisesOnlyChangedScenes) {
     WorldProject w = sampleWorld();
-    w.scenes.push_back(mapScene("otro", "Otro", 2));
+    w.scenes.push_back(mapScene("otro", "Otro", MaskChannel::Water));
     SceneTextCache cache;
     const std::string first = serializeWorld(w, std::nullopt, {}, &cache);
     EXPECT_EQ(cache.serialisedCount(), 3u); // pueblo, taberna, otro
     EXPECT_EQ(serializeWorld(w, std::nullopt, {}, &cache), first);
     EXPECT_EQ(cache.serialisedCount(), 3u);
 
-    MapDocument edited = *w.scenes[5].doc;
-    paintEllipse(edited, 1, 10, 10, 8, 8);
-    w.scenes[5].doc = std::make_shared<const MapDocument>(edited);
+    MapDocument edited = *w.scenes[5].doc();
+    paintEllipse(edited, MaskChannel::Earth, 10, 10, 8, 8);
+    w.scenes[5].as<TopdownScene>()->doc = std::make_shared<const MapDocument>(edited);
     const std::string second = serializeWorld(w, std::nullopt, {}, &cache);
     EXPECT_EQ(cache.serialisedCount(), 4u);
     EXPECT_EQ(second, serializeWorld(w, std::nullopt, {}));
@@ -173,6 +202,69 @@ TEST(ParseWorld, UnknownMembersSurviveReadAndWrite) {
         EXPECT_EQ(again["scenes"][1][it.key()], it.value()) << it.key();
 }
 
+TEST(SceneRecords, MembersOutsideTheFamilyAreKeptAsTheyCame) {
+    const WorldProject base = sampleWorld();
+    // Records the family does not take are kept as the file held them, numbers in texts included;
+    // the record it takes is read (and written) as that record.
+    const Json shooter = toJson(ShooterRecord{});
+    const Json oddShooter = Json{{"width", "1280"}, {"ships", Json::array()}};
+    const Json oddAdventure = Json{{"objective", 7}, {"hotspots", Json::array({Json{{"x", "10"}}})}};
+    const Json arkanoid = toJson(ArkanoidRecord{});
+    struct Case {
+        const char* what;
+        std::size_t scene;
+        Json members;                  // put into the scene in the scene order
+        std::string label;             // what the scene reads as
+        std::vector<std::string> kept; // members left in `extra`
+    };
+    const std::vector<Case> cases{
+        {"shooter beside an adventure",
+         0,
+         {{"adventure", oddAdventure}, {"shooter", shooter}},
+         "Naves",
+         {"adventure"}},
+        {"all three game records",
+         0,
+         {{"adventure", oddAdventure}, {"shooter", oddShooter}, {"arkanoid", arkanoid}},
+         "Arkanoid",
+         {"adventure", "shooter"}},
+        {"a board on a platform level",
+         2,
+         {{"width", "ancho"}, {"board", {{"kind", "chess"}}}},
+         "Plataformas",
+         {"width", "board"}},
+        {"a level that is not a record", 2, {{"platform", 5}}, "Plataformas", {"platform"}},
+        {"a spawn on a chess board",
+         4,
+         {{"spawn", {{"x", "a"}}}, {"crashers", Json::object()}},
+         "Ajedrez",
+         {"spawn", "crashers"}},
+        {"a family nobody knows",
+         4,
+         {{"family", "voxel"}, {"spawn", {{"x", "a"}}}},
+         "Tablero",
+         {"spawn", "width", "height", "board"}},
+    };
+    std::vector<std::string> order{"id",       "name",  "family",    "start",     "storyRole", "handEdited",
+                                   "platform", "spawn", "sceneKind", "adventure", "shooter",   "arkanoid",
+                                   "crashers", "width", "height",    "board",     "art"};
+    for (const Case& c : cases) {
+        const Json written = sceneToJsonWithoutDoc(base.scenes[c.scene]);
+        Json scene = Json::object();
+        for (const std::string& key : order) {
+            if (c.members.contains(key))
+                scene[key] = c.members[key];
+            else if (written.contains(key))
+                scene[key] = written[key];
+        }
+        const Scene read = sceneFromJsonWithoutDoc(scene);
+        EXPECT_EQ(sceneTypeKey(read), c.label) << c.what;
+        EXPECT_EQ(keysOf(read.extra), c.kept) << c.what;
+        // Written back: every member as it came, in the scene order.
+        EXPECT_EQ(dumpCompact(sceneToJsonWithoutDoc(read)), dumpCompact(scene)) << c.what;
+    }
+}
+
 TEST(ParseWorld, EmptyWorldOpensWithoutValidation) {
     const ParsedWorld p = parseWorld(R"({"app":"kalidora-maps-world","version":1,"scenes":[]})");
     EXPECT_TRUE(p.project.scenes.empty());
@@ -203,10 +295,10 @@ TEST(ParseWorld, DocumentStoredAsAnObjectIsRead) {
     const Scene s = sampleWorld().scenes[0];
     Json town = sceneToJsonWithoutDoc(s);
     town["start"] = true;
-    town["doc"] = Json::parse(serializeMap(*s.doc, "Pueblo"));
+    town["doc"] = Json::parse(serializeMap(*s.doc(), "Pueblo"));
     const ParsedWorld p = parseWorld(worldText({town}));
-    ASSERT_TRUE(p.project.scenes[0].doc);
-    EXPECT_EQ(*p.project.scenes[0].doc, *s.doc);
+    ASSERT_TRUE(p.project.scenes[0].doc());
+    EXPECT_EQ(*p.project.scenes[0].doc(), *s.doc());
 }
 
 TEST(ParseWorld, RefusalsCarryTheirMessage) {
@@ -338,7 +430,7 @@ TEST(ParseWorld, FallBoardsAreNormalised) {
                       {"height", 720},
                       {"board", {{"kind", "fall"}, {"fall", c.fall}}}};
         const ParsedWorld p = parseWorld(worldText({scene}));
-        const FallRecord& f = *p.project.scenes[0].board->fall;
+        const FallRecord& f = *p.project.scenes[0].board()->fall;
         EXPECT_EQ(f.board->x, c.boardX) << c.what;
         EXPECT_EQ(f.board->y, c.boardY) << c.what;
         EXPECT_EQ(f.columns, c.columns) << c.what;
@@ -355,7 +447,7 @@ TEST(ParseWorld, FallBoardsAreNormalised) {
                   {"width", 1280},
                   {"height", 720},
                   {"board", {{"kind", "fall"}, {"fall", cases.back().fall}}}};
-    const FallRecord f = *parseWorld(worldText({scene})).project.scenes[0].board->fall;
+    const FallRecord f = *parseWorld(worldText({scene})).project.scenes[0].board()->fall;
     EXPECT_EQ(f.pieces[0].col, 7);
     EXPECT_EQ(f.pieces[0].row, 16);
     EXPECT_EQ(f.pieces[0].kind, "platform");
@@ -383,14 +475,14 @@ TEST(ValidateWorld, MessagesInOrder) {
               1);
 
     WorldProject bad = w;
-    bad.scenes[0].doc.reset();
-    MapDocument noMasks = *w.scenes[1].doc;
+    bad.scenes[0].as<TopdownScene>()->doc.reset();
+    MapDocument noMasks = *w.scenes[1].doc();
     noMasks.masks[2].clear();
-    bad.scenes[1].doc = std::make_shared<const MapDocument>(noMasks);
-    bad.scenes[2].platform->platforms.clear();
-    bad.scenes[2].platform->doors.clear();
-    bad.scenes[4].board->chess->squares = 7;
-    bad.scenes[4].board->chess->cell = 0;
+    bad.scenes[1].as<TopdownScene>()->doc = std::make_shared<const MapDocument>(noMasks);
+    bad.scenes[2].platform()->platforms.clear();
+    bad.scenes[2].platform()->doors.clear();
+    bad.scenes[4].board()->chess->squares = 7;
+    bad.scenes[4].board()->chess->cell = 0;
     bad.scenes[0].start = false;
     bad.portals[0].target.x = NAN;
     bad.portals.push_back(portal("p1", "pueblo", "pueblo"));
@@ -412,22 +504,22 @@ TEST(ValidateWorld, FamilyChecks) {
     const std::vector<Case> platform{
         {"art and no bodies passes without doors",
          [](Scene& s) {
-             s.platform->platforms.clear();
-             s.platform->doors.clear();
-             s.platform->art = ArtImage{"ART-1", "Fondo", 2, 2, "AAAA", std::nullopt, Json::object()};
+             s.platform()->platforms.clear();
+             s.platform()->doors.clear();
+             s.platform()->art = ArtImage{"ART-1", "Fondo", 2, 2, "AAAA", std::nullopt, Json::object()};
          },
          {}},
         {"bodies without doors",
-         [](Scene& s) { s.platform->doors.clear(); },
+         [](Scene& s) { s.platform()->doors.clear(); },
          {"La escena Cornisas no tiene puertas"}},
         {"art with bodies still needs doors",
          [](Scene& s) {
-             s.platform->doors.clear();
-             s.platform->art = ArtImage{};
+             s.platform()->doors.clear();
+             s.platform()->art = ArtImage{};
          },
          {"La escena Cornisas no tiene puertas"}},
         {"no level at all",
-         [](Scene& s) { s.platform.reset(); },
+         [](Scene& s) { s.as<PlatformScene>()->platform.reset(); },
          {"La escena Cornisas no tiene plataformas", "La escena Cornisas no tiene puertas"}},
     };
     for (const Case& c : platform) {
@@ -437,24 +529,24 @@ TEST(ValidateWorld, FamilyChecks) {
     }
     const std::vector<Case> chess{
         {"not a chess board",
-         [](Scene& s) { s.board->kind = "track"; },
+         [](Scene& s) { s.board()->kind = "track"; },
          {"La escena Ajedrez no tiene un tablero de ajedrez válido"}},
         {"no board",
-         [](Scene& s) { s.board.reset(); },
+         [](Scene& s) { s.as<ChessScene>()->board.reset(); },
          {"La escena Ajedrez no tiene un tablero de ajedrez válido"}},
         {"off the scene",
-         [](Scene& s) { s.board->chess->board.x = 200; },
+         [](Scene& s) { s.board()->chess->board.x = 200; },
          {"El tablero de Ajedrez se sale de la escena"}},
         {"negative position",
-         [](Scene& s) { s.board->chess->board.y = -1; },
+         [](Scene& s) { s.board()->chess->board.y = -1; },
          {"El tablero de Ajedrez se sale de la escena"}},
         {"exactly fitting",
          [](Scene& s) {
-             s.board->chess->board = {160, 160};
+             s.board()->chess->board = {160, 160};
          },
          {}},
         {"a position without the black king",
-         [](Scene& s) { s.board->chess->fen = "8/8/8/8/8/8/8/K7 w - - 0 1"; },
+         [](Scene& s) { s.board()->chess->fen = "8/8/8/8/8/8/8/K7 w - - 0 1"; },
          {"La escena Ajedrez tiene una FEN inválida: La FEN debe tener un rey por bando"}},
     };
     for (const Case& c : chess) {
@@ -467,7 +559,7 @@ TEST(ValidateWorld, FamilyChecks) {
     WorldProject w = sampleWorld();
     Scene arena = platformScene("crashers-1", "pueblo");
     arena.name = "Patio";
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     w.scenes.push_back(arena);
     EXPECT_TRUE(validateWorld(w).empty());
     setArenaCheck([](const Scene&) { return std::vector<std::string>{"sin jefe", "sin oleadas"}; });
@@ -479,38 +571,37 @@ TEST(ValidateWorld, FamilyChecks) {
 TEST(SceneTypes, LabelsAndEditing) {
     WorldProject w = sampleWorld();
     Scene arena = w.scenes[2];
-    arena.crashers = ArenaRecord{};
+    arena.as<PlatformScene>()->crashers = ArenaRecord{};
     Scene shooter = w.scenes[0];
-    shooter.shooter = ShooterRecord{};
-    shooter.adventure = AdventureRecord{};
+    shooter.as<TopdownScene>()->game = ShooterRecord{};
     Scene bricks = shooter;
-    bricks.arkanoid = ArkanoidRecord{};
-    Scene odd;
-    odd.family = "voxel";
+    bricks.as<TopdownScene>()->game = ArkanoidRecord{};
+    Scene odd("rara", "Rara", OtherScene{"voxel"});
     struct Case {
         Scene scene;
-        std::string label;
+        std::string label, family;
         bool editable, bindable;
     };
     const std::vector<Case> cases{
-        {w.scenes[0], "Exterior", true, true},
-        {w.scenes[1], "Aventura", true, true},
-        {w.scenes[2], "Plataformas", false, false},
-        {arena, "Arena Castle Crashers", false, false},
-        {w.scenes[3], "Caída arcade", false, false},
-        {w.scenes[4], "Ajedrez", false, false},
-        {trackScene("t"), "Tablero", false, false},
-        {odd, "Tablero", false, false},
-        {shooter, "Naves", true, false},
-        {bricks, "Arkanoid", true, false},
+        {w.scenes[0], "Exterior", "topdown", true, true},
+        {w.scenes[1], "Aventura", "topdown", true, true},
+        {w.scenes[2], "Plataformas", "platform", false, false},
+        {arena, "Arena Castle Crashers", "platform", false, false},
+        {w.scenes[3], "Caída arcade", "fall", false, false},
+        {w.scenes[4], "Ajedrez", "chess", false, false},
+        {trackScene("t"), "Tablero", "track", false, false},
+        {odd, "Tablero", "voxel", false, false},
+        {shooter, "Naves", "topdown", true, false},
+        {bricks, "Arkanoid", "topdown", true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sceneTypeKey(c.scene), c.label) << c.label;
+        EXPECT_EQ(c.scene.family(), c.family) << c.label;
         EXPECT_EQ(isEditableScene(c.scene), c.editable) << c.label;
         EXPECT_EQ(canBindScene(c.scene), c.bindable) << c.label;
     }
     Scene interior = w.scenes[0];
-    interior.sceneKind = "interior";
+    interior.as<TopdownScene>()->sceneKind = "interior";
     EXPECT_EQ(sceneTypeKey(interior), "Sala cenital");
 
     const std::string id = addedSceneId(7);

@@ -6,30 +6,22 @@
 
 namespace kalidora::test {
 
-inline MapDocument smallMap(int size = 128, int material = 0) {
+inline MapDocument smallMap(int size = 128, MaskChannel material = MaskChannel::Grass) {
     MapDocument d = newMapDocument(size, size, 32);
     paintEllipse(d, material, size / 2.0, size / 2.0, size / 4.0, size / 4.0);
     return d;
 }
 
-inline Scene mapScene(const std::string& id, const std::string& name, int material = 0) {
-    Scene s;
-    s.id = id;
-    s.name = name;
-    s.family = "topdown";
+inline Scene mapScene(const std::string& id, const std::string& name,
+                      MaskChannel material = MaskChannel::Grass) {
+    Scene s(id, name,
+            TopdownScene{
+                std::make_shared<const MapDocument>(smallMap(128, material)), Point{64, 64}, "exterior", {}});
     s.storyRole = "nivel";
-    s.doc = std::make_shared<const MapDocument>(smallMap(128, material));
-    s.spawn = Point{64, 64};
-    s.sceneKind = "exterior";
     return s;
 }
 
 inline Scene platformScene(const std::string& id, const std::string& targetId) {
-    Scene s;
-    s.id = id;
-    s.name = "Cornisas";
-    s.family = "platform";
-    s.storyRole = "level";
     PlatformLevel level;
     level.width = 1920;
     level.height = 1080;
@@ -66,15 +58,15 @@ inline Scene platformScene(const std::string& id, const std::string& targetId) {
     level.spawn = {80, 960};
     level.coins = {{400, 600}, {420, 600}};
     level.enemies = {Enemy{900, 960, 120, Json::object()}};
-    s.platform = level;
-    s.spawn = level.spawn;
+    Scene s = platformLevelScene(id, "Cornisas", level);
+    s.storyRole = "level";
     return s;
 }
 
 inline Scene adventureScene(const std::string& id, const std::string& tapTarget,
                             const std::string& useTarget) {
-    Scene s = mapScene(id, "Taberna", 1);
-    s.sceneKind = "interior";
+    Scene s = mapScene(id, "Taberna", MaskChannel::Earth);
+    s.as<TopdownScene>()->sceneKind = "interior";
     s.storyRole = "interior";
     AdventureRecord adv;
     adv.objective = "Encuentra la llave";
@@ -93,17 +85,11 @@ inline Scene adventureScene(const std::string& id, const std::string& tapTarget,
     chest.use = HotspotUse{"llave", true, false, useTarget, Json::object()};
     adv.hotspots = {door, chest};
     adv.items = {AdventureItem{"llave", "Llave", 5, 5, 16, 16, "<svg/>", {}, Json::object()}};
-    s.adventure = adv;
+    s.as<TopdownScene>()->game = adv;
     return s;
 }
 
 inline Scene fallScene(const std::string& id) {
-    Scene s;
-    s.id = id;
-    s.name = "Caída";
-    s.family = "fall";
-    s.width = 1280;
-    s.height = 720;
     FallRecord fall;
     fall.width = 1280;
     fall.height = 720;
@@ -116,17 +102,10 @@ inline Scene fallScene(const std::string& id) {
     Board b;
     b.kind = "fall";
     b.fall = fall;
-    s.board = b;
-    return s;
+    return Scene(id, "Caída", FallScene{{1280, 720, b, std::nullopt}});
 }
 
 inline Scene chessScene(const std::string& id) {
-    Scene s;
-    s.id = id;
-    s.name = "Ajedrez";
-    s.family = "chess";
-    s.width = 800;
-    s.height = 800;
     ChessRecord c;
     c.width = 800;
     c.height = 800;
@@ -136,17 +115,10 @@ inline Scene chessScene(const std::string& id) {
     Board b;
     b.kind = "chess";
     b.chess = c;
-    s.board = b;
-    return s;
+    return Scene(id, "Ajedrez", ChessScene{{800, 800, b, std::nullopt}});
 }
 
 inline Scene trackScene(const std::string& id) {
-    Scene s;
-    s.id = id;
-    s.name = "Oca";
-    s.family = "track";
-    s.width = 1600;
-    s.height = 900;
     TrackRecord t;
     t.width = 1600;
     t.height = 900;
@@ -167,8 +139,7 @@ inline Scene trackScene(const std::string& id) {
     Board b;
     b.kind = "track";
     b.track = t;
-    s.board = b;
-    return s;
+    return Scene(id, "Oca", TrackScene{{1600, 900, b, std::nullopt}});
 }
 
 inline Portal portal(const std::string& id, const std::string& from, const std::string& to) {

@@ -147,16 +147,11 @@ WorldProject generateAdventureWorld(const AdventureWorldInput& input, const Asse
     const std::size_t count = rooms.size();
     for (std::size_t i = 0; i < count; ++i) {
         const CampaignScene& room = *rooms[i];
-        Scene s;
-        s.id = "adv-" + std::to_string(i + 1);
-        s.name = roomName(i, count);
-        s.family = "topdown";
-        s.doc = room.doc;
-        s.spawn = room.spawn;
-        s.sceneKind = "interior";
+        Scene s("adv-" + std::to_string(i + 1), roomName(i, count),
+                TopdownScene{room.doc, room.spawn, "interior",
+                             roomPuzzle(i, count, *room.doc, *room.spawn, "adv-" + std::to_string(i + 2))});
         s.start = i == 0;
         s.storyRole = i == 0 ? "inicio" : i + 1 == count ? "final" : "sala";
-        s.adventure = roomPuzzle(i, count, *room.doc, *room.spawn, "adv-" + std::to_string(i + 2));
         world.scenes.push_back(std::move(s));
     }
     world.story.premise = "Un autómata de hojalata despierta en el taller y debe escapar antes del amanecer.";

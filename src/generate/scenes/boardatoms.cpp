@@ -30,11 +30,13 @@ bool finite(const AtomRect& r) {
 }
 
 TrackRecord* track(Scene& s) {
-    return s.board && s.board->track ? &*s.board->track : nullptr;
+    Board* b = s.board();
+    return b && b->track ? &*b->track : nullptr;
 }
 
 ChessRecord* chess(Scene& s) {
-    return s.board && s.board->kind == "chess" && s.board->chess ? &*s.board->chess : nullptr;
+    Board* b = s.board();
+    return b && b->kind == "chess" && b->chess ? &*b->chess : nullptr;
 }
 
 std::string cellKey(std::size_t index) {
@@ -343,11 +345,13 @@ char pieceOn(const Scene& scene, ChessSquare square) {
 } // namespace
 
 const TrackRecord* sceneTrack(const Scene& s) {
-    return s.board && s.board->track ? &*s.board->track : nullptr;
+    const Board* b = s.board();
+    return b && b->track ? &*b->track : nullptr;
 }
 
 const ChessRecord* sceneChess(const Scene& s) {
-    return s.board && s.board->kind == "chess" && s.board->chess ? &*s.board->chess : nullptr;
+    const Board* b = s.board();
+    return b && b->kind == "chess" && b->chess ? &*b->chess : nullptr;
 }
 
 AtomRect cellBox(const TrackCell& c) {
@@ -454,7 +458,8 @@ std::optional<AtomEdit> addBoardAtom(const Scene& scene, double x, double y) {
 
 std::optional<AtomEdit> addBoardAtomAtCentre(const Scene& scene) {
     if (const TrackRecord* t = sceneTrack(scene))
-        return addCell(scene, scene.width.value_or(t->width) / 2, scene.height.value_or(t->height) / 2);
+        return addCell(scene, scene.boardScene()->width.value_or(t->width) / 2,
+                       scene.boardScene()->height.value_or(t->height) / 2);
     if (const ChessRecord* c = sceneChess(scene)) {
         const Point centre = centreOf(boardRect(*c));
         return addPawn(scene, centre.x, centre.y);

@@ -80,7 +80,7 @@ TrackConfig trackConfigOf(const Scene& scene) {
 std::optional<Scene> applyTrackConfig(const Scene& scene, const TrackConfig& config) {
     if (!sceneTrack(scene)) return std::nullopt;
     Scene out = scene;
-    applyPlay(*out.board->track, config);
+    applyPlay(*out.board()->track, config);
     if (!config.name.empty()) out.name = config.name;
     return out;
 }
@@ -94,7 +94,7 @@ std::optional<Scene> regenerateTrackConfig(const WorldProject& world, const Scen
         freshCells(world, scene, *old, seed, findMapTheme(config.theme) ? config.theme : old->theme,
                    clampRounded(config.players, 2, 4, old->players));
     applyPlay(t, config);
-    out.board->track = std::move(t);
+    out.board()->track = std::move(t);
     if (!config.name.empty()) out.name = config.name;
     return out;
 }
@@ -123,7 +123,7 @@ std::optional<WorldMessage> chessConfigProblem(const ChessConfig& config) {
 std::optional<Scene> applyChessConfig(const Scene& scene, const ChessConfig& config) {
     if (!sceneChess(scene) || chessConfigProblem(config)) return std::nullopt;
     Scene out = scene;
-    ChessRecord& c = *out.board->chess;
+    ChessRecord& c = *out.board()->chess;
     if (findChessTheme(config.theme)) c.theme = config.theme;
     c.fen = normaliseFen(config.fen);
     c.cell = clampValue(std::isfinite(c.cell) ? c.cell : 32, 32, largestChessCell(c.width, c.height));
@@ -142,7 +142,7 @@ std::optional<Scene> regenerateBoardScene(const WorldProject& world, const Scene
     t.dice = old->dice;
     t.diceFaces = old->diceFaces;
     t.laps = old->laps;
-    out.board->track = std::move(t);
+    out.board()->track = std::move(t);
     return out;
 }
 

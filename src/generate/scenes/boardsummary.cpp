@@ -15,8 +15,8 @@ Json boardSceneSummary(const Scene& s) {
             links += trackLinkTarget(t->cells, i) ? 1 : 0;
             types[t->cells[i].type] = types.value(t->cells[i].type, 0) + 1;
         }
-        j["width"] = jsonNumber(s.width.value_or(t->width));
-        j["height"] = jsonNumber(s.height.value_or(t->height));
+        j["width"] = jsonNumber(s.boardScene()->width.value_or(t->width));
+        j["height"] = jsonNumber(s.boardScene()->height.value_or(t->height));
         j["mode"] = t->mode;
         j["cells"] = t->cells.size();
         j["links"] = links;
@@ -31,8 +31,8 @@ Json boardSceneSummary(const Scene& s) {
         if (position)
             for (const FenPiece& p : position->pieces)
                 ++(isWhitePiece(p.piece) ? white : black);
-        j["width"] = jsonNumber(s.width.value_or(c->width));
-        j["height"] = jsonNumber(s.height.value_or(c->height));
+        j["width"] = jsonNumber(s.boardScene()->width.value_or(c->width));
+        j["height"] = jsonNumber(s.boardScene()->height.value_or(c->height));
         j["squares"] = jsonNumber(c->squares);
         j["cell"] = jsonNumber(c->cell);
         j["theme"] = c->theme;

@@ -26,15 +26,20 @@ WorldProject boardWorld(const BoardWorldInput& input, const std::string& name, c
 
 Scene boardScene(const std::string& name, const std::string& family, double width, double height,
                  Board board) {
-    Scene s;
-    s.id = kBoardSceneId;
-    s.name = name;
-    s.family = family;
+    BoardScene data;
+    data.width = width;
+    data.height = height;
+    data.board = std::move(board);
+    SceneData variant;
+    if (family == "chess")
+        variant = ChessScene{data};
+    else if (family == "fall")
+        variant = FallScene{data};
+    else
+        variant = TrackScene{data};
+    Scene s(kBoardSceneId, name, std::move(variant));
     s.start = true;
     s.storyRole = "hub";
-    s.width = width;
-    s.height = height;
-    s.board = std::move(board);
     return s;
 }
 

@@ -247,15 +247,9 @@ WorldProject campaignToWorld(const Campaign& campaign) {
     act.title = town ? "El pueblo" : "Recorrido";
     act.goal = "Recorrer los exteriores y entrar en cada edificio";
     for (const CampaignScene& c : campaign.scenes) {
-        Scene s;
-        s.id = c.id;
-        s.name = c.name;
-        s.family = "topdown";
+        Scene s(c.id, c.name, TopdownScene{c.doc, c.spawn, c.kind, {}});
         s.start = c.start;
         s.storyRole = c.kind == "interior" ? "interior" : "nivel";
-        s.doc = c.doc;
-        s.spawn = c.spawn;
-        s.sceneKind = c.kind;
         world.scenes.push_back(std::move(s));
         act.scenes.push_back(c.id);
     }

@@ -30,8 +30,8 @@ std::optional<Terrain> groundFor(const MapDocument& doc, const Rect& r) {
     const double n = static_cast<double>(nx) * ny;
     if (n == 0) return Terrain{};
     const std::size_t mw = static_cast<std::size_t>(doc.maskW);
-    const auto& water = doc.masks[2];
-    const auto& dirt = doc.masks[1];
+    const auto& water = doc.mask(MaskChannel::Water);
+    const auto& dirt = doc.mask(MaskChannel::Earth);
     const bool direct = doc.maskW > 0 && doc.maskH > 0 &&
                         water.size() >= mw * static_cast<std::size_t>(doc.maskH) &&
                         dirt.size() == water.size() && r.x >= 0 && r.y >= 0 && r.x + r.w <= doc.width &&

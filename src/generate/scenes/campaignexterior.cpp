@@ -104,7 +104,7 @@ Point outsidePoint(MapDocument& doc, const std::vector<CampaignBuilding>& buildi
         }
     const Point p{clampValue(door.x + out.x * 34, 28, doc.width - 28),
                   clampValue(door.y + out.y * 34, 28, doc.height - 28)};
-    if (waterAt(doc, p.x, p.y) > 0.05) paintEllipse(doc, 1, p.x, p.y, 30, 34, 1, 1);
+    if (waterAt(doc, p.x, p.y) > 0.05) paintEllipse(doc, MaskChannel::Earth, p.x, p.y, 30, 34, 1, 1);
     return roundPoint(p);
 }
 
@@ -172,7 +172,7 @@ EdgeExit findEdge(const MapDocument& doc, const std::vector<CampaignBuilding>& b
 // A wet exit gets dry ground and planks, so the player never arrives in the water.
 void dryLanding(MapDocument& doc, const Point& p, double rx, double ry, double w, double h) {
     if (waterAt(doc, p.x, p.y) <= 0.12) return;
-    paintEllipse(doc, 1, p.x, p.y, rx, ry, 1, 1);
+    paintEllipse(doc, MaskChannel::Earth, p.x, p.y, rx, ry, 1, 1);
     Floor planks;
     planks.x = p.x - w / 2;
     planks.y = p.y - h / 2;

@@ -65,24 +65,13 @@ WorldProject generateHybridWorld(const HybridWorldInput& input, const AssetLooku
     world.ambient = campaign.ambient;
     world.theme = input.theme;
 
-    Scene hubScene;
-    hubScene.id = "hib-hub";
-    hubScene.name = "Puerta del mundo";
-    hubScene.family = "platform";
-    hubScene.platform = hub;
-    hubScene.spawn = hub.spawn;
+    Scene hubScene = platformLevelScene("hib-hub", "Puerta del mundo", hub);
     hubScene.start = true;
     hubScene.storyRole = "hub";
     world.scenes.push_back(std::move(hubScene));
     for (std::size_t k = 0; k < rooms.size(); ++k) {
         const CampaignScene& room = *rooms[k];
-        Scene s;
-        s.id = room.id;
-        s.name = room.name;
-        s.family = "topdown";
-        s.doc = room.doc;
-        s.spawn = room.spawn;
-        s.sceneKind = "interior";
+        Scene s(room.id, room.name, TopdownScene{room.doc, room.spawn, "interior", {}});
         s.storyRole = k + 1 == rooms.size() ? "final" : "interior";
         world.scenes.push_back(std::move(s));
     }

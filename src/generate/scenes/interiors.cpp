@@ -173,9 +173,7 @@ Interior buildInterior(const InteriorRequest& request, const AssetLookup& assets
     doc = newMapDocument(size.width, size.height, 64, "top");
     doc.grid.visible = false;
     doc.showRoofs = false;
-    std::fill(doc.masks[0].begin(), doc.masks[0].end(), 0);
-    std::fill(doc.masks[1].begin(), doc.masks[1].end(), 255);
-    std::fill(doc.masks[2].begin(), doc.masks[2].end(), 0);
+    fillWithMaterial(doc, MaskChannel::Earth);
     doc.ambient = clampValue(0.65 * ambientDarkness(request.ambient, true), 0.18, 0.5);
 
     MapAnnotations notes;

@@ -18,16 +18,18 @@ Point aroundSpawn(Point spawn, double width, double height) {
 } // namespace
 
 Point sceneArrival(const Scene& scene) {
-    if (scene.family == "topdown" && scene.doc) {
-        const double w = scene.doc->width, h = scene.doc->height;
-        return aroundSpawn(scene.spawn.value_or(Point{roundHalfUp(w / 2), roundHalfUp(h / 2)}), w, h);
+    if (const auto& doc = scene.doc()) {
+        const double w = doc->width, h = doc->height;
+        return aroundSpawn(scene.spawn().value_or(Point{roundHalfUp(w / 2), roundHalfUp(h / 2)}), w, h);
     }
-    if (scene.family == "platform" && scene.platform) {
-        const PlatformLevel& l = *scene.platform;
+    if (const PlatformLevel* level = scene.platform()) {
+        const PlatformLevel& l = *level;
         if (!l.doors.empty()) return platformDoorArrival(l, l.doors.front());
         return aroundSpawn(l.spawn, l.width, l.height);
     }
-    const double w = scene.width.value_or(1280), h = scene.height.value_or(720);
+    const BoardScene* board = scene.boardScene();
+    const double w = board ? board->width.value_or(1280) : 1280;
+    const double h = board ? board->height.value_or(720) : 720;
     return {roundHalfUp(w / 2), roundHalfUp(h / 2)};
 }
 
@@ -48,14 +50,8 @@ WorldProject newPlatformSceneWorld(const NewSceneOptions& options, const WorldPr
     input.doors = {"Volver"};
     input.name = name;
 
-    Scene scene;
-    scene.id = kNewSceneId;
-    scene.name = name;
-    scene.family = "platform";
-    scene.start = false;
+    Scene scene = platformLevelScene(kNewSceneId, name, generatePlatformScene(input));
     scene.storyRole = "nivel";
-    scene.platform = generatePlatformScene(input);
-    scene.spawn = scene.platform->spawn;
 
     WorldProject out = emptyWorld(name);
     out.family = "mixed";
@@ -70,7 +66,7 @@ WorldProject newPlatformSceneWorld(const NewSceneOptions& options, const WorldPr
                 break;
             }
         out.portals.push_back(platformDoorPortal("nueva-volver", kNewSceneId, back->id,
-                                                 scene.platform->doors.front(), sceneArrival(*back)));
+                                                 scene.platform()->doors.front(), sceneArrival(*back)));
     }
     out.scenes.push_back(std::move(scene));
     return out;

@@ -23,7 +23,7 @@ constexpr double kSpawnW = 30, kSpawnH = 46;
 constexpr double kPropW = 56, kPropH = 84;
 
 bool isArena(const Scene& s) {
-    return s.crashers.has_value();
+    return s.crashers() != nullptr;
 }
 
 double propScale(const Prop& p) {
@@ -78,9 +78,9 @@ std::size_t countOf(const PlatformLevel& l, const std::string& kind) {
 
 // The parsed key when it names an atom of this platform scene.
 std::optional<AtomKey> resolve(const Scene& s, const std::string& key) {
-    if (s.family != "platform" || !s.platform) return std::nullopt;
+    if (s.family() != "platform" || !s.platform()) return std::nullopt;
     const auto k = parseAtomKey(key);
-    if (!k || !hasKind(s, k->kind) || k->index >= countOf(*s.platform, k->kind)) return std::nullopt;
+    if (!k || !hasKind(s, k->kind) || k->index >= countOf(*s.platform(), k->kind)) return std::nullopt;
     return k;
 }
 
@@ -94,10 +94,10 @@ std::optional<AtomRect> rectOf(const PlatformLevel& l, const AtomKey& k) {
 }
 
 void moveAtom(Scene& s, const AtomKey& k, const AtomRect& r) {
-    PlatformLevel& l = *s.platform;
+    PlatformLevel& l = *s.platform();
     if (k.kind == "spawn") {
         l.spawn = {roundHalfUp(r.x + r.w / 2), roundHalfUp(r.y + r.h)};
-        s.spawn = l.spawn;
+        s.as<PlatformScene>()->spawn = l.spawn;
     } else if (k.kind == "prop") {
         Prop& p = l.props[k.index];
         p.x = roundHalfUp(r.x + r.w / 2);
@@ -189,8 +189,8 @@ const std::vector<std::string>& platformPropKinds() {
 
 std::vector<SceneAtom> platformAtoms(const Scene& s) {
     std::vector<SceneAtom> atoms;
-    if (s.family != "platform" || !s.platform) return atoms;
-    const PlatformLevel& l = *s.platform;
+    if (s.family() != "platform" || !s.platform()) return atoms;
+    const PlatformLevel& l = *s.platform();
     const bool arena = isArena(s);
     atoms.push_back(
         {atomKey("spawn", 0), "spawn", 0, arena ? ktr("Jugador") : ktr("Inicio"), spawnRect(l), false});
@@ -229,7 +229,7 @@ std::optional<Scene> setPlatformAtomProperties(const Scene& scene, const std::st
     const auto k = resolve(scene, key);
     if (!k || !values.is_object()) return std::nullopt;
     Scene out = scene;
-    PlatformLevel& l = *out.platform;
+    PlatformLevel& l = *out.platform();
     bool changed = false;
 
     if (k->kind == "door") {
@@ -285,10 +285,10 @@ std::optional<Scene> setPlatformAtomProperties(const Scene& scene, const std::st
 }
 
 std::optional<AtomEdit> addPlatformAtom(const Scene& scene, const std::string& kind, double x, double y) {
-    if (scene.family != "platform" || !scene.platform || !std::isfinite(x) || !std::isfinite(y))
+    if (scene.family() != "platform" || !scene.platform() || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     Scene out = scene;
-    PlatformLevel& l = *out.platform;
+    PlatformLevel& l = *out.platform();
     if (kind == "platform")
         l.platforms.push_back(addedBody(l, x, y));
     else if (kind == "ladder" && !isArena(scene))
@@ -302,16 +302,16 @@ std::optional<AtomEdit> addPlatformAtom(const Scene& scene, const std::string& k
 }
 
 std::optional<AtomEdit> addClimbableLadder(const Scene& scene) {
-    if (!scene.platform) return std::nullopt;
-    return addPlatformAtom(scene, "ladder", scene.platform->width / 2,
-                           roundHalfUp(0.55 * scene.platform->height));
+    if (!scene.platform()) return std::nullopt;
+    return addPlatformAtom(scene, "ladder", scene.platform()->width / 2,
+                           roundHalfUp(0.55 * scene.platform()->height));
 }
 
 std::optional<AtomEdit> addInvisibleSolid(const Scene& scene) {
-    if (!scene.platform) return std::nullopt;
-    auto edit = addPlatformAtom(scene, "platform", scene.platform->width / 2,
-                                roundHalfUp(0.6 * scene.platform->height));
-    if (edit) edit->scene.platform->platforms.back().invisible = true;
+    if (!scene.platform()) return std::nullopt;
+    auto edit = addPlatformAtom(scene, "platform", scene.platform()->width / 2,
+                                roundHalfUp(0.6 * scene.platform()->height));
+    if (edit) edit->scene.platform()->platforms.back().invisible = true;
     return edit;
 }
 
@@ -319,7 +319,7 @@ std::optional<AtomEdit> duplicatePlatformAtom(const Scene& scene, const std::str
     const auto k = resolve(scene, key);
     if (!k || k->kind == "spawn") return std::nullopt;
     Scene out = scene;
-    PlatformLevel& l = *out.platform;
+    PlatformLevel& l = *out.platform();
     if (k->kind == "platform") {
         PlatformBody copy = l.platforms[k->index];
         copy.x += 40;
@@ -346,7 +346,7 @@ std::optional<AtomEdit> duplicatePlatformAtom(const Scene& scene, const std::str
 std::optional<std::string> platformDeleteGuard(const Scene& scene, const std::string& key) {
     const auto k = resolve(scene, key);
     if (!k) return std::nullopt;
-    const PlatformLevel& l = *scene.platform;
+    const PlatformLevel& l = *scene.platform();
     if (k->kind == "spawn") return std::string(ktr("El punto de inicio no se puede borrar"));
     if (k->kind == "platform" && l.platforms.size() <= 1)
         return std::string(ktr("La escena necesita al menos una plataforma"));
@@ -359,7 +359,7 @@ std::optional<Scene> deletePlatformAtom(const Scene& scene, const std::string& k
     const auto k = resolve(scene, key);
     if (!k || platformDeleteGuard(scene, key)) return std::nullopt;
     Scene out = scene;
-    PlatformLevel& l = *out.platform;
+    PlatformLevel& l = *out.platform();
     const auto at = static_cast<std::ptrdiff_t>(k->index);
     if (k->kind == "door")
         l.doors.erase(l.doors.begin() + at);

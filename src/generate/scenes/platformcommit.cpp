@@ -8,11 +8,11 @@ namespace kalidora {
 std::optional<PlatformCommit> preparePlatformCommit(const WorldProject& world, const std::string& sceneId,
                                                     Scene edited) {
     const Scene* old = world.findScene(sceneId);
-    if (!old || !edited.platform) return std::nullopt;
-    edited.spawn = edited.platform->spawn;
+    if (!old || !edited.platform()) return std::nullopt;
+    edited.as<PlatformScene>()->spawn = edited.platform()->spawn;
     std::vector<Portal> portals = world.portals;
-    if (!edited.crashers && old->platform)
-        portals = syncDoorPortals(world, sceneId, *old->platform, *edited.platform);
+    if (!edited.crashers() && old->platform())
+        portals = syncDoorPortals(world, sceneId, *old->platform(), *edited.platform());
     return PlatformCommit{std::move(edited), std::move(portals)};
 }
 
@@ -32,8 +32,8 @@ void installPlatformRegenerator(ProjectStore& store) {
         },
         [](const WorldProject& world, const Scene& old,
            const Scene& fresh) -> std::optional<std::vector<Portal>> {
-            if (!old.platform || !fresh.platform || fresh.crashers) return std::nullopt;
-            return syncDoorPortals(world, old.id, *old.platform, *fresh.platform);
+            if (!old.platform() || !fresh.platform() || fresh.crashers()) return std::nullopt;
+            return syncDoorPortals(world, old.id, *old.platform(), *fresh.platform());
         });
 }
 

@@ -31,8 +31,8 @@ PlatformConfig platformConfigDefaults(const Scene& scene) {
     PlatformConfig c;
     c.name = scene.name;
     c.seed = randomSeedText();
-    if (scene.platform) {
-        const PlatformLevel& l = *scene.platform;
+    if (const PlatformLevel* level = scene.platform()) {
+        const PlatformLevel& l = *level;
         if (!l.theme.empty()) c.theme = l.theme;
         if (!l.ambient.empty()) c.ambient = l.ambient;
         if (l.width > 0 && l.height > 0) {
@@ -47,7 +47,7 @@ PlatformConfigResult configurePlatformScene(const WorldProject& world, const std
                                             const PlatformConfig& config) {
     PlatformConfigResult out;
     const Scene* scene = world.findScene(sceneId);
-    if (!scene || scene->family != "platform" || !scene->platform || scene->crashers) {
+    if (!scene || !scene->platform() || scene->crashers()) {
         out.error = ktr("Esta escena no se puede configurar como plataformas");
         return out;
     }
@@ -66,7 +66,7 @@ PlatformConfigResult configurePlatformScene(const WorldProject& world, const std
     Scene edited = *scene;
     const std::string name = trimText(config.name);
     if (!name.empty()) edited.name = name;
-    edited.platform = remakePlatformLevel(*scene->platform, input);
+    *edited.platform() = remakePlatformLevel(*scene->platform(), input);
     out.commit = preparePlatformCommit(world, sceneId, std::move(edited));
     return out;
 }

@@ -209,8 +209,8 @@ PlatformLevel remakePlatformLevel(const PlatformLevel& old, PlatformSceneInput i
 }
 
 std::optional<Scene> regeneratePlatformScene(const Scene& scene, const std::string& seed) {
-    if (scene.family != "platform" || !scene.platform || scene.crashers) return std::nullopt;
-    const PlatformLevel& old = *scene.platform;
+    if (!scene.platform() || scene.crashers()) return std::nullopt;
+    const PlatformLevel& old = *scene.platform();
     PlatformSceneInput input;
     input.seed = seed;
     input.index = 0;
@@ -220,8 +220,8 @@ std::optional<Scene> regeneratePlatformScene(const Scene& scene, const std::stri
     input.height = old.height;
     input.name = scene.name;
     Scene out = scene;
-    out.platform = remakePlatformLevel(old, input);
-    out.spawn = out.platform->spawn;
+    *out.platform() = remakePlatformLevel(old, input);
+    out.as<PlatformScene>()->spawn = out.platform()->spawn;
     return out;
 }
 

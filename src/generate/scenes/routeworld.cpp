@@ -61,31 +61,27 @@ WorldProject generatePlatformWorld(const PlatformWorldInput& input) {
             level.doors = {"Volver"};
         else
             level.doors = {"Volver", "Avanzar"};
-        Scene s;
-        s.id = "plat-" + std::to_string(u + 1);
-        s.name = "Mirador " + std::to_string(u + 1);
-        s.family = "platform";
+        Scene s = platformLevelScene("plat-" + std::to_string(u + 1), "Mirador " + std::to_string(u + 1),
+                                     generatePlatformScene(level));
         s.start = u == 0;
         s.storyRole = u == n - 1 ? "final" : "level";
-        s.platform = generatePlatformScene(level);
-        s.spawn = s.platform->spawn;
         world.scenes.push_back(std::move(s));
     }
     for (int u = 0; u < n; ++u) {
         const Scene& here = world.scenes[static_cast<std::size_t>(u)];
-        const PlatformLevel& level = *here.platform;
+        const PlatformLevel& level = *here.platform();
         const std::string number = std::to_string(u + 1);
         if (u + 1 < n) {
             const Scene& next = world.scenes[static_cast<std::size_t>(u + 1)];
             world.portals.push_back(
                 platformDoorPortal("plat-" + number + "-next", here.id, next.id, level.doors.back(),
-                                   platformDoorArrival(*next.platform, next.platform->doors.front())));
+                                   platformDoorArrival(*next.platform(), next.platform()->doors.front())));
         }
         if (u > 0) {
             const Scene& prev = world.scenes[static_cast<std::size_t>(u - 1)];
             world.portals.push_back(
                 platformDoorPortal("plat-" + number + "-back", here.id, prev.id, level.doors.front(),
-                                   platformDoorArrival(*prev.platform, prev.platform->doors.back())));
+                                   platformDoorArrival(*prev.platform(), prev.platform()->doors.back())));
         }
     }
     world.story.title = input.name;

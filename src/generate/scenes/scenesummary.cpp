@@ -37,39 +37,40 @@ Json platformLevelSummary(const PlatformLevel& level) {
 }
 
 Json gameSceneSummary(const Scene& s) {
-    if (s.family == "topdown") {
+    if (const TopdownScene* t = s.as<TopdownScene>()) {
         Json j = Json::object();
-        if (s.sceneKind) j["sceneKind"] = *s.sceneKind;
-        if (s.spawn) j["spawn"] = Json{{"x", jsonNumber(s.spawn->x)}, {"y", jsonNumber(s.spawn->y)}};
-        if (s.adventure) {
+        if (t->sceneKind) j["sceneKind"] = *t->sceneKind;
+        if (t->spawn) j["spawn"] = Json{{"x", jsonNumber(t->spawn->x)}, {"y", jsonNumber(t->spawn->y)}};
+        if (const AdventureRecord* adventure = s.adventure()) {
             Json next = Json::array();
-            for (const Hotspot& h : s.adventure->hotspots) {
+            for (const Hotspot& h : adventure->hotspots) {
                 if (h.use && h.use->gotoSceneId) next.push_back(*h.use->gotoSceneId);
                 if (h.tapGotoSceneId) next.push_back(*h.tapGotoSceneId);
             }
-            j["hotspots"] = s.adventure->hotspots.size();
-            j["items"] = s.adventure->items.size();
+            j["hotspots"] = adventure->hotspots.size();
+            j["items"] = adventure->items.size();
             j["gotoSceneIds"] = std::move(next);
         }
         return j;
     }
-    if (s.family == "platform") {
-        Json j = s.platform ? platformLevelSummary(*s.platform) : Json::object();
-        if (s.crashers) {
-            j["waves"] = s.crashers->waves.groups.size();
-            j["blueprints"] = s.crashers->blueprints.size();
+    if (s.is<PlatformScene>()) {
+        Json j = s.platform() ? platformLevelSummary(*s.platform()) : Json::object();
+        if (s.crashers()) {
+            j["waves"] = s.crashers()->waves.groups.size();
+            j["blueprints"] = s.crashers()->blueprints.size();
         }
         return j;
     }
     if (sceneTrack(s) || sceneChess(s)) return boardSceneSummary(s);
     Json j = Json::object();
-    j["width"] = jsonNumber(s.width.value_or(0));
-    j["height"] = jsonNumber(s.height.value_or(0));
-    if (!s.board) return j;
-    if (s.board->fall) {
-        j["columns"] = jsonNumber(s.board->fall->columns);
-        j["rows"] = jsonNumber(s.board->fall->rows);
-        j["pieces"] = s.board->fall->pieces.size();
+    const BoardScene* board = s.boardScene();
+    j["width"] = jsonNumber(board ? board->width.value_or(0) : 0);
+    j["height"] = jsonNumber(board ? board->height.value_or(0) : 0);
+    if (!s.board()) return j;
+    if (s.board()->fall) {
+        j["columns"] = jsonNumber(s.board()->fall->columns);
+        j["rows"] = jsonNumber(s.board()->fall->rows);
+        j["pieces"] = s.board()->fall->pieces.size();
     }
     return j;
 }
